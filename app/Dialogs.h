@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+// Every interaction that blocks on the user goes through this seam, so the
+// program's logic never opens a dialog itself and tests can answer in advance.
+class Dialogs {
+public:
+    enum class Answer { Yes, No, Cancel };
+
+    virtual ~Dialogs() = default;
+
+    // A failure or notice with one OK button.
+    virtual void message(QWidget* parent, const QString& text) = 0;
+    // The one question the program asks: Yes, No or Cancel.
+    virtual Answer question(QWidget* parent, const QString& text) = 0;
+    // Not preset: the dialog opens with the colour picked last.
+    virtual std::optional<QColor> chooseColor(QWidget* parent) = 0;
+    virtual std::optional<QString> saveFileName(QWidget* parent, const QString& title,
+                                                const QString& suggestedPath,
+                                                const QString& filter) = 0;
+    virtual std::optional<QString> chooseFolder(QWidget* parent, const QString& title,
+                                                const QString& startFolder) = 0;
+    // Lets the user set up the printer; false when cancelled.
+    virtual bool print(QWidget* parent, QPrinter& printer) = 0;
+};
+
+// Plays an embedded sound asynchronously; a new sound cuts off the one playing.
+class SoundOutput {
+public:
+    virtual ~SoundOutput() = default;
+    virtual void play(const QString& resourceName) = 0;
+};

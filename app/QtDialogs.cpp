@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+#include "app/QtDialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+void QtDialogs::message(QWidget* parent, const QString& text) {
+    QMessageBox::information(parent, QApplication::applicationDisplayName(), text);
+}
+
+Dialogs::Answer QtDialogs::question(QWidget* parent, const QString& text) {
+    const auto button = QMessageBox::question(
+        parent, QApplication::applicationDisplayName(), text,
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    if (button == QMessageBox::Yes)
+        return Answer::Yes;
+    if (button == QMessageBox::No)
+        return Answer::No;
+    return Answer::Cancel;
+}
+
+std::optional<QColor> QtDialogs::chooseColor(QWidget* parent) {
+    const QColor picked = QColorDialog::getColor(m_lastColor, parent);
+    if (!picked.isValid())
+        return std::nullopt;
+    m_lastColor = picked;
+    return picked;
+}
+
+std::optional<QString> QtDialogs::saveFileName(QWidget* parent, const QString& title,
+                                               const QString& suggestedPath,
+                                               const QString& filter) {
+    const QString path = QFileDialog::getSaveFileName(parent, title, suggestedPath, filter, nullptr,
+                                                      QFileDialog::DontConfirmOverwrite);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+std::optional<QString> QtDialogs::chooseFolder(QWidget* parent, const QString& title,
+                                               const QString& startFolder) {
+    const QString folder = QFileDialog::getExistingDirectory(parent, title, startFolder);
+    if (folder.isEmpty())
+        return std::nullopt;
+    return folder;
+}
+
+bool QtDialogs::print(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "app/Seams.h"
+#include "tests/support/ScriptedDialogs.h"
+
+// Installs scripted dialogs and a recording sound output for one test.
+struct ScopedSeams {
+    ScriptedDialogs dialogs;
+    RecordingSound sound;
+    ScopedSeams() {
+        setDialogs(&dialogs);
+        setSoundOutput(&sound);
+    }
+    ~ScopedSeams() {
+        setDialogs(nullptr);
+        setSoundOutput(nullptr);
+    }
+    ScopedSeams(const ScopedSeams&) = delete;
+    ScopedSeams& operator=(const ScopedSeams&) = delete;
+};

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "app/Dialogs.h"
+
+#include <QStringList>
+#include <deque>
+
+// Answers every dialog from a script and records what the program asked.
+// Install with ScopedDialogs so no test ever blocks on a real dialog.
+class ScriptedDialogs final : public Dialogs {
+public:
+    QStringList messages;
+    QStringList questions;
+    std::deque<Answer> answers;              // default Yes when empty
+    std::deque<std::optional<QColor>> colors; // default cancel when empty
+    std::deque<std::optional<QString>> fileNames;
+    std::deque<std::optional<QString>> folders;
+    std::deque<bool> printAnswers; // default cancel when empty
+    int printCalls = 0;
+
+    void message(QWidget*, const QString& text) override { messages << text; }
+    Answer question(QWidget*, const QString& text) override {
+        questions << text;
+        return take(answers, Answer::Yes);
+    }
+    std::optional<QColor> chooseColor(QWidget*) override {
+        return take(colors, std::optional<QColor>{});
+    }
+    std::optional<QString> saveFileName(QWidget*, const QString&, const QString&,
+                                        const QString&) override {
+        return take(fileNames, std::optional<QString>{});
+    }
+    std::optional<QString> chooseFolder(QWidget*, const QString&, const QString&) override {
+        return take(folders, std::optional<QString>{});
+    }
+    bool print(QWidget*, QPrinter&) override {
+        ++printCalls;
+        return take(printAnswers, false);
+    }
+
+private:
+    template <typename T> static T take(std::deque<T>& queue, T fallback) {
+        if (queue.empty())
+            return fallback;
+        T front = queue.front();
+        queue.pop_front();
+        return front;
+    }
+};
+
+// Records the sounds asked for instead of playing them.
+class RecordingSound final : public SoundOutput {
+public:
+    QStringList played;
+    void play(const QString& resourceName) override { played << resourceName; }
+};
