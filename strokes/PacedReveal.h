@@ -11,9 +11,9 @@
 // The pause between groups of three revealed lines, in milliseconds. It is a
 // time budget, not a sleep added to the drawing: one line paints in far less
 // time than the pause on any current machine, so the pace a child sees is
-// set by this value alone. 永 in the main window's usual view takes about
-// four seconds.
-inline constexpr int AnimationRevealDelay = 12;
+// set by this value alone: 永 in a 982 × 390 view (about 870 lines) takes
+// about four and a half seconds.
+inline constexpr int AnimationRevealDelay = 15;
 
 // Shows an animation on a widget at a fixed pace while the window stays
 // usable. After every line the widget is asked to repaint the line and
