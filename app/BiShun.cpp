@@ -169,6 +169,14 @@ void TForm1::resizeEvent(QResizeEvent* event) {
     FormResize();
 }
 
+// The first resize reaches the window before its controls are laid out; once
+// it is shown they are, so the display is laid out again for their sizes.
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        FormResize();
+}
+
 void TForm1::closeEvent(QCloseEvent* event) {
     FormClose();
     event->accept();

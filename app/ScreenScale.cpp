@@ -15,3 +15,7 @@ int screenPixelsPerInch(const QScreen* screen) {
     const int dpi = static_cast<int>(std::lround(screen->logicalDotsPerInch()));
     return dpi > 0 ? dpi : kStandardDpi;
 }
+
+int truncScaled(long double value, double factor) {
+    return static_cast<int>(std::trunc(value * factor));
+}

@@ -13,3 +13,7 @@ ScreenScale screenScaleForDpi(int pixelsPerInch);
 
 // The screen's logical pixels per inch as a whole number; 96 without a screen.
 int screenPixelsPerInch(const QScreen* screen);
+
+// value × factor formed in extended precision and truncated toward zero, as
+// every conversion between pixels, points and resolutions is.
+int truncScaled(long double value, double factor);
