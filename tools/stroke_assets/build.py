@@ -7,6 +7,7 @@ import os
 from . import source
 from .fontbuild import build_font
 from .glyphs import character_strokes, load_corrections
+from .pictures import save_piece_pictures
 from .pieces import cut_stroke
 
 SHEET_FAMILY = "ZQJ_KaiTi_GB2312"
@@ -17,11 +18,15 @@ MODIFIED = datetime.date(2026, 12, 15)
 TOOLS_DIR = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CACHE_DIR = os.path.join(TOOLS_DIR, ".cache")
 CORRECTIONS = os.path.join(TOOLS_DIR, "stroke_corrections.json")
+# Stroke count per character as the source gives it, for checks that run without the source.
+STROKE_COUNTS = os.path.join(TOOLS_DIR, "stroke_counts.txt")
 
 SHEET_FILE = "fonts/ZQJ_KaiTi_GB2312.ttf"
 ANIM_FILE = "fonts/ZQJ_KaiTi_DH.ttf"
 KT_FILE = "data/kt6763"
 DH_FILE = "data/dh6763"
+# Characters whose pieces are drawn for review: turns, hooks, curls and the longest entry.
+PICTURED = "永我乃乙凸飞爨"
 
 
 def notice(kind, corrections):
@@ -67,18 +72,18 @@ def build_sheet(assets_dir, strokes, corrections):
 
 
 def cut_characters(strokes):
-    """{char: [(piece contour, digit), ...]} in writing order."""
+    """{char: [Piece, ...]} in writing order."""
     return {c: [piece for s in ss for piece in cut_stroke(s)] for c, ss in strokes.items()}
 
 
 def dh6763_bytes(pieces):
-    lines = [c.encode("gbk") + b"|" + "".join(d for _, d in ps).encode("ascii") + b"\r\n"
+    lines = [c.encode("gbk") + b"|" + "".join(p.digit for p in ps).encode("ascii") + b"\r\n"
              for c, ps in pieces.items()]
     return b"".join(lines)
 
 
 def build_animation(assets_dir, pieces, corrections):
-    glyphs = {c: [contour for contour, _ in ps] for c, ps in pieces.items()}
+    glyphs = {c: [p.contour for p in ps] for c, ps in pieces.items()}
     recut = "".join(sorted(c for c, e in corrections.items() if "medians" in e))
     kind = ("each stroke cut into pieces at its sharp turns and hooks, one closed contour per "
             f"piece (centre lines of {recut} traced anew to place the cuts)")
@@ -87,7 +92,17 @@ def build_animation(assets_dir, pieces, corrections):
     _write(os.path.join(assets_dir, DH_FILE), dh6763_bytes(pieces))
 
 
-def build(assets_dir):
+def write_stroke_counts(strokes):
+    text = "".join(f"{c} {len(ss)}\n" for c, ss in strokes.items())
+    _write(STROKE_COUNTS, text.encode("utf-8"))
+
+
+def read_stroke_counts(path=STROKE_COUNTS):
+    with open(path, encoding="utf-8") as f:
+        return {char: int(count) for char, count in (line.split() for line in f)}
+
+
+def build(assets_dir, pictures_dir):
     tarball = source.fetch_tarball(CACHE_DIR)
     src = source.StrokeSource(tarball)
     chars = source.gb2312_hanzi()
@@ -95,7 +110,9 @@ def build(assets_dir):
     _write(os.path.join(assets_dir, source.LICENSE_NAME), src.license_text())
     corrections = load_corrections(CORRECTIONS)
     strokes = load_characters(src, chars, corrections)
+    write_stroke_counts(strokes)
     build_sheet(assets_dir, strokes, corrections)
     pieces = cut_characters(strokes)
     build_animation(assets_dir, pieces, corrections)
+    save_piece_pictures(pieces, PICTURED, pictures_dir)
     return strokes, pieces
