@@ -32,9 +32,10 @@ PICTURED = "永我乃乙凸飞爨"
 def notice(kind, corrections):
     reordered = "".join(sorted(c for c, e in corrections.items() if "order" in e))
     return (f"Modified on {MODIFIED.isoformat()} by the momiao project: derived from the stroke "
-            f"outlines of hanzi-writer-data {source.VERSION}, which Make Me A Hanzi extracted from "
-            f"fonts of Arphic Technology (AR PL KaitiM GB, AR PL UKai); {kind}; stroke order of {reordered} corrected to "
-            f"GF 0023-2020; only the 6,763 characters of GB 2312 kept. Not an original Arphic font.")
+            f"outlines of hanzi-writer-data {source.VERSION}, which Make Me A Hanzi extracted "
+            f"from fonts of Arphic Technology (AR PL KaitiM GB, AR PL UKai); {kind}; stroke "
+            f"order of {reordered} corrected to GF 0023-2020; only the 6,763 characters of "
+            f"GB 2312 kept. Not an original Arphic font.")
 
 
 def font_names(kind, corrections):
@@ -104,6 +105,7 @@ def read_stroke_counts(path=STROKE_COUNTS):
 
 def build(assets_dir, pictures_dir):
     tarball = source.fetch_tarball(CACHE_DIR)
+    print(f"stroke data: {tarball}")
     src = source.StrokeSource(tarball)
     chars = source.gb2312_hanzi()
     _write(os.path.join(assets_dir, KT_FILE), source.kt6763_bytes(chars))
@@ -115,4 +117,5 @@ def build(assets_dir, pictures_dir):
     pieces = cut_characters(strokes)
     build_animation(assets_dir, pieces, corrections)
     save_piece_pictures(pieces, PICTURED, pictures_dir)
+    print(f"wrote {KT_FILE}, {DH_FILE}, {SHEET_FILE}, {ANIM_FILE} under {assets_dir}")
     return strokes, pieces
