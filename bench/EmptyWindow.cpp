@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+// The yardstick of the start-up benchmark: an empty Qt window that prints the
+// monotonic clock once it has been painted, then quits.
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+class EmptyWindow : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (m_painted)
+            return;
+        m_painted = true;
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        std::printf("painted %lld\n",
+                    static_cast<long long>(
+                        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+        std::fflush(stdout);
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    }
+
+private:
+    bool m_painted = false;
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    EmptyWindow window;
+    window.showMaximized();
+    return application.exec();
+}
