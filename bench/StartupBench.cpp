@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <spawn.h>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -89,7 +90,12 @@ int main(int argc, char** argv) {
     // Headless unless the caller chose a platform (for example xcb under xvfb-run).
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("MOMIAO_EXIT_AFTER_MOTTO", "1", 1);
-    benchmark::Initialize(&argc, argv);
+    // Alternate the two programs so a change in the machine's load hits both alike.
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
