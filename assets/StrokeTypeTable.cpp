@@ -4,6 +4,8 @@
 #include "assets/AssetError.h"
 #include "assets/Gb2312.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kWhat = QStringLiteral("笔顺方向表 dh6763");
@@ -22,11 +24,14 @@ bool isDirectionDigit(char c) {
 StrokeTypeTable StrokeTypeTable::fromGbk(QByteArrayView bytes) {
     StrokeTypeTable table;
     QByteArray codes;
+    codes.reserve(bytes.size() / 8);
+    table.m_digits.reserve(bytes.size());
+    table.m_digitsStart.reserve(bytes.size() / 8);
     qsizetype pos = 0;
     while (pos < bytes.size()) {
         const qsizetype line = table.m_digitsStart.size() + 1;
-        const qsizetype end = bytes.indexOf(QByteArrayView("\r\n"), pos);
-        if (end < 0)
+        const qsizetype end = bytes.indexOf('\r', pos);
+        if (end < 0 || end + 1 >= bytes.size() || bytes[end + 1] != '\n')
             fail(line, "没有以 CR LF 结束");
         const QByteArrayView text = bytes.sliced(pos, end - pos);
         if (text.size() < 4 || text[2] != '|')
@@ -51,16 +56,23 @@ StrokeTypeTable StrokeTypeTable::fromGbk(QByteArrayView bytes) {
     table.m_digitsStart.append(table.m_digits.size());
 
     table.m_characters = decodeGb2312Pairs(codes, kWhat);
-    table.m_lineOf.assign(0x10000, kNoLine);
+    const auto [lowest, highest] =
+        std::minmax_element(table.m_characters.cbegin(), table.m_characters.cend());
+    table.m_firstCode = lowest->unicode();
+    table.m_lineOf.assign(highest->unicode() - table.m_firstCode + 1, kNoLine);
     for (qsizetype i = table.m_characters.size() - 1; i >= 0; --i) // the first line wins
-        table.m_lineOf[table.m_characters[i].unicode()] = static_cast<quint16>(i);
+        table.m_lineOf[table.m_characters[i].unicode() - table.m_firstCode] =
+            static_cast<quint16>(i);
     return table;
 }
 
 QString StrokeTypeTable::lookup(QStringView ch) const {
-    if (ch.size() != 1 || m_lineOf.empty())
+    if (ch.size() != 1 || ch.front().unicode() < m_firstCode)
         return {};
-    const quint16 line = m_lineOf[ch.front().unicode()];
+    const std::size_t index = ch.front().unicode() - m_firstCode;
+    if (index >= m_lineOf.size())
+        return {};
+    const quint16 line = m_lineOf[index];
     if (line == kNoLine)
         return {};
     const qsizetype start = m_digitsStart[line];

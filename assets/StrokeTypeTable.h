@@ -27,6 +27,7 @@ private:
     QString m_characters;
     QByteArray m_digits;            // every line's digits, one after the other
     QList<qsizetype> m_digitsStart; // where line i's digits start; one more entry ends the last
-    std::vector<quint16> m_lineOf;  // line of each UTF-16 code, kNoLine when none
+    char16_t m_firstCode = 0;       // the lowest code in the table
+    std::vector<quint16> m_lineOf;  // line of each code from m_firstCode on, kNoLine when none
     static constexpr quint16 kNoLine = 0xFFFF;
 };

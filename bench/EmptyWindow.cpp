@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The yardstick of the start-up benchmark: an empty Qt window that prints the
+// The yardsticks of the start-up benchmark: an empty Qt window, or with the
+// argument "caption" a window showing one Chinese caption, that prints the
 // monotonic clock once it has been painted, then quits.
 #include <QApplication>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
@@ -32,6 +34,10 @@ private:
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     EmptyWindow window;
+    if (argc > 1 && qstrcmp(argv[1], "caption") == 0) {
+        auto* caption = new QLabel(QStringLiteral("学汉字笔顺"), &window);
+        caption->move(10, 10);
+    }
     window.showMaximized();
     return application.exec();
 }

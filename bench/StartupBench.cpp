@@ -9,16 +9,16 @@
 #include <cstdlib>
 #include <spawn.h>
 #include <string>
-#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
 namespace {
 
 // Seconds from starting `program` to the time it prints, or a negative value.
-double secondsToFirstPaint(const char* program) {
+double secondsToFirstPaint(const char* program, const char* argument) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
         return -1;
@@ -26,7 +26,7 @@ double secondsToFirstPaint(const char* program) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    char* argv[] = {const_cast<char*>(program), nullptr};
+    char* argv[] = {const_cast<char*>(program), const_cast<char*>(argument), nullptr};
 
     const auto started = std::chrono::steady_clock::now().time_since_epoch();
     pid_t child = 0;
@@ -55,9 +55,9 @@ double secondsToFirstPaint(const char* program) {
     return static_cast<double>(paintedNs - startedNs) / 1e9;
 }
 
-void measureStartup(benchmark::State& state, const char* program) {
+void measureStartup(benchmark::State& state, const char* program, const char* argument = nullptr) {
     for (auto _ : state) {
-        const double seconds = secondsToFirstPaint(program);
+        const double seconds = secondsToFirstPaint(program, argument);
         if (seconds < 0) {
             state.SkipWithError("the program did not report its first paint");
             return;
@@ -68,6 +68,11 @@ void measureStartup(benchmark::State& state, const char* program) {
 
 void BM_EmptyQtWindowStartup(benchmark::State& state) {
     measureStartup(state, EMPTY_WINDOW_PATH);
+}
+// How much of the difference is the first text any window shows: loading the
+// font database and a Chinese face.
+void BM_CaptionedQtWindowStartup(benchmark::State& state) {
+    measureStartup(state, EMPTY_WINDOW_PATH, "caption");
 }
 void BM_MomiaoStartup(benchmark::State& state) {
     measureStartup(state, MOMIAO_PATH);
@@ -82,6 +87,7 @@ void configure(benchmark::internal::Benchmark* benchmark) {
 }
 
 BENCHMARK(BM_EmptyQtWindowStartup)->Apply(configure);
+BENCHMARK(BM_CaptionedQtWindowStartup)->Apply(configure);
 BENCHMARK(BM_MomiaoStartup)->Apply(configure);
 
 } // namespace
