@@ -4,6 +4,7 @@
 #include "assets/AssetLoading.h"
 #include "assets/PrivateFonts.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,17 +29,24 @@ int strokeCount(const QString& ch, int size) {
 
 } // namespace
 
-TEST(GlyphModel, CountIsTheStrokeCountAtEveryEmSize) {
-    struct Case {
-        const char16_t* ch;
-        int strokes;
-    };
-    const Case cases[] = {{u"一", 1},  {u"丁", 2},  {u"永", 5},  {u"我", 7}, {u"国", 8},
-                          {u"强", 12}, {u"鼎", 12}, {u"龠", 17}, {u"爨", 30}};
-    for (const Case& c : cases) {
-        const QString ch = QString::fromUtf16(c.ch);
+TEST(GlyphModel, CountsOneSubpathPerStroke) {
+    EXPECT_EQ(strokeCount(QStringLiteral("一"), 54), 1);
+    EXPECT_EQ(strokeCount(QStringLiteral("永"), 54), 5);
+}
+
+// Every 40th character of the stroke counts the asset pipeline took from its
+// source, at a small, the sheet's and a large em size.
+TEST(GlyphModel, CountIsTheStrokeCountOfTheAssetDataAtEveryEmSize) {
+    QFile file(QStringLiteral(MOMIAO_SOURCE_DIR "/tools/stroke_counts.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 6763);
+    for (qsizetype i = 0; i < lines.size(); i += 40) {
+        const QStringList fields = lines[i].split(u' ');
+        ASSERT_EQ(fields.size(), 2) << lines[i].toStdString();
         for (const int size : {24, 54, 300})
-            EXPECT_EQ(strokeCount(ch, size), c.strokes) << ch.toStdString() << " at " << size;
+            EXPECT_EQ(strokeCount(fields[0], size), fields[1].toInt())
+                << fields[0].toStdString() << " at " << size;
     }
 }
 
