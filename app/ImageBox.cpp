@@ -14,6 +14,7 @@ QImage& ImageBox::freshPicture() {
     // (and its page faults) on every redraw.
     if (m_picture.size() != size() || m_picture.format() != QImage::Format_ARGB32_Premultiplied)
         m_picture = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    ++m_pictureGeneration;
     m_picture.fill(Qt::white);
     update();
     return m_picture;
@@ -22,12 +23,14 @@ QImage& ImageBox::freshPicture() {
 void ImageBox::setPicture(const QImage& picture) {
     m_drawing = QPicture();
     m_picture = picture;
+    ++m_pictureGeneration;
     update();
 }
 
 void ImageBox::setDrawing(const QPicture& drawing) {
     m_picture = QImage();
     m_drawing = drawing;
+    ++m_pictureGeneration;
     update();
 }
 

@@ -20,9 +20,12 @@ public:
     // Clears what is shown and makes a new white picture of the control's size.
     QImage& freshPicture();
     void setPicture(const QImage& picture);
-
     // Shows `drawing` in place of any picture.
     void setDrawing(const QPicture& drawing);
+    // Counts what the control has been given to show (fresh pictures included,
+    // even when they reuse the buffer), so drawing that spans several events
+    // can tell when another display has taken the control over.
+    quint64 pictureGeneration() const { return m_pictureGeneration; }
 
     bool isBlank() const { return m_picture.isNull() && m_drawing.isNull(); }
     // What the control shows, as an image of its size.
@@ -40,4 +43,5 @@ private:
 
     QImage m_picture;
     QPicture m_drawing;
+    quint64 m_pictureGeneration = 0;
 };
