@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: MIT
+#include "output/PictureFormat.h"
+
+#include "strokes/SheetLayout.h"
+
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <cmath>
+
+namespace {
+
+struct TypeInfo {
+    const char* mimeType;
+    const char* extension;
+};
+constexpr TypeInfo Types[] = {{"image/bmp", ".bmp"}, {"image/jpeg", ".jpg"}, {"image/png", ".png"}};
+constexpr int DotsPerInch[] = {96, 300, 600};
+
+} // namespace
+
+QString pictureMimeType(PictureType type) {
+    return QString::fromLatin1(Types[int(type)].mimeType);
+}
+
+QString pictureExtension(PictureType type) {
+    return QString::fromLatin1(Types[int(type)].extension);
+}
+
+int pictureDotsPerInch(PictureResolution resolution) {
+    return DotsPerInch[int(resolution)];
+}
+
+long double picturePixelsPerPoint(PictureResolution resolution) {
+    return static_cast<long double>(pictureDotsPerInch(resolution)) / 72.0L;
+}
+
+int picturePixels(int points, PictureResolution resolution) {
+    return truncToInt(points * picturePixelsPerPoint(resolution));
+}
+
+int FindEncoderByMime(const QString& mimeType, QByteArray& format) {
+    const QList<QByteArray> mimeTypes = QImageWriter::supportedMimeTypes();
+    int found = -1;
+    for (int i = 0; i < mimeTypes.size(); ++i)
+        if (QString::fromLatin1(mimeTypes[i]) == mimeType)
+            found = i;
+    if (found < 0)
+        return -1;
+    const QList<QByteArray> formats = QImageWriter::imageFormatsForMimeType(mimeTypes[found]);
+    if (formats.isEmpty())
+        return -1;
+    format = formats.first();
+    return found;
+}
+
+QImage NewPictureBitmap(int width, int height, PictureResolution resolution, PictureType type) {
+    if (!imageSizeAllowed(QSize(width, height)))
+        return {};
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    const int dotsPerMeter = qRound(pictureDotsPerInch(resolution) / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    // BMP and JPEG have no alpha: drawing on opaque white keeps their colours true.
+    image.fill(type == PictureType::Png ? Qt::transparent : Qt::white);
+    return image;
+}
+
+QString SavePictureFile(const QImage& image, const QString& path, PictureType type) {
+    QByteArray format;
+    if (FindEncoderByMime(pictureMimeType(type), format) < 0)
+        return QStringLiteral("没有%1图片的编码器").arg(pictureMimeType(type));
+    const QFileInfo target(path);
+    if (target.exists() && !target.isWritable())
+        return QStringLiteral("文件是只读的");
+    // Written beside the target and renamed over it only when complete, so a
+    // full disk never leaves a broken picture behind.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    QImageWriter writer(&file, format);
+    const bool opaqueType = type != PictureType::Png;
+    if (!writer.write(opaqueType ? image.convertToFormat(QImage::Format_RGB32) : image)) {
+        file.cancelWriting();
+        return writer.errorString();
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+QString picturePathForType(const QString& chosenPath, PictureType type) {
+    const qsizetype lastSeparator = chosenPath.lastIndexOf(QLatin1Char('/'));
+    const qsizetype lastDot = chosenPath.lastIndexOf(QLatin1Char('.'));
+    const QString stem = lastDot > lastSeparator ? chosenPath.left(lastDot) : chosenPath;
+    return stem + pictureExtension(type);
+}

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+#include "output/StrokePicture.h"
+
+#include "strokes/GlyphModel.h"
+#include "strokes/StrokeSheet.h"
+
+#include <QDir>
+#include <QPainter>
+#include <algorithm>
+
+QString pictureTooLargeMessage() {
+    return QStringLiteral("图片太大，无法生成！请减小字号、每行个数或分辨率。");
+}
+
+PictureLayout layoutPictureSheet(const SheetGeometry& geometry, int strokes, double pointsPerPixel,
+                                 PictureResolution resolution) {
+    const long double side = geometry.cellSide;
+    const long double gap = geometry.horizontalGap;
+    const long double vgap = geometry.verticalGap;
+    const long double margins = 2 * CellMargin * static_cast<long double>(pointsPerPixel);
+    const qint64 perRow = geometry.perRow;
+    const qint64 columns = std::min<qint64>(strokes, perRow);
+    const qint64 rows = std::max<qint64>((strokes + perRow - 1) / perRow, 1);
+
+    PictureLayout layout;
+    layout.points = QSize(truncToInt(side * columns + (columns - 1) * gap + margins),
+                          truncToInt(side * rows + (rows - 1) * vgap + margins));
+    layout.sheet.geometry = geometry;
+    layout.sheet.strokes = strokes;
+    layout.sheet.left = geometry.margin;
+    layout.sheet.top = geometry.margin;
+    layout.sheet.imageSize = QSize(picturePixels(layout.points.width(), resolution),
+                                   picturePixels(layout.points.height(), resolution));
+    return layout;
+}
+
+RenderedPicture renderStrokePicture(const GlyphSource& glyphs, const QString& character,
+                                    const PictureRequest& request) {
+    if (const QString problem = sheetSettingsProblem(request.sheet); !problem.isEmpty())
+        return {{}, problem};
+    const SheetGeometry geometry = sheetGeometry(request.sheet, request.pointsPerPixel);
+    int zx = 0;
+    int zy = 0;
+    const int strokes = glyphs.strokeCount(character, geometry.emSize, zx, zy);
+    if (strokes < 1)
+        return {{}, noStrokeDataMessage()};
+
+    const PictureLayout layout =
+        layoutPictureSheet(geometry, strokes, request.pointsPerPixel, request.resolution);
+    QImage image = NewPictureBitmap(layout.sheet.imageSize.width(), layout.sheet.imageSize.height(),
+                                    request.resolution, request.type);
+    if (image.isNull())
+        return {{}, pictureTooLargeMessage()};
+
+    const StrokeGlyph glyph = glyphs.glyph(character, geometry.emSize,
+                                           QPointF(layout.sheet.left + zx, layout.sheet.top + zy));
+    QPainter painter(&image);
+    const qreal scale = qreal(picturePixelsPerPoint(request.resolution));
+    painter.scale(scale, scale);
+    drawStrokeSheet(painter, layout.sheet, glyph, request.sheet);
+    painter.end();
+    return {image, {}};
+}
+
+QString SaveBiShun(const GlyphSource& glyphs, const QString& character, const QString& path,
+                   const PictureRequest& request) {
+    const RenderedPicture picture = renderStrokePicture(glyphs, character, request);
+    if (!picture.problem.isEmpty())
+        return picture.problem;
+    if (const QString reason = SavePictureFile(picture.image, path, request.type);
+        !reason.isEmpty())
+        return QStringLiteral("图片保存失败！\n%1\n%2").arg(QDir::toNativeSeparators(path), reason);
+    return {};
+}
