@@ -34,41 +34,64 @@ PictureLayout layoutPictureSheet(const SheetGeometry& geometry, int strokes, dou
     return layout;
 }
 
-RenderedPicture renderStrokePicture(const GlyphSource& glyphs, const QString& character,
-                                    const PictureRequest& request) {
-    if (const QString problem = sheetSettingsProblem(request.sheet); !problem.isEmpty())
-        return {{}, problem};
+PreparedPicture prepareStrokePicture(const GlyphSource& glyphs, const QString& character,
+                                     const PictureRequest& request) {
+    PreparedPicture prepared;
+    prepared.problem = sheetSettingsProblem(request.sheet);
+    if (!prepared.problem.isEmpty())
+        return prepared;
     const SheetGeometry geometry = sheetGeometry(request.sheet, request.pointsPerPixel);
     int zx = 0;
     int zy = 0;
     const int strokes = glyphs.strokeCount(character, geometry.emSize, zx, zy);
-    if (strokes < 1)
-        return {{}, noStrokeDataMessage()};
-
-    const PictureLayout layout =
+    if (strokes < 1) {
+        prepared.problem = noStrokeDataMessage();
+        return prepared;
+    }
+    prepared.layout =
         layoutPictureSheet(geometry, strokes, request.pointsPerPixel, request.resolution);
-    QImage image = NewPictureBitmap(layout.sheet.imageSize.width(), layout.sheet.imageSize.height(),
-                                    request.resolution, request.type);
+    if (!imageSizeAllowed(prepared.layout.sheet.imageSize)) {
+        prepared.problem = pictureTooLargeMessage();
+        return prepared;
+    }
+    prepared.glyph =
+        glyphs.glyph(character, geometry.emSize,
+                     QPointF(prepared.layout.sheet.left + zx, prepared.layout.sheet.top + zy));
+    return prepared;
+}
+
+RenderedPicture drawStrokePicture(const PreparedPicture& prepared, const PictureRequest& request) {
+    if (!prepared.problem.isEmpty())
+        return {{}, prepared.problem};
+    const QSize size = prepared.layout.sheet.imageSize;
+    QImage image = NewPictureBitmap(size.width(), size.height(), request.resolution, request.type);
     if (image.isNull())
         return {{}, pictureTooLargeMessage()};
-
-    const StrokeGlyph glyph = glyphs.glyph(character, geometry.emSize,
-                                           QPointF(layout.sheet.left + zx, layout.sheet.top + zy));
     QPainter painter(&image);
     const qreal scale = qreal(picturePixelsPerPoint(request.resolution));
     painter.scale(scale, scale);
-    drawStrokeSheet(painter, layout.sheet, glyph, request.sheet);
+    drawStrokeSheet(painter, prepared.layout.sheet, prepared.glyph, request.sheet);
     painter.end();
     return {image, {}};
 }
 
-QString SaveBiShun(const GlyphSource& glyphs, const QString& character, const QString& path,
-                   const PictureRequest& request) {
-    const RenderedPicture picture = renderStrokePicture(glyphs, character, request);
+RenderedPicture renderStrokePicture(const GlyphSource& glyphs, const QString& character,
+                                    const PictureRequest& request) {
+    return drawStrokePicture(prepareStrokePicture(glyphs, character, request), request);
+}
+
+QString writeStrokePicture(const PreparedPicture& prepared, const QString& path,
+                           const PictureRequest& request) {
+    const RenderedPicture picture = drawStrokePicture(prepared, request);
     if (!picture.problem.isEmpty())
         return picture.problem;
     if (const QString reason = SavePictureFile(picture.image, path, request.type);
         !reason.isEmpty())
         return QStringLiteral("图片保存失败！\n%1\n%2").arg(QDir::toNativeSeparators(path), reason);
     return {};
+}
+
+QString SaveBiShun(const GlyphSource& glyphs, const QString& character, const QString& path,
+                   const PictureRequest& request) {
+    return writeStrokePicture(prepareStrokePicture(glyphs, character, request), path, request);
 }

@@ -30,6 +30,21 @@ struct RenderedPicture {
     QString problem;
 };
 
+// A picture in two halves: the glyph is fetched where the fonts live, the
+// drawing and writing can then run on any thread.
+struct PreparedPicture {
+    PictureLayout layout;
+    StrokeGlyph glyph;
+    QString problem;
+};
+
+PreparedPicture prepareStrokePicture(const GlyphSource& glyphs, const QString& character,
+                                     const PictureRequest& request);
+RenderedPicture drawStrokePicture(const PreparedPicture& prepared, const PictureRequest& request);
+// Draws and writes; an empty text when the file was written, else the message.
+QString writeStrokePicture(const PreparedPicture& prepared, const QString& path,
+                           const PictureRequest& request);
+
 RenderedPicture renderStrokePicture(const GlyphSource& glyphs, const QString& character,
                                     const PictureRequest& request);
 
