@@ -1,0 +1,101 @@
+# SPDX-License-Identifier: MIT
+"""Writes the stroke assets of momiao: kt6763, dh6763 and the two stroke fonts."""
+
+import datetime
+import os
+
+from . import source
+from .fontbuild import build_font
+from .glyphs import character_strokes, load_corrections
+from .pieces import cut_stroke
+
+SHEET_FAMILY = "ZQJ_KaiTi_GB2312"
+ANIM_FAMILY = "ZQJ_KaiTi_DH"
+# The day the conversion was last changed; it also stamps the fonts' head table.
+MODIFIED = datetime.date(2026, 12, 15)
+
+TOOLS_DIR = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+CACHE_DIR = os.path.join(TOOLS_DIR, ".cache")
+CORRECTIONS = os.path.join(TOOLS_DIR, "stroke_corrections.json")
+
+SHEET_FILE = "fonts/ZQJ_KaiTi_GB2312.ttf"
+ANIM_FILE = "fonts/ZQJ_KaiTi_DH.ttf"
+KT_FILE = "data/kt6763"
+DH_FILE = "data/dh6763"
+
+
+def notice(kind, corrections):
+    reordered = "".join(sorted(c for c, e in corrections.items() if "order" in e))
+    return (f"Modified on {MODIFIED.isoformat()} by the momiao project: derived from the stroke "
+            f"outlines of hanzi-writer-data {source.VERSION}, which Make Me A Hanzi extracted from "
+            f"fonts of Arphic Technology (AR PL KaitiM GB, AR PL UKai); {kind}; stroke order of {reordered} corrected to "
+            f"GF 0023-2020; only the 6,763 characters of GB 2312 kept. Not an original Arphic font.")
+
+
+def font_names(kind, corrections):
+    text = notice(kind, corrections)
+    return {
+        "copyright": "Copyright (c) 1999 Arphic Technology Co., Ltd.; modifications (c) "
+                     f"{MODIFIED.year} the momiao project",
+        "description": text,
+        "licenseDescription": "Arphic Public License; see ARPHICPL.TXT. " + text,
+        "licenseInfoURL": "https://www.npmjs.com/package/hanzi-writer-data",
+        "manufacturer": "momiao project",
+    }
+
+
+def _write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def load_characters(src, chars, corrections):
+    return {c: character_strokes(src, c, corrections) for c in chars}
+
+
+def save_font(font, path):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    font.save(path)
+
+
+def build_sheet(assets_dir, strokes, corrections):
+    glyphs = {c: [s.contour for s in ss] for c, ss in strokes.items()}
+    kind = "each stroke converted to one closed contour, in writing order"
+    font = build_font(SHEET_FAMILY, glyphs, font_names(kind, corrections), MODIFIED)
+    save_font(font, os.path.join(assets_dir, SHEET_FILE))
+
+
+def cut_characters(strokes):
+    """{char: [(piece contour, digit), ...]} in writing order."""
+    return {c: [piece for s in ss for piece in cut_stroke(s)] for c, ss in strokes.items()}
+
+
+def dh6763_bytes(pieces):
+    lines = [c.encode("gbk") + b"|" + "".join(d for _, d in ps).encode("ascii") + b"\r\n"
+             for c, ps in pieces.items()]
+    return b"".join(lines)
+
+
+def build_animation(assets_dir, pieces, corrections):
+    glyphs = {c: [contour for contour, _ in ps] for c, ps in pieces.items()}
+    recut = "".join(sorted(c for c, e in corrections.items() if "medians" in e))
+    kind = ("each stroke cut into pieces at its sharp turns and hooks, one closed contour per "
+            f"piece (centre lines of {recut} traced anew to place the cuts)")
+    font = build_font(ANIM_FAMILY, glyphs, font_names(kind, corrections), MODIFIED)
+    save_font(font, os.path.join(assets_dir, ANIM_FILE))
+    _write(os.path.join(assets_dir, DH_FILE), dh6763_bytes(pieces))
+
+
+def build(assets_dir):
+    tarball = source.fetch_tarball(CACHE_DIR)
+    src = source.StrokeSource(tarball)
+    chars = source.gb2312_hanzi()
+    _write(os.path.join(assets_dir, KT_FILE), source.kt6763_bytes(chars))
+    _write(os.path.join(assets_dir, source.LICENSE_NAME), src.license_text())
+    corrections = load_corrections(CORRECTIONS)
+    strokes = load_characters(src, chars, corrections)
+    build_sheet(assets_dir, strokes, corrections)
+    pieces = cut_characters(strokes)
+    build_animation(assets_dir, pieces, corrections)
+    return strokes, pieces
