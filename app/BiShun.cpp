@@ -48,8 +48,8 @@ TForm1::~TForm1() {
 }
 
 void TForm1::FormCreate() {
-    m_state.StrokeFontFamily = QStringLiteral("ZQJ_KaiTi_GB2312");
-    m_state.AnimFontFamily = QStringLiteral("ZQJ_KaiTi_DH");
+    m_state.StrokeFontFamily = SheetStrokeFontFamily;
+    m_state.AnimFontFamily = AnimStrokeFontFamily;
     CharTables tables = LoadCharTables(QStringLiteral("kt6763"));
     m_state.SupportedChars = std::make_unique<SupportedChars>(std::move(tables.supportedChars));
     m_state.StrokeTypeTable = std::make_unique<StrokeTypeTable>(std::move(tables.strokeTypeTable));

@@ -71,10 +71,11 @@ int runStrokeExport(const ExportOptions& options, const GlyphSource& glyphs,
         auto promise = std::make_shared<std::promise<QString>>();
         pending.push_back({character, promise->get_future()});
         if (character.size() != 1 || !supported.contains(character.front())) {
+            const QString code =
+                QStringLiteral("%1").arg(character.toUcs4().value(0), 4, 16, QLatin1Char('0'));
             promise->set_value(
                 QStringLiteral("U+%1 is not a supported character (这个汉字未被支持！)")
-                    .arg(character.toUcs4().value(0), 4, 16, QLatin1Char('0'))
-                    .toUpper());
+                    .arg(code.toUpper()));
         } else {
             const QString name = options.nameByCode ? HexCodeName(character) : character;
             const QString path = target.filePath(name + pictureExtension(options.request.type));
