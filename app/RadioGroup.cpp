@@ -4,21 +4,30 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QGridLayout>
+#include <QLabel>
 #include <QRadioButton>
 
-RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int columns,
+RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int columns, Caption place,
                        QWidget* parent)
-    : QGroupBox(caption, parent), m_buttons(new QButtonGroup(this)) {
+    : QGroupBox(place == Caption::Above ? caption : QString(), parent), m_caption(caption),
+      m_buttons(new QButtonGroup(this)) {
     auto* layout = new QGridLayout(this);
-    layout->setContentsMargins(6, 2, 6, 2);
+    layout->setContentsMargins(6, 0, 6, 0);
     layout->setHorizontalSpacing(8);
     layout->setVerticalSpacing(0);
+    int firstColumn = 0;
+    if (place == Caption::Beside) {
+        setFlat(true);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(new QLabel(caption + QStringLiteral("："), this), 0, 0);
+        firstColumn = 1;
+    }
     const int rows = (int(items.size()) + columns - 1) / columns;
     for (int i = 0; i < items.size(); ++i) {
         auto* button = new QRadioButton(items[i], this);
         m_buttons->addButton(button, i);
         // Filled column by column, as a radio group lays out its items.
-        layout->addWidget(button, i % rows, i / rows);
+        layout->addWidget(button, i % rows, firstColumn + i / rows);
     }
     connect(m_buttons, &QButtonGroup::idClicked, this, &RadioGroup::clicked);
 }

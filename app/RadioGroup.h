@@ -6,14 +6,18 @@
 
 class QButtonGroup;
 
-// A radio group: a captioned box of exclusive items in `columns` columns,
-// with the checked item's index as its value.
+// A radio group: captioned exclusive items in `columns` columns, with the
+// checked item's index as its value. The caption heads a framed box, or,
+// where height is short, stands beside the items on one line.
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
-    RadioGroup(const QString& caption, const QStringList& items, int columns,
+    enum class Caption { Above, Beside };
+
+    RadioGroup(const QString& caption, const QStringList& items, int columns, Caption place,
                QWidget* parent = nullptr);
 
+    QString caption() const { return m_caption; }
     int itemIndex() const;
     void setItemIndex(int index); // does not emit clicked
     QStringList items() const;
@@ -23,5 +27,6 @@ Q_SIGNALS:
     void clicked(int index);
 
 private:
+    QString m_caption;
     QButtonGroup* m_buttons;
 };

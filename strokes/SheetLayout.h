@@ -5,6 +5,7 @@
 
 #include <QPoint>
 #include <QSize>
+#include <QString>
 
 // Largest image the program allocates for a sheet or picture; beyond this
 // the user is asked for smaller settings instead.
@@ -48,6 +49,11 @@ SheetLayout layoutScreenSheet(const SheetGeometry& geometry, int strokes, QSize 
 
 // Top-left corner of cell i, in points.
 QPoint cellTopLeft(const SheetLayout& layout, int i);
+
+// What the user is told when the settings ask for a larger sheet than that.
+inline QString sheetTooLargeMessage() {
+    return QStringLiteral("图像太大，无法显示！请减小字号或每行个数。");
+}
 
 // Whether an image of this size can be allocated and drawn.
 bool imageSizeAllowed(QSize pixels);

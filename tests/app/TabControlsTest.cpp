@@ -10,7 +10,7 @@
 TEST(RadioGroup, ItemIndexFollowsClicksAndSettingDoesNotSignal) {
     RadioGroup group(QStringLiteral("拆分方式"),
                      {QStringLiteral("跟随式"), QStringLiteral("笔画式"), QStringLiteral("描红")},
-                     1);
+                     1, RadioGroup::Caption::Above);
     QSignalSpy clicked(&group, &RadioGroup::clicked);
     group.setItemIndex(1);
     EXPECT_EQ(group.itemIndex(), 1);
