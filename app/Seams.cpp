@@ -21,15 +21,11 @@ Dialogs& dialogs() {
     return g_dialogs ? *g_dialogs : qtDialogs;
 }
 
-void setDialogs(Dialogs* replacement) {
-    g_dialogs = replacement;
-}
+void setDialogs(Dialogs* replacement) { g_dialogs = replacement; }
 
 SoundOutput& soundOutput() {
     static SilentSound silent;
     return g_sound ? *g_sound : silent;
 }
 
-void setSoundOutput(SoundOutput* replacement) {
-    g_sound = replacement;
-}
+void setSoundOutput(SoundOutput* replacement) { g_sound = replacement; }
