@@ -203,11 +203,12 @@ TEST_F(StrokeTab, LettersAndDigitsAreNotSupported) {
 }
 
 TEST_F(StrokeTab, SettingsWithAnEmptyQueryBoxLeaveTheMottoAlone) {
-    const QImage motto = sheet();
+    const QImage motto = form.img1->shownImage();
+    ASSERT_FALSE(form.img1->isBlank());
     form.cbb1->setCurrentIndex(2);
     form.chk2->setChecked(true);
     QTest::mouseClick(form.rg1->findChildren<QAbstractButton*>().at(0), Qt::LeftButton);
-    EXPECT_EQ(sheet(), motto);
+    EXPECT_EQ(form.img1->shownImage(), motto);
     EXPECT_TRUE(seams.dialogs.messages.isEmpty());
 }
 
