@@ -86,7 +86,7 @@ void BM_Export500(benchmark::State& state) {
     for (auto _ : state)
         runStrokeExport(options, *assets().glyphs, assets().tables.supportedChars.text(), errors);
 }
-BENCHMARK(BM_Export500)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Export500)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // Only the encoding of the same 500 pictures, drawn beforehand, with the same
 // encoder and the same threads.
@@ -110,7 +110,21 @@ void BM_EncodeOnly500(benchmark::State& state) {
             benchmark::DoNotOptimize(result.get());
     }
 }
-BENCHMARK(BM_EncodeOnly500)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EncodeOnly500)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// Only the drawing of the same 500 pictures, on one thread: what the export
+// adds to the encoding.
+void BM_DrawOnly500(benchmark::State& state) {
+    QTemporaryDir dir;
+    const ExportOptions options = exportOptions(dir);
+    std::vector<PreparedPicture> prepared;
+    for (const QString& character : exportCharacters(options.texts))
+        prepared.push_back(prepareStrokePicture(*assets().glyphs, character, options.request));
+    for (auto _ : state)
+        for (const PreparedPicture& picture : prepared)
+            benchmark::DoNotOptimize(drawStrokePicture(picture, options.request).image.constBits());
+}
+BENCHMARK(BM_DrawOnly500)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

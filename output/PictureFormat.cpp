@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QPainter>
 #include <QSaveFile>
 #include <cmath>
 
@@ -57,16 +58,33 @@ int FindEncoderByMime(const QString& mimeType, QByteArray& format) {
 QImage NewPictureBitmap(int width, int height, PictureResolution resolution, PictureType type) {
     if (!imageSizeAllowed(QSize(width, height)))
         return {};
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    // BMP and JPEG carry no alpha: an opaque surface is drawn on white and
+    // handed to their writers as it is, so colours stay true.
+    const bool opaque = type != PictureType::Png;
+    QImage image(width, height,
+                 opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return image;
     const int dotsPerMeter = qRound(pictureDotsPerInch(resolution) / 0.0254);
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
-    // BMP and JPEG have no alpha: drawing on opaque white keeps their colours true.
-    image.fill(type == PictureType::Png ? Qt::transparent : Qt::white);
+    image.fill(opaque ? Qt::white : Qt::transparent);
     return image;
 }
+
+namespace {
+
+QImage onWhite(const QImage& image) {
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.setDotsPerMeterX(image.dotsPerMeterX());
+    flat.setDotsPerMeterY(image.dotsPerMeterY());
+    flat.fill(Qt::white);
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, image);
+    return flat;
+}
+
+} // namespace
 
 QString SavePictureFile(const QImage& image, const QString& path, PictureType type) {
     QByteArray format;
@@ -81,8 +99,10 @@ QString SavePictureFile(const QImage& image, const QString& path, PictureType ty
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
     QImageWriter writer(&file, format);
-    const bool opaqueType = type != PictureType::Png;
-    if (!writer.write(opaqueType ? image.convertToFormat(QImage::Format_RGB32) : image)) {
+    // Alpha would turn black in BMP and JPEG: anything not drawn on an opaque
+    // picture is first laid on white.
+    const bool flatten = type != PictureType::Png && image.hasAlphaChannel();
+    if (!writer.write(flatten ? onWhite(image) : image)) {
         file.cancelWriting();
         return writer.errorString();
     }

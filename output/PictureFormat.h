@@ -28,12 +28,13 @@ int picturePixels(int points, PictureResolution resolution);
 // match wins), with the writer's format name in `format`; -1 when none.
 int FindEncoderByMime(const QString& mimeType, QByteArray& format);
 
-// A 32-bit ARGB picture carrying the resolution's dots per inch: white for BMP
-// and JPEG, transparent for PNG. Null when it is too large to allocate.
+// A 32-bit picture carrying the resolution's dots per inch: opaque white for
+// BMP and JPEG, transparent ARGB for PNG. Null when it is too large to allocate.
 QImage NewPictureBitmap(int width, int height, PictureResolution resolution, PictureType type);
 
 // Writes `image` to `path` with the encoder of the type, whatever the path's
-// extension, at the encoder's defaults. Returns an empty text on success,
+// extension, at the encoder's defaults. BMP and JPEG get a picture with alpha
+// laid on white first. Returns an empty text on success,
 // otherwise the reason the file could not be written; a failed write leaves
 // any earlier file of that name as it was.
 QString SavePictureFile(const QImage& image, const QString& path, PictureType type);

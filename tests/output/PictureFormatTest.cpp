@@ -100,3 +100,18 @@ TEST(PictureFormat, UnwritableFileGivesTheReason) {
     EXPECT_NE(SavePictureFile(image, path, PictureType::Png), QString());
     EXPECT_FALSE(QFile::exists(path));
 }
+
+TEST(PictureFormat, TransparentPixelsBecomeWhiteNotBlackInJpegAndBmp) {
+    QImage image(8, 8, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    image.setPixel(4, 4, qRgba(0, 0, 128, 128)); // half-covered blue, premultiplied
+    for (auto type : {PictureType::Bmp, PictureType::Jpg}) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("pic"));
+        ASSERT_EQ(SavePictureFile(image, path, type), QString());
+        const QImage read(path, type == PictureType::Bmp ? "bmp" : "jpeg");
+        EXPECT_GE(qRed(read.pixel(0, 0)), 250) << int(type);
+        if (type == PictureType::Bmp)
+            EXPECT_EQ(read.pixel(4, 4), qRgb(127, 127, 255)); // blended on white, not darkened
+    }
+}
