@@ -41,6 +41,8 @@ QStringList exportCharacters(const QStringList& texts) {
 
 int runStrokeExport(const ExportOptions& options, const GlyphSource& glyphs,
                     const QString& supportedCharacters, QTextStream& errors) {
+    // A folder that is not there yet is made, as scripts expect of an output folder.
+    QDir().mkpath(options.outputFolder);
     const QFileInfo folder(options.outputFolder);
     if (!folder.isDir() || !folder.isWritable()) {
         errors << QStringLiteral("momiao-export: cannot write into the folder %1\n")

@@ -5,7 +5,8 @@
 
 #include <QTextStream>
 
-// Writes the pictures that `options` ask for into its folder and reports
+// Writes the pictures that `options` ask for into its folder (made when it
+// does not exist) and reports
 // every character that is not among `supportedCharacters` (the ordered list
 // of all of them) and every picture that could not be written to `errors`.
 // Glyphs are fetched on the calling thread; drawing and encoding run on the

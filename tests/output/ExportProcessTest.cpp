@@ -56,9 +56,9 @@ TEST(ExportProcess, HelpBadOptionsAndUnwritableFolders) {
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_TRUE(bad.standardError.contains(QStringLiteral("--dpi")));
 
-    QTemporaryDir dir;
-    const Finished unwritable = runExport(
-        {QStringLiteral("--out"), dir.filePath(QStringLiteral("none")), QStringLiteral("永")});
+    // Not a folder that can be made: /proc takes no new entries, even from root.
+    const QString folder = QStringLiteral("/proc/momiao-export-test");
+    const Finished unwritable = runExport({QStringLiteral("--out"), folder, QStringLiteral("永")});
     EXPECT_EQ(unwritable.exitCode, 1);
-    EXPECT_TRUE(unwritable.standardError.contains(QStringLiteral("none")));
+    EXPECT_TRUE(unwritable.standardError.contains(folder));
 }

@@ -99,18 +99,28 @@ TEST(StrokeExport, AllWritesEverySupportedCharacter) {
                                        QStringLiteral("79E6.png"), QStringLiteral("8FDC.png")}));
 }
 
+TEST(StrokeExport, AMissingFolderIsMade) {
+    QTemporaryDir dir;
+    ExportOptions options = pngInto(dir, {QStringLiteral("永")});
+    options.outputFolder = dir.filePath(QStringLiteral("new/pics"));
+    EXPECT_EQ(run(options).status, 0);
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("new/pics/永.png"))));
+}
+
 TEST(StrokeExport, UnwritableFolderAndPictureProblemsFail) {
     QTemporaryDir dir;
     ExportOptions options = pngInto(dir, {QStringLiteral("永")});
-    options.outputFolder = dir.filePath(QStringLiteral("missing"));
+    QFile blocker(dir.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    options.outputFolder = dir.filePath(QStringLiteral("file/below"));
     ExportRun result = run(options);
     EXPECT_EQ(result.status, 1);
-    EXPECT_TRUE(result.errors.contains(QStringLiteral("missing")));
+    EXPECT_TRUE(result.errors.contains(QStringLiteral("file/below")));
 
     options.outputFolder = dir.path();
     options.request.sheet.fontSize = 100000;
     result = run(options);
     EXPECT_EQ(result.status, 1);
     EXPECT_TRUE(result.errors.contains(QStringLiteral("图片太大")));
-    EXPECT_TRUE(files(dir).isEmpty());
+    EXPECT_EQ(files(dir), QStringList{QStringLiteral("file")}); // no picture
 }
