@@ -86,6 +86,9 @@ void TForm1::DrawWelcomeMotto() {
     if (!m_state.PrivateFonts)
         return;
     scrlbx1->setFillsBox(img1, true);
+    // A large sheet before may have left the scroll bars on.
+    scrlbx1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrlbx1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     img1->setGeometry(QRect(QPoint(0, 0), scrlbx1->maximumViewportSize()));
     const QSize window = frameGeometry().size();
     const WelcomeMottoLayout layout =

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -297,6 +298,38 @@ TEST_F(StrokeTab, HugeSizesAreRefusedWithAMessageAndLargeOnesScroll) {
     form.cbb5->setCurrentText(QStringLiteral("99999999999"));
     EXPECT_EQ(seams.dialogs.messages,
               QStringList{QStringLiteral("图像太大，无法显示！请减小字号或每行个数。")});
+}
+
+TEST_F(StrokeTab, TheMottoAfterALargeSheetHasNoScrollBars) {
+    query(QStringLiteral("永"));
+    form.cbb5->setCurrentText(QStringLiteral("500"));
+    ASSERT_EQ(form.scrlbx1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    form.edt1->clear();
+    form.resize(1000, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(form.scrlbx1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(form.scrlbx1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(form.img1->size(), form.scrlbx1->maximumViewportSize());
+}
+
+TEST_F(StrokeTab, AQueryDuringAnAnimationWaitsForItThenRuns) {
+    SharedState& state = form.state();
+    state.AnimationStop = false; // an animation is running
+    state.QueryFinished = false;
+    query(QStringLiteral("永"));
+    EXPECT_TRUE(state.AnimationStop); // asked to stop
+    EXPECT_TRUE(form.tmr2->isActive());
+    EXPECT_EQ(state.CurrentChar, QString());
+
+    form.tmr2Timer(); // the animation's query has not returned yet
+    EXPECT_TRUE(form.tmr2->isActive());
+    EXPECT_EQ(state.CurrentChar, QString());
+
+    state.QueryFinished = true;
+    form.tmr2Timer();
+    EXPECT_FALSE(form.tmr2->isActive());
+    EXPECT_EQ(state.CurrentChar, QStringLiteral("永"));
+    EXPECT_FALSE(form.img1->isBlank());
 }
 
 TEST_F(StrokeTab, SaveAsksForAQueryFirst) {
