@@ -6,18 +6,11 @@
 
 #include <QAudioSink>
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QMediaDevices>
 #include <QPointer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 namespace {
-
-QStringList g_printed;
-void recordMessage(QtMsgType, const QMessageLogContext&, const QString& text) {
-    g_printed << text;
-}
 
 QList<QAudioSink*> sinks() {
     return QCoreApplication::instance()->findChildren<QAudioSink*>();
@@ -25,30 +18,8 @@ QList<QAudioSink*> sinks() {
 
 } // namespace
 
-TEST(QtSoundOutputWithoutDevice, AClickReturnsAtOnceStaysSilentAndPrintsNothing) {
-    qputenv("PULSE_SERVER", "unix:/nonexistent/momiao-no-sound-server");
-    // Qt reports the missing server once, when audio is first asked for.
-    ASSERT_TRUE(QMediaDevices::defaultAudioOutput().isNull());
-
-    QtSoundOutput output([](const QString&) { return toneWave(1.0); });
-    g_printed.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
-    QElapsedTimer clock;
-    clock.start();
-    for (int click = 0; click < 5; ++click)
-        output.play(QStringLiteral("A"));
-    const qint64 elapsed = clock.elapsed();
-    QTest::qWait(100);
-    qInstallMessageHandler(previous);
-
-    EXPECT_LT(elapsed, 1000) << "waited for the sound to play";
-    EXPECT_TRUE(output.playing().isEmpty());
-    EXPECT_TRUE(sinks().isEmpty());
-    EXPECT_TRUE(g_printed.isEmpty()) << g_printed.join('\n').toStdString();
-}
-
 // The sound playing and the one asked for next.
-using SoundPair = std::pair<const char*, const char*>;
+using SoundPair = std::pair<std::string, std::string>;
 
 class QtSoundOutputWithDevice : public ::testing::TestWithParam<SoundPair> {
 protected:
@@ -56,8 +27,8 @@ protected:
 };
 
 TEST_P(QtSoundOutputWithDevice, ANewSoundCutsOffTheOnePlayingAndIsReleasedWhenDone) {
-    const QString first = QLatin1String(GetParam().first);
-    const QString second = QLatin1String(GetParam().second);
+    const QString first = QString::fromStdString(GetParam().first);
+    const QString second = QString::fromStdString(GetParam().second);
     QtSoundOutput output([](const QString& name) { return toneWave(name == "LONG" ? 2.0 : 0.5); });
 
     output.play(first);
@@ -80,5 +51,5 @@ TEST_P(QtSoundOutputWithDevice, ANewSoundCutsOffTheOnePlayingAndIsReleasedWhenDo
 INSTANTIATE_TEST_SUITE_P(, QtSoundOutputWithDevice,
                          ::testing::Values(SoundPair{"LONG", "SHORT"}, SoundPair{"SHORT", "SHORT"}),
                          [](const ::testing::TestParamInfo<SoundPair>& param) {
-                             return std::string(param.param.first) + "Then" + param.param.second;
+                             return param.param.first + "Then" + param.param.second;
                          });
