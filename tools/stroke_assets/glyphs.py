@@ -1,0 +1,40 @@
+# SPDX-License-Identifier: MIT
+"""Characters as lists of strokes, in corrected writing order."""
+
+import json
+from dataclasses import dataclass
+
+from .outline import parse_svg_path
+
+
+@dataclass
+class Stroke:
+    contour: list  # segments, counter-clockwise with y up, as in the source
+    median: list  # centre line points, y up, from the start of the stroke
+
+
+def load_corrections(path):
+    with open(path, encoding="utf-8") as f:
+        table = json.load(f)["corrections"]
+    for char, entry in table.items():
+        if not entry.get("sources"):
+            raise ValueError(f"correction of {char} names no source")
+    return table
+
+
+def apply_correction(strokes, entry, char):
+    order = entry["order"]
+    if sorted(order) != list(range(len(strokes))):
+        raise ValueError(f"correction of {char} is not a permutation of its {len(strokes)} strokes")
+    return [strokes[i] for i in order]
+
+
+def character_strokes(source, char, corrections):
+    record = source.record(char)
+    if record is None:
+        raise KeyError(f"{char} (U+{ord(char):04X}) is missing from the stroke data")
+    strokes = [Stroke(parse_svg_path(path), [tuple(map(float, p)) for p in median])
+               for path, median in zip(record["strokes"], record["medians"], strict=True)]
+    if char in corrections:
+        strokes = apply_correction(strokes, corrections[char], char)
+    return strokes
