@@ -7,6 +7,7 @@ import os
 from . import source
 from .fontbuild import build_font
 from .glyphs import character_strokes, load_corrections
+from .pieces import cut_stroke
 
 SHEET_FAMILY = "ZQJ_KaiTi_GB2312"
 ANIM_FAMILY = "ZQJ_KaiTi_DH"
@@ -24,11 +25,11 @@ DH_FILE = "data/dh6763"
 
 
 def notice(kind, corrections):
-    fixed = "".join(sorted(corrections))
+    reordered = "".join(sorted(c for c, e in corrections.items() if "order" in e))
     return (f"Modified on {MODIFIED.isoformat()} by the momiao project: derived from the stroke "
             f"outlines of hanzi-writer-data {source.VERSION}, which Make Me A Hanzi extracted from "
-            f"Arphic PL KaiTi (AR PL KaitiM GB); {kind}; stroke order of {fixed} corrected to "
-            f"GF 0023-2020. Not an original Arphic font.")
+            f"fonts of Arphic Technology (AR PL KaitiM GB, AR PL UKai); {kind}; stroke order of {reordered} corrected to "
+            f"GF 0023-2020; only the 6,763 characters of GB 2312 kept. Not an original Arphic font.")
 
 
 def font_names(kind, corrections):
@@ -65,7 +66,28 @@ def build_sheet(assets_dir, strokes, corrections):
     save_font(font, os.path.join(assets_dir, SHEET_FILE))
 
 
-def build(assets_dir, only_sheet=False):
+def cut_characters(strokes):
+    """{char: [(piece contour, digit), ...]} in writing order."""
+    return {c: [piece for s in ss for piece in cut_stroke(s)] for c, ss in strokes.items()}
+
+
+def dh6763_bytes(pieces):
+    lines = [c.encode("gbk") + b"|" + "".join(d for _, d in ps).encode("ascii") + b"\r\n"
+             for c, ps in pieces.items()]
+    return b"".join(lines)
+
+
+def build_animation(assets_dir, pieces, corrections):
+    glyphs = {c: [contour for contour, _ in ps] for c, ps in pieces.items()}
+    recut = "".join(sorted(c for c, e in corrections.items() if "medians" in e))
+    kind = ("each stroke cut into pieces at its sharp turns and hooks, one closed contour per "
+            f"piece (centre lines of {recut} traced anew to place the cuts)")
+    font = build_font(ANIM_FAMILY, glyphs, font_names(kind, corrections), MODIFIED)
+    save_font(font, os.path.join(assets_dir, ANIM_FILE))
+    _write(os.path.join(assets_dir, DH_FILE), dh6763_bytes(pieces))
+
+
+def build(assets_dir):
     tarball = source.fetch_tarball(CACHE_DIR)
     src = source.StrokeSource(tarball)
     chars = source.gb2312_hanzi()
@@ -74,4 +96,6 @@ def build(assets_dir, only_sheet=False):
     corrections = load_corrections(CORRECTIONS)
     strokes = load_characters(src, chars, corrections)
     build_sheet(assets_dir, strokes, corrections)
-    return strokes
+    pieces = cut_characters(strokes)
+    build_animation(assets_dir, pieces, corrections)
+    return strokes, pieces

@@ -23,10 +23,13 @@ def load_corrections(path):
 
 
 def apply_correction(strokes, entry, char):
-    order = entry["order"]
+    order = entry.get("order", list(range(len(strokes))))
     if sorted(order) != list(range(len(strokes))):
         raise ValueError(f"correction of {char} is not a permutation of its {len(strokes)} strokes")
-    return [strokes[i] for i in order]
+    strokes = [strokes[i] for i in order]
+    for index, median in entry.get("medians", {}).items():
+        strokes[int(index)].median = [tuple(map(float, p)) for p in median]
+    return strokes
 
 
 def character_strokes(source, char, corrections):
