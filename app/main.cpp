@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "app/Program.h"
+
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    return 0;
+    return runProgram(application);
 }

@@ -7,6 +7,7 @@ import os
 from . import source
 from .fontbuild import build_font
 from .glyphs import character_strokes, load_corrections
+from .pictures import save_piece_pictures
 from .pieces import cut_stroke
 
 SHEET_FAMILY = "ZQJ_KaiTi_GB2312"
@@ -17,19 +18,24 @@ MODIFIED = datetime.date(2026, 12, 15)
 TOOLS_DIR = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CACHE_DIR = os.path.join(TOOLS_DIR, ".cache")
 CORRECTIONS = os.path.join(TOOLS_DIR, "stroke_corrections.json")
+# Stroke count per character as the source gives it, for checks that run without the source.
+STROKE_COUNTS = os.path.join(TOOLS_DIR, "stroke_counts.txt")
 
 SHEET_FILE = "fonts/ZQJ_KaiTi_GB2312.ttf"
 ANIM_FILE = "fonts/ZQJ_KaiTi_DH.ttf"
 KT_FILE = "data/kt6763"
 DH_FILE = "data/dh6763"
+# Characters whose pieces are drawn for review: turns, hooks, curls and the longest entry.
+PICTURED = "永我乃乙凸飞爨"
 
 
 def notice(kind, corrections):
     reordered = "".join(sorted(c for c, e in corrections.items() if "order" in e))
     return (f"Modified on {MODIFIED.isoformat()} by the momiao project: derived from the stroke "
-            f"outlines of hanzi-writer-data {source.VERSION}, which Make Me A Hanzi extracted from "
-            f"fonts of Arphic Technology (AR PL KaitiM GB, AR PL UKai); {kind}; stroke order of {reordered} corrected to "
-            f"GF 0023-2020; only the 6,763 characters of GB 2312 kept. Not an original Arphic font.")
+            f"outlines of hanzi-writer-data {source.VERSION}, which Make Me A Hanzi extracted "
+            f"from fonts of Arphic Technology (AR PL KaitiM GB, AR PL UKai); {kind}; stroke "
+            f"order of {reordered} corrected to GF 0023-2020; only the 6,763 characters of "
+            f"GB 2312 kept. Not an original Arphic font.")
 
 
 def font_names(kind, corrections):
@@ -67,18 +73,18 @@ def build_sheet(assets_dir, strokes, corrections):
 
 
 def cut_characters(strokes):
-    """{char: [(piece contour, digit), ...]} in writing order."""
+    """{char: [Piece, ...]} in writing order."""
     return {c: [piece for s in ss for piece in cut_stroke(s)] for c, ss in strokes.items()}
 
 
 def dh6763_bytes(pieces):
-    lines = [c.encode("gbk") + b"|" + "".join(d for _, d in ps).encode("ascii") + b"\r\n"
+    lines = [c.encode("gbk") + b"|" + "".join(p.digit for p in ps).encode("ascii") + b"\r\n"
              for c, ps in pieces.items()]
     return b"".join(lines)
 
 
 def build_animation(assets_dir, pieces, corrections):
-    glyphs = {c: [contour for contour, _ in ps] for c, ps in pieces.items()}
+    glyphs = {c: [p.contour for p in ps] for c, ps in pieces.items()}
     recut = "".join(sorted(c for c, e in corrections.items() if "medians" in e))
     kind = ("each stroke cut into pieces at its sharp turns and hooks, one closed contour per "
             f"piece (centre lines of {recut} traced anew to place the cuts)")
@@ -87,15 +93,29 @@ def build_animation(assets_dir, pieces, corrections):
     _write(os.path.join(assets_dir, DH_FILE), dh6763_bytes(pieces))
 
 
-def build(assets_dir):
+def write_stroke_counts(strokes):
+    text = "".join(f"{c} {len(ss)}\n" for c, ss in strokes.items())
+    _write(STROKE_COUNTS, text.encode("utf-8"))
+
+
+def read_stroke_counts(path=STROKE_COUNTS):
+    with open(path, encoding="utf-8") as f:
+        return {char: int(count) for char, count in (line.split() for line in f)}
+
+
+def build(assets_dir, pictures_dir):
     tarball = source.fetch_tarball(CACHE_DIR)
+    print(f"stroke data: {tarball}")
     src = source.StrokeSource(tarball)
     chars = source.gb2312_hanzi()
     _write(os.path.join(assets_dir, KT_FILE), source.kt6763_bytes(chars))
     _write(os.path.join(assets_dir, source.LICENSE_NAME), src.license_text())
     corrections = load_corrections(CORRECTIONS)
     strokes = load_characters(src, chars, corrections)
+    write_stroke_counts(strokes)
     build_sheet(assets_dir, strokes, corrections)
     pieces = cut_characters(strokes)
     build_animation(assets_dir, pieces, corrections)
+    save_piece_pictures(pieces, PICTURED, pictures_dir)
+    print(f"wrote {KT_FILE}, {DH_FILE}, {SHEET_FILE}, {ANIM_FILE} under {assets_dir}")
     return strokes, pieces

@@ -91,6 +91,3 @@ def median_parts(median):
     ends = [0] + split_vertices(simplified) + [len(kept) - 1]
     return [(points[kept[a]: kept[b] + 1], simplified[a: b + 1]) for a, b in zip(ends, ends[1:])]
 
-
-def stroke_digits(median):
-    return "".join(direction_digit(v[0], v[-1]) for _, v in median_parts(median))

@@ -153,24 +153,6 @@ def line_crossings(contour, origin, direction):
     return hits
 
 
-def winding(contour, point):
-    """Winding number of a closed contour around a point (curves flattened finely)."""
-    px, py = point
-    total = 0.0
-    for seg in contour:
-        pts = flatten_segment(seg, 16)
-        for a, b in zip(pts, pts[1:]):
-            a0 = math.atan2(a[1] - py, a[0] - px)
-            b0 = math.atan2(b[1] - py, b[0] - px)
-            d = b0 - a0
-            while d > math.pi:
-                d -= 2 * math.pi
-            while d < -math.pi:
-                d += 2 * math.pi
-            total += d
-    return round(total / (2 * math.pi))
-
-
 def flatten_segment(seg, steps):
     if len(seg) == 2:
         return list(seg)
@@ -188,31 +170,6 @@ def signed_area(contour, steps=8):
     """Positive for a counter-clockwise contour with y up."""
     pts = flatten(contour, steps)
     return 0.5 * sum(a[0] * b[1] - b[0] * a[1] for a, b in zip(pts, pts[1:] + pts[:1]))
-
-
-def _quad_extrema(a, c, b):
-    d = a - 2 * c + b
-    if d == 0:
-        return []
-    t = (a - c) / d
-    return [t] if 0 < t < 1 else []
-
-
-def bounds(contours):
-    """Exact (xmin, ymin, xmax, ymax) of the curves, or None when empty."""
-    xs, ys = [], []
-    for contour in contours:
-        for seg in contour:
-            xs += [seg[0][0], seg[-1][0]]
-            ys += [seg[0][1], seg[-1][1]]
-            if len(seg) == 3:
-                for t in _quad_extrema(seg[0][0], seg[1][0], seg[2][0]):
-                    xs.append(point_at(seg, t)[0])
-                for t in _quad_extrema(seg[0][1], seg[1][1], seg[2][1]):
-                    ys.append(point_at(seg, t)[1])
-    if not xs:
-        return None
-    return (min(xs), min(ys), max(xs), max(ys))
 
 
 def rounded(contour):

@@ -1,48 +1,70 @@
 # SPDX-License-Identifier: MIT
-"""Pictures of a glyph's contours, each filled in its own colour and labelled."""
+"""Pictures of a character's animation pieces: each piece filled in its own
+translucent colour (an overlap would show darker, a gap white) and labelled
+with its direction digit."""
 
+import math
 import os
 
 from PIL import Image, ImageDraw, ImageFont
 
-from .outline import flatten
+from .outline import flatten, rounded
 
 PALETTE = [
     (230, 25, 75), (60, 180, 75), (0, 130, 200), (245, 130, 48), (145, 30, 180),
     (70, 190, 190), (240, 50, 230), (150, 150, 20), (0, 128, 128), (170, 110, 40),
     (128, 0, 0), (0, 0, 128), (128, 128, 0), (100, 100, 100),
 ]
+FILL_ALPHA = 170
 _LABEL_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 _TOP = 900  # source y of the top of the em box
 
 
-def _font(size):
+def _label_font(size):
     if os.path.exists(_LABEL_FONT):
         return ImageFont.truetype(_LABEL_FONT, size)
     return ImageFont.load_default()
 
 
-def render(contours, labels, size=512, lines=()):
-    """contours: lists of segments (source units); labels: (text, anchor point) per contour.
+def _halfway(points):
+    """The point halfway along a polyline."""
+    lengths = [math.dist(a, b) for a, b in zip(points, points[1:])]
+    remaining = sum(lengths) / 2
+    for (a, b), length in zip(zip(points, points[1:]), lengths):
+        if remaining <= length and length > 0:
+            f = remaining / length
+            return (a[0] + (b[0] - a[0]) * f, a[1] + (b[1] - a[1]) * f)
+        remaining -= length
+    return points[0]
 
-    lines: optional polylines drawn thin on top (for example medians).
-    """
+
+def render_pieces(pieces, size=512):
+    """An RGB picture of the pieces (as the animation font holds them) on white."""
     scale = size / 1024
-    image = Image.new("RGB", (size, size), "white")
-    draw = ImageDraw.Draw(image)
 
     def to_px(p):
         return (p[0] * scale, (_TOP - p[1]) * scale)
 
-    for i, contour in enumerate(contours):
-        colour = PALETTE[i % len(PALETTE)]
-        draw.polygon([to_px(p) for p in flatten(contour, 12)], fill=colour + (255,),
-                     outline=(255, 255, 255))
-    for line in lines:
-        draw.line([to_px(p) for p in line], fill=(0, 0, 0), width=1)
-    font = _font(max(12, size // 24))
-    for text, anchor in labels:
-        x, y = to_px(anchor)
-        draw.text((x, y), text, fill=(0, 0, 0), font=font, anchor="mm",
-                  stroke_width=2, stroke_fill=(255, 255, 255))
-    return image
+    image = Image.new("RGBA", (size, size), (255, 255, 255, 255))
+    for i, piece in enumerate(pieces):
+        layer = Image.new("RGBA", image.size, (0, 0, 0, 0))
+        ImageDraw.Draw(layer).polygon([to_px(p) for p in flatten(rounded(piece.contour), 12)],
+                                      fill=PALETTE[i % len(PALETTE)] + (FILL_ALPHA,))
+        image = Image.alpha_composite(image, layer)
+    draw = ImageDraw.Draw(image)
+    font = _label_font(max(12, size // 22))
+    for piece in pieces:
+        draw.text(to_px(_halfway(piece.median)), piece.digit, fill=(0, 0, 0), font=font,
+                  anchor="mm", stroke_width=max(1, size // 200), stroke_fill=(255, 255, 255))
+    return image.convert("RGB")
+
+
+def save_piece_pictures(pieces_by_char, chars, folder, size=512):
+    """Writes U<code>.png for each character; returns the file names."""
+    os.makedirs(folder, exist_ok=True)
+    names = []
+    for char in chars:
+        name = f"U{ord(char):04X}.png"
+        render_pieces(pieces_by_char[char], size).save(os.path.join(folder, name), optimize=True)
+        names.append(name)
+    return names

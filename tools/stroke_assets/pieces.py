@@ -9,12 +9,19 @@ cover the stroke with neither gap nor overlap and keep its winding.
 """
 
 import math
+from typing import NamedTuple
 
 from .directions import direction_digit, median_parts
 from .outline import flatten, line_crossings, rounded, signed_area, split_segment
 
 # A piece smaller than this (square units, after rounding) means the cut failed.
 MIN_PIECE_AREA = 40.0
+
+
+class Piece(NamedTuple):
+    contour: list  # segments, y up, counter-clockwise
+    digit: str  # direction in which the animation reveals it
+    median: list  # the part of the stroke's median it covers, y up
 
 
 def _unit(v):
@@ -131,7 +138,7 @@ def _cut(contour, before, after):
 
 
 def cut_stroke(stroke):
-    """[(contour, digit), ...] for one stroke, in writing order."""
+    """The pieces of one stroke, in writing order."""
     def y_up(points):
         return [(x, -y) for x, y in points]
 
@@ -148,5 +155,5 @@ def cut_stroke(stroke):
         pieces.append((earlier, current))
         current = nxt
     pieces.append((rest, current))
-    return [(contour, direction_digit(*[(x, -y) for x, y in (v[0], v[-1])]))
-            for contour, (_, v) in pieces]
+    return [Piece(contour, direction_digit(*[(x, -y) for x, y in (v[0], v[-1])]), points)
+            for contour, (points, v) in pieces]

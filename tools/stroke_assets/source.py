@@ -41,8 +41,10 @@ def fetch_tarball(cache_dir):
     os.makedirs(cache_dir, exist_ok=True)
     path = os.path.join(cache_dir, TARBALL)
     if not os.path.exists(path):
-        subprocess.run(["npm", "pack", f"{PACKAGE}@{VERSION}"], cwd=cache_dir, check=True,
-                       stdout=subprocess.DEVNULL)
+        done = subprocess.run(["npm", "pack", f"{PACKAGE}@{VERSION}"], cwd=cache_dir,
+                              capture_output=True, text=True)
+        if done.returncode != 0:
+            raise SystemExit(f"npm pack {PACKAGE}@{VERSION} failed:\n{done.stderr}")
     digest = _sha256(path)
     if digest != TARBALL_SHA256:
         raise SystemExit(f"{path}: sha256 {digest}, expected {TARBALL_SHA256}")

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+#include "app/Controls.h"
+
+#include <QVBoxLayout>
+
+void paintWhite(QWidget* panel) {
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    panel->setPalette(palette);
+}
+
+void stackTopAndRest(QWidget* container, QWidget* top, QWidget* rest) {
+    auto* layout = new QVBoxLayout(container);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(top);
+    layout->addWidget(rest, 1);
+}
+
+void fillWith(QWidget* container, QWidget* child) {
+    auto* layout = new QVBoxLayout(container);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(child);
+}

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QWidget>
+
+// A control of a window's design: its object name is its member name, so
+// tests and style rules find it as the design calls it.
+template <typename Control, typename... Args>
+Control* makeControl(QWidget* parent, const char* name, Args&&... args) {
+    auto* control = new Control(std::forward<Args>(args)..., parent);
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+
+// Places `image` horizontally in the middle of `panel`, truncating toward zero.
+inline void centreHorizontally(QWidget* image, const QWidget* panel) {
+    image->move((panel->width() - image->width()) / 2, image->y());
+}
+
+// Gives a panel a white background.
+void paintWhite(QWidget* panel);
+
+// `top` keeps its fixed height at the top of `container`; `rest` fills the rest.
+void stackTopAndRest(QWidget* container, QWidget* top, QWidget* rest);
+
+// `child` fills `container`.
+void fillWith(QWidget* container, QWidget* child);

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+#include "app/Program.h"
+
+#include "app/BiShun.h"
+#include "app/Seams.h"
+#include "app/StartupProbe.h"
+#include "assets/AssetError.h"
+#include "output/AllPicOut.h"
+#include "windows/about.h"
+#include "windows/quanping.h"
+
+#include <QApplication>
+#include <QScreen>
+
+ProgramWindows::ProgramWindows() = default;
+ProgramWindows::~ProgramWindows() = default;
+ProgramWindows::ProgramWindows(ProgramWindows&&) noexcept = default;
+ProgramWindows& ProgramWindows::operator=(ProgramWindows&&) noexcept = default;
+
+ProgramWindows createProgramWindows(QApplication& application) {
+    application.setApplicationDisplayName(QString::fromUtf8(ApplicationTitle));
+    ProgramWindows windows;
+    windows.Form1 = std::make_unique<TForm1>();
+    windows.Form2 = std::make_unique<TForm2>();
+    windows.Form5 = std::make_unique<TForm5>();
+    windows.Form6 = std::make_unique<TForm6>();
+    windows.Form1->setFullScreenWindow(windows.Form2.get());
+    return windows;
+}
+
+int reportStartupFailure(const AssetError& error) {
+    dialogs().message(nullptr, QStringLiteral("程序资源损坏，无法启动：\n%1").arg(error.message()));
+    return 1;
+}
+
+int runProgram(QApplication& application) {
+    ProgramWindows windows;
+    try {
+        windows = createProgramWindows(application);
+    } catch (const AssetError& error) {
+        return reportStartupFailure(error);
+    }
+    TForm1& mainWindow = *windows.Form1;
+    // The main window ends the program even while another window is open.
+    QObject::connect(&mainWindow, &TForm1::formClosed, &application, &QCoreApplication::quit);
+    exitAfterFirstMottoWhenAsked(mainWindow);
+
+    const QRect desktop = mainWindow.screen()->availableGeometry();
+    QRect normal = mainWindow.geometry();
+    normal.moveCenter(desktop.center());
+    mainWindow.setGeometry(normal);
+    mainWindow.showMaximized();
+    return application.exec();
+}

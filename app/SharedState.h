@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "assets/PrivateFonts.h"
+#include "assets/StrokeTypeTable.h"
+#include "assets/SupportedChars.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+// The state that the main window and the parts of the program built on it
+// share, with its initial values. The main window owns the one instance.
+struct SharedState {
+    // Font families and embedded assets, loaded while the main window is created
+    // and released when it closes.
+    QString StrokeFontFamily;
+    QString AnimFontFamily;
+    std::unique_ptr<::PrivateFonts> PrivateFonts;
+    int PinyinFontHandle = -1; // -1: the pinyin font is not registered
+    std::unique_ptr<::SupportedChars> SupportedChars;
+    std::unique_ptr<::StrokeTypeTable> StrokeTypeTable;
+
+    // Screen pixels and points, from the screen's pixels per inch.
+    double PointsPerPixel = 0;
+    double PixelsPerPoint = 0;
+
+    // Folder for temporary page pictures, ending in a separator.
+    QString TempPicDir;
+
+    // Stroke-order display.
+    QString CurrentChar;
+    bool StopRequested = false; // the main window is closing: queries do nothing
+    bool AnimationStop = true;  // set to make a running animation stop
+    bool QueryFinished = true;
+    int SavedSelStart = 0;
+    int StepIndex = 0;
+    int RevealDelay = 0;
+
+    // Copybooks and picture output.
+    int CurrentPage = 1;
+    QString LastChosenFolder;
+    int WinMajorVersion = 0;
+    int PageOutputMode = 0;
+    QStringList PrintPageFiles;
+    QString LetterText;
+    QString DigitText;
+};

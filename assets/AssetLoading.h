@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "assets/StrokeTypeTable.h"
+#include "assets/SupportedChars.h"
+
+#include <QString>
+
+class PrivateFonts;
+
+// The start-up loaders, called in this order while the main window is created.
+// Each throws AssetError when a resource is missing or damaged.
+
+struct CharTables {
+    SupportedChars supportedChars;
+    StrokeTypeTable strokeTypeTable;
+};
+
+// The supported characters from the list resource `listName` and the
+// direction table, checked to name the same characters in the same order.
+CharTables LoadCharTables(const QString& listName);
+
+// Adds the sheet and the animation stroke font; each must carry the family
+// name the program draws with.
+void LoadStrokeFonts(PrivateFonts& fonts, const QString& strokeFontFamily,
+                     const QString& animFontFamily);
+
+// Adds the letter font as "AbcManuscript".
+void LoadLetterFont(PrivateFonts& fonts);
+
+// Registers the pinyin font as "PinYinok" for the whole application and
+// returns its handle.
+int LoadPinyinFont();
+
+inline const QString LetterFontFamily = QStringLiteral("AbcManuscript");
+inline const QString PinyinFontFamily = QStringLiteral("PinYinok");

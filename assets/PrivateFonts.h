@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QRawFont>
+#include <QString>
+
+// One embedded font, loaded unhinted at its design size (one pixel per font
+// unit), so outlines scaled from it have the same shape at every size.
+struct EmbeddedFont {
+    QByteArray fileBytes; // kept alive for as long as the font is used
+    QRawFont designFont;
+    qreal unitsPerEm = 0;
+    qreal cellAscent = 0; // in font units: the baseline lies this far below the line top
+};
+
+// The program's own collection of embedded fonts, found by family name. Only
+// these fonts are ever used to draw characters, so no system font can stand
+// in for a character that a font lacks.
+class PrivateFonts {
+public:
+    // Adds a complete font file. It is found by the font's own family name, or
+    // by `familyName` when one is given. Returns the name it is found by, or
+    // an empty string when the bytes are not a usable font.
+    QString addMemoryFont(const QByteArray& fontFile, const QString& familyName = {});
+
+    // nullptr when no font of that family was added.
+    const EmbeddedFont* find(const QString& family) const;
+
+private:
+    QHash<QString, EmbeddedFont> m_fonts;
+};

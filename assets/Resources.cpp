@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+#include "assets/Resources.h"
+
+#include "assets/AssetError.h"
+
+#include <QFile>
+
+namespace {
+
+struct Entry {
+    const char* name;
+    const char* path;
+};
+
+// The letter font and the pinyin font are the same file, stored once.
+constexpr Entry kFixedEntries[] = {
+    {"kt6763", ":/data/kt6763"}, {"dh6763", ":/data/dh6763"}, {"zqjall", ":/fonts/zqjall"},
+    {"zqjdh", ":/fonts/zqjdh"},  {"ywsx", ":/fonts/ywsx"},    {"PingYinOK", ":/fonts/ywsx"},
+};
+
+} // namespace
+
+const QStringList& soundNames() {
+    static const QStringList names = {
+        "A",  "AI",  "AN",   "ANG", "AO",   "B",   "C",   "CH", "CHI", "CI",  "D",  "E",  "EI",
+        "EN", "ENG", "ER",   "F",   "G",    "H",   "I",   "IE", "IN",  "ING", "IU", "J",  "K",
+        "L",  "M",   "N",    "O",   "ONG",  "OU",  "P",   "Q",  "R",   "RI",  "S",  "SH", "SHI",
+        "SI", "T",   "U",    "UI",  "UN",   "V",   "VE",  "VN", "W",   "WU",  "X",  "Y",  "YE",
+        "YI", "YIN", "YING", "YU",  "YUAN", "YUE", "YUN", "Z",  "ZH",  "ZHI", "ZI"};
+    return names;
+}
+
+QString resourcePath(const QString& name) {
+    for (const Entry& entry : kFixedEntries) {
+        if (name.compare(QLatin1String(entry.name), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(entry.path);
+    }
+    const QString upper = name.toUpper();
+    if (soundNames().contains(upper))
+        return QStringLiteral(":/sounds/") + upper;
+    return {};
+}
+
+QByteArray readResource(const QString& name) {
+    const QString path = resourcePath(name);
+    if (path.isEmpty())
+        throw AssetError(QStringLiteral("未知的资源“%1”").arg(name));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw AssetError(QStringLiteral("缺少资源“%1”（%2）").arg(name, path));
+    return file.readAll();
+}
+
+QStringList resourceNames() {
+    QStringList names;
+    for (const Entry& entry : kFixedEntries)
+        names << QString::fromLatin1(entry.name);
+    return names + soundNames();
+}

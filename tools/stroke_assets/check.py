@@ -1,0 +1,159 @@
+# SPDX-License-Identifier: MIT
+"""Checks the committed stroke assets against the contract the program relies on."""
+
+import collections
+import os
+import re
+
+from fontTools.pens.boundsPen import BoundsPen
+from fontTools.ttLib import TTFont
+
+from . import build, source
+
+KT_SIZE = 13526
+EXAMPLES = {"一": "1", "丁": "123", "三": "111", "永": "11231221", "我": "312312421"}
+BBOX_TOLERANCE = 2
+# Pieces tile their stroke; rounding the cut points may change the area by a hairline.
+AREA_TOLERANCE = 0.002
+FONTS_LIMIT = 12 * 1024 * 1024
+_DH_LINE = re.compile(rb"(..)\|([1-4]+)\r\n", re.DOTALL)
+
+
+class Report:
+    def __init__(self):
+        self.errors = []
+
+    def fail(self, message):
+        self.errors.append(message)
+
+
+def _contour_areas(glyph, glyf):
+    """Signed area of each contour (positive counter-clockwise, y up), quadratics exact."""
+    if glyph.numberOfContours <= 0:
+        return []
+    coords, ends, flags = glyph.getCoordinates(glyf)
+    areas, start = [], 0
+    for end in ends:
+        pts = [(coords[i], bool(flags[i] & 1)) for i in range(start, end + 1)]
+        start = end + 1
+        first = next((i for i, (_, on) in enumerate(pts) if on), None)
+        if first is None:  # all off-curve: start at an implied point
+            a, b = pts[-1][0], pts[0][0]
+            pts = [(((a[0] + b[0]) / 2, (a[1] + b[1]) / 2), True)] + pts
+            first = 0
+        pts = pts[first:] + pts[:first] + [pts[first]]
+        twice = 0.0
+        current, control = pts[0][0], None
+        for p, on in pts[1:]:
+            if not on and control is not None:  # two controls: implied on-curve between them
+                mid = ((control[0] + p[0]) / 2, (control[1] + p[1]) / 2)
+                twice += _quad_cross(current, control, mid)
+                current = mid
+            if on:
+                twice += _cross(current, p) if control is None else _quad_cross(current, control, p)
+                current, control = p, None
+            else:
+                control = p
+        areas.append(twice / 2)
+    return areas
+
+
+def _cross(a, b):
+    return a[0] * b[1] - a[1] * b[0]
+
+
+def _quad_cross(p0, c, p1):
+    return (2 * _cross(p0, c) + 2 * _cross(c, p1) + _cross(p0, p1)) / 3
+
+
+def _bounds(glyph_set, name):
+    pen = BoundsPen(glyph_set)
+    glyph_set[name].draw(pen)
+    return pen.bounds
+
+
+def check_tables(assets, report):
+    """Returns (characters, digit strings) as read, checking the formats on the way."""
+    chars = source.gb2312_hanzi()
+    with open(os.path.join(assets, build.KT_FILE), "rb") as f:
+        kt = f.read()
+    if len(kt) != KT_SIZE:
+        report.fail(f"kt6763: {len(kt)} bytes, expected {KT_SIZE}")
+    listed = list(kt.decode("gbk", errors="replace"))
+    if listed != chars:
+        report.fail("kt6763: not the GB 2312 level 1 and 2 characters in code point order")
+    with open(os.path.join(assets, build.DH_FILE), "rb") as f:
+        dh = f.read()
+    entries, pos = [], 0
+    for m in _DH_LINE.finditer(dh):
+        if m.start() != pos:
+            break
+        entries.append((m.group(1).decode("gbk", errors="replace"), m.group(2).decode("ascii")))
+        pos = m.end()
+    if pos != len(dh):
+        report.fail(f"dh6763: malformed at byte {pos}")
+    if [c for c, _ in entries] != listed:
+        report.fail("dh6763: characters differ from kt6763 or are out of order")
+    digits = dict(entries)
+    for char, want in EXAMPLES.items():
+        if digits.get(char) != want:
+            report.fail(f"dh6763: {char} has {digits.get(char)!r}, expected {want!r}")
+    return listed, digits
+
+
+def _open_font(assets, file, family, report):
+    font = TTFont(os.path.join(assets, file))
+    name = font["name"]
+    if name.getDebugName(1) != family:
+        report.fail(f"{file}: family {name.getDebugName(1)!r}, expected {family!r}")
+    for name_id in (10, 13):
+        text = name.getDebugName(name_id) or ""
+        if "Modified on" not in text or "hanzi-writer-data" not in text:
+            report.fail(f"{file}: name record {name_id} lacks the modification notice")
+    glyf = font["glyf"]
+    if glyf[".notdef"].numberOfContours != 0:
+        report.fail(f"{file}: .notdef is not empty")
+    return font
+
+
+def check_fonts(assets, chars, digits, stroke_counts, report):
+    sheet = _open_font(assets, build.SHEET_FILE, build.SHEET_FAMILY, report)
+    anim = _open_font(assets, build.ANIM_FILE, build.ANIM_FAMILY, report)
+    expected = {ord(c) for c in chars}
+    for font, file in ((sheet, build.SHEET_FILE), (anim, build.ANIM_FILE)):
+        if set(font.getBestCmap()) != expected:
+            report.fail(f"{file}: cmap is not exactly the 6,763 characters")
+    sheet_cmap, anim_cmap = sheet.getBestCmap(), anim.getBestCmap()
+    sheet_glyf, anim_glyf = sheet["glyf"], anim["glyf"]
+    sheet_set, anim_set = sheet.getGlyphSet(), anim.getGlyphSet()
+    for char in chars:
+        code = ord(char)
+        if code not in sheet_cmap or code not in anim_cmap:
+            continue
+        name_s, name_a = sheet_cmap[code], anim_cmap[code]
+        areas_s = _contour_areas(sheet_glyf[name_s], sheet_glyf)
+        areas_a = _contour_areas(anim_glyf[name_a], anim_glyf)
+        if len(areas_s) != stroke_counts.get(char):
+            report.fail(f"{char}: {len(areas_s)} sheet contours, {stroke_counts.get(char)} strokes")
+        if len(areas_a) != len(digits.get(char, "")):
+            report.fail(f"{char}: {len(areas_a)} animation contours, "
+                        f"{len(digits.get(char, ''))} digits in dh6763")
+        if any(a >= 0 for a in areas_s + areas_a):
+            report.fail(f"{char}: a contour is empty or not wound clockwise like the others")
+        total_s, total_a = -sum(areas_s), -sum(areas_a)
+        if abs(total_s - total_a) > AREA_TOLERANCE * total_s:
+            report.fail(f"{char}: pieces cover {total_a:.0f} square units, strokes {total_s:.0f}")
+        box_s, box_a = _bounds(sheet_set, name_s), _bounds(anim_set, name_a)
+        if box_s is None or box_a is None or \
+                max(abs(x - y) for x, y in zip(box_s, box_a)) > BBOX_TOLERANCE:
+            report.fail(f"{char}: bounding boxes {box_s} and {box_a} differ")
+    size = sum(os.path.getsize(os.path.join(assets, "fonts", f))
+               for f in os.listdir(os.path.join(assets, "fonts")))
+    if size > FONTS_LIMIT:
+        report.fail(f"fonts: {size} bytes together, limit {FONTS_LIMIT}")
+
+
+def summary(digits):
+    counts = collections.Counter("".join(digits.values()))
+    parts = " ".join(f'"{d}" {counts[d]}' for d in "1234")
+    return f"{sum(counts.values())} pieces: {parts}"
