@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "windows/AboutContent.h"
 
+#include "assets/AssetLoading.h"
+#include "assets/PrivateFonts.h"
+#include "strokes/GlyphModel.h"
+#include "tools/about_picture/AboutPicture.h"
+
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
@@ -35,6 +40,7 @@ TEST(AboutContent, TextPictureAndButtonStandAtTheirDesignedPlaces) {
     EXPECT_EQ(img1->geometry(), QRect(96, 120, 450, 271));
     EXPECT_EQ(btn1->geometry(), QRect(532, 405, 75, 25));
     EXPECT_EQ(btn1->text(), QStringLiteral("确定"));
+    EXPECT_EQ(img1->pixmap().size(), QSize(450, 271));
     EXPECT_TRUE(lbl1->wordWrap());
     EXPECT_LE(lbl1->heightForWidth(567), 89) << "the text does not fit its box";
     for (const char* covered : {"6763", "GB 2312-1980", "小学", "拼音", "全屏", "300", "600"})
@@ -72,4 +78,26 @@ TEST(AboutContent, CreditsCarryTheLicenseTextsOfTheEmbeddedData) {
         EXPECT_GT(text.size(), 4000) << license;
         EXPECT_TRUE(credits.contains(text.toHtmlEscaped())) << license << " is not there in full";
     }
+}
+
+TEST(AboutContent, ThePictureIsWhatTheStrokeFontDrawsNow) {
+    PrivateFonts fonts;
+    LoadStrokeFonts(fonts, AboutPictureFontFamily, QStringLiteral("ZQJ_KaiTi_DH"));
+    const QImage drawn = drawAboutPicture([&fonts](const QString& character, int emSize) {
+        return glyphOutline(fonts, AboutPictureFontFamily, character, emSize);
+    });
+    const QImage embedded =
+        QImage(QStringLiteral(":/images/about.png")).convertToFormat(drawn.format());
+    ASSERT_EQ(embedded.size(), drawn.size());
+    // Anti-aliasing may differ a little between Qt builds; strokes may not.
+    qint64 difference = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb a = drawn.pixel(x, y);
+            const QRgb b = embedded.pixel(x, y);
+            difference +=
+                qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+        }
+    const double perPixel = double(difference) / (drawn.width() * drawn.height());
+    EXPECT_LT(perPixel, 1.0) << "redraw it: momiao-about-picture assets/images/about.png";
 }
