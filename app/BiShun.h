@@ -12,7 +12,10 @@ class QLineEdit;
 class QTabWidget;
 class QTimer;
 class ScrollBox;
+class PinyinChart;
+class QPushButton;
 class TForm2;
+class TForm6;
 
 // The main window: four tabs over the shared state. Creating it loads the
 // embedded fonts and tables (throws AssetError when one is missing or damaged).
@@ -38,6 +41,8 @@ public:
 
     // The full-screen window, whose stroke timer closing stops too.
     void setFullScreenWindow(TForm2* form2) { m_form2 = form2; }
+    // The About dialog that btn70 opens.
+    void setAboutWindow(TForm6* form6) { m_form6 = form6; }
 
     void FormResize();
     void FormClose();
@@ -47,6 +52,8 @@ public:
 public Q_SLOTS:
     // The stroke-order query.
     void btn1Click();
+    // Shows the About dialog modally; returns when it closes.
+    void btn70Click();
 
 Q_SIGNALS:
     // Closing has stopped the timers and animations and is about to release
@@ -76,8 +83,9 @@ public:
     QFrame* pnl10 = nullptr; // the display
     ScrollBox* scrlbx1 = nullptr;
     ImageBox* img1 = nullptr;
-    QTimer* tmr1 = nullptr; // stroke-by-stroke display, 800 ms
-    QTimer* tmr2 = nullptr; // deferred query, 500 ms
+    QTimer* tmr1 = nullptr;       // stroke-by-stroke display, 800 ms
+    QTimer* tmr2 = nullptr;       // deferred query, 500 ms
+    QPushButton* btn70 = nullptr; // "关于"
 
     // ts2 "拼音字母": three bands, each with its group panel
     QFrame* pnl1 = nullptr;
@@ -86,6 +94,7 @@ public:
     QFrame* pnl22 = nullptr;
     QFrame* pnl7 = nullptr;
     QFrame* pnl23 = nullptr;
+    PinyinChart* pinyinChart = nullptr; // labels and buttons of the three groups
 
     // ts3 "汉字字帖"
     QFrame* pnl12 = nullptr; // settings
@@ -112,4 +121,5 @@ private:
 
     SharedState m_state;
     TForm2* m_form2 = nullptr;
+    TForm6* m_form6 = nullptr;
 };

@@ -4,10 +4,12 @@
 #include "app/Controls.h"
 #include "app/ImageBox.h"
 #include "app/ScrollBox.h"
+#include "windows/about.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -21,6 +23,9 @@ void TForm1::createTab1() {
     lbl1->move(10, 14);
     edt1 = makeControl<QLineEdit>(pnl2, "edt1");
     edt1->setGeometry(90, 10, 200, 24);
+    btn70 = makeControl<QPushButton>(pnl2, "btn70", QStringLiteral("关于"));
+    btn70->setGeometry(300, 10, 75, 25);
+    connect(btn70, &QPushButton::clicked, this, &TForm1::btn70Click);
 
     pnl10 = makeControl<QFrame>(ts1, "pnl10");
     paintWhite(pnl10);
@@ -41,4 +46,9 @@ void TForm1::createTab1() {
 void TForm1::btn1Click() {
     if (m_state.StopRequested || edt1->text().isEmpty())
         return;
+}
+
+void TForm1::btn70Click() {
+    if (m_form6)
+        m_form6->exec();
 }

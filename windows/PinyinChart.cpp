@@ -2,7 +2,9 @@
 #include "windows/PinyinChart.h"
 
 #include "app/Seams.h"
+#include "assets/AssetLoading.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -13,13 +15,16 @@ namespace {
 
 const char* const SoundProperty = "soundName";
 
-// Where a push button of the designed size draws its caption.
+// Where a push button of the designed size draws its caption, kept a pixel
+// clear of the frame so no letter touches it.
 QRect captionArea() {
     QPushButton prototype;
     prototype.resize(PinyinButtonSize);
     QStyleOptionButton option;
     option.initFrom(&prototype);
-    return prototype.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &prototype);
+    return prototype.style()
+        ->subElementRect(QStyle::SE_PushButtonContents, &option, &prototype)
+        .adjusted(1, 1, -1, -1);
 }
 
 // The style centres the caption's line box in the area; the ink of every
@@ -40,7 +45,7 @@ bool captionsFit(const QFont& font, const QRect& area) {
 
 QFont pinyinButtonFont() {
     QFont font;
-    font.setFamilies({QStringLiteral("PinYinok")});
+    font.setFamilies({PinyinFontFamily});
     const QRect area = captionArea();
     int pixels = PinyinButtonFontHeight;
     for (font.setPixelSize(pixels); pixels > 8 && !captionsFit(font, area);)
@@ -58,7 +63,6 @@ QFont pinyinLabelFont() {
 
 PinyinChart::PinyinChart(QWidget* pnl11, QWidget* pnl22, QWidget* pnl23)
     : QObject(pnl11), m_panels{pnl11, pnl22, pnl23} {
-    const QFont buttonFont = pinyinButtonFont();
     const QFont labelFont = pinyinLabelFont();
     for (const PinyinGroupDesign& design : pinyinGroups()) {
         QWidget* panel = m_panels[int(design.group)];
@@ -75,11 +79,24 @@ PinyinChart::PinyinChart(QWidget* pnl11, QWidget* pnl22, QWidget* pnl23)
         auto* button = new QPushButton(key.caption(), m_panels[int(key.group)]);
         button->setObjectName(key.buttonName());
         button->setProperty(SoundProperty, key.soundName());
-        button->setFont(buttonFont);
         button->setGeometry(QRect(key.pos, PinyinButtonSize));
         connect(button, &QPushButton::clicked, this, &PinyinChart::btn5Click);
         m_buttons.append(button);
     }
+    fitButtonFont();
+    pnl11->installEventFilter(this);
+}
+
+bool PinyinChart::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_panels[0] && event->type() == QEvent::Show)
+        fitButtonFont();
+    return QObject::eventFilter(watched, event);
+}
+
+void PinyinChart::fitButtonFont() {
+    const QFont font = pinyinButtonFont();
+    for (QPushButton* button : std::as_const(m_buttons))
+        button->setFont(font);
 }
 
 void PinyinChart::btn5Click() {

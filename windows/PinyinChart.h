@@ -32,14 +32,21 @@ public Q_SLOTS:
     // names, through the program's sound output.
     void btn5Click();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // The pinyin font may be registered only after the chart is built, so
+    // the caption size is fitted again whenever the chart is shown.
+    void fitButtonFont();
+
     QList<QWidget*> m_panels;
     QList<QLabel*> m_labels;
     QList<QPushButton*> m_buttons;
 };
 
-// The caption font of the buttons: "PinYinok" at the designed 32 pixels, or
-// smaller where a caption would not fit the button with the font at hand.
+// The caption font of the buttons: the pinyin font at the designed 32 pixels,
+// or smaller where a caption would not fit the button with the font at hand.
 QFont pinyinButtonFont();
 // The group labels' font: 黑体 at 32 pixels, or a CJK sans where it is missing.
 QFont pinyinLabelFont();

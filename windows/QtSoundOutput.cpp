@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "windows/QtSoundOutput.h"
 
+#include "assets/Resources.h"
 #include "windows/WaveSound.h"
 
 #include <QAudioFormat>
@@ -50,7 +51,7 @@ QtSoundOutput::~QtSoundOutput() {
 }
 
 QByteArray QtSoundOutput::embeddedSound(const QString& name) {
-    QFile file(QStringLiteral(":/sounds/") + name.toUpper());
+    QFile file(resourcePath(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 

@@ -32,7 +32,7 @@ public:
     // How much of it the audio output has played so far.
     std::chrono::microseconds playedTime() const;
 
-    // The resource ":/sounds/<NAME>"; names match regardless of case.
+    // The embedded sound of that name; names match regardless of case.
     static QByteArray embeddedSound(const QString& name);
 
 private:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QAudioDevice>
 #include <QMediaDevices>
 #include <gtest/gtest.h>
 
