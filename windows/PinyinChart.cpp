@@ -73,7 +73,6 @@ PinyinChart::PinyinChart(QWidget* pnl11, QWidget* pnl22, QWidget* pnl23)
         label->setFont(labelFont);
         label->move(design.labelPos);
         label->adjustSize();
-        m_labels.append(label);
     }
     for (const PinyinKey& key : pinyinKeys()) {
         auto* button = new QPushButton(key.caption(), m_panels[int(key.group)]);

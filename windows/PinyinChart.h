@@ -7,7 +7,6 @@
 #include <QList>
 #include <QObject>
 
-class QLabel;
 class QPushButton;
 class QWidget;
 
@@ -21,10 +20,6 @@ public:
     // owned by the first of them.
     PinyinChart(QWidget* pnl11, QWidget* pnl22, QWidget* pnl23);
 
-    QWidget* pnl11() const { return m_panels[0]; }
-    QWidget* pnl22() const { return m_panels[1]; }
-    QWidget* pnl23() const { return m_panels[2]; }
-    QLabel* label(PinyinGroup group) const { return m_labels[int(group)]; }
     const QList<QPushButton*>& buttons() const { return m_buttons; }
 
 public Q_SLOTS:
@@ -41,7 +36,6 @@ private:
     void fitButtonFont();
 
     QList<QWidget*> m_panels;
-    QList<QLabel*> m_labels;
     QList<QPushButton*> m_buttons;
 };
 

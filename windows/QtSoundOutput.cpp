@@ -120,7 +120,3 @@ void QtSoundOutput::stop(Release release) {
 QString QtSoundOutput::playing() const {
     return m_playing;
 }
-
-std::chrono::microseconds QtSoundOutput::playedTime() const {
-    return std::chrono::microseconds(m_sink ? m_sink->processedUSecs() : 0);
-}

@@ -29,8 +29,6 @@ public:
 
     // The sound being played, empty when silent.
     QString playing() const;
-    // How much of it the audio output has played so far.
-    std::chrono::microseconds playedTime() const;
 
     // The embedded sound of that name; names match regardless of case.
     static QByteArray embeddedSound(const QString& name);

@@ -37,7 +37,6 @@ TEST(PinyinTab, TheGroupsAreCentredInTheirBandsWhenTheTabIsShown) {
     MainWindow window;
     TForm1& f = window.form1;
     ASSERT_TRUE(f.pinyinChart);
-    EXPECT_EQ(f.pinyinChart->pnl11(), f.pnl11);
     const int x = (f.pnl1->width() - 769) / 2;
     EXPECT_EQ(f.pnl11->pos(), QPoint(x, (f.pnl1->height() - 186) / 2));
     EXPECT_EQ(f.pnl22->pos(), QPoint(x, (f.pnl6->height() - 186) / 2));
