@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPicture>
 #include <QTabWidget>
 #include <QTimer>
 #include <QWheelEvent>
@@ -24,7 +25,10 @@
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("墨苗汉字笔顺学习软件 v1.0"));
+    // The design's 11-pixel face, in a family that holds the Chinese captions
+    // itself, so no fallback font has to be looked for at start-up.
     QFont designFont = font();
+    designFont.setFamilies({QStringLiteral("Noto Sans CJK SC"), designFont.family()});
     designFont.setPixelSize(11);
     setFont(designFont);
     resize(994, 572);
@@ -83,13 +87,17 @@ void TForm1::DrawWelcomeMotto() {
         return;
     scrlbx1->setFillsBox(img1, true);
     img1->setGeometry(QRect(QPoint(0, 0), scrlbx1->maximumViewportSize()));
-    QImage& picture = img1->freshPicture();
     const QSize window = frameGeometry().size();
     const WelcomeMottoLayout layout =
         welcomeMottoLayout(window.width(), window.height(), m_state.PointsPerPixel);
-    QPainter painter(&picture);
+    // Recorded rather than rasterised here: the motto covers most of the screen
+    // and is drawn at every resize, so it is painted straight onto the window.
+    QPicture motto;
+    QPainter painter(&motto);
     drawWelcomeMotto(painter, *m_state.PrivateFonts, m_state.StrokeFontFamily, layout,
                      m_state.PixelsPerPoint);
+    painter.end();
+    img1->setDrawing(motto);
 }
 
 void TForm1::FormResize() {

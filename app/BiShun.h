@@ -36,7 +36,7 @@ public:
     // the offsets that centre it in a cell; 0 once the fonts are released.
     int bhs(const QString& str, int fsize, int& zx, int& zy) const;
 
-    // Draws the welcome motto into img1, which then fills its scroll box.
+    // Shows the welcome motto in img1, which then fills its scroll box.
     void DrawWelcomeMotto();
 
     // The full-screen window, whose stroke timer closing stops too.

@@ -2,11 +2,14 @@
 #pragma once
 
 #include <QImage>
+#include <QPicture>
 #include <QWidget>
 
-// An image control: shows its picture at its top-left corner. Drawing code
-// asks for a fresh white picture of the control's size, draws into it and
-// calls update().
+// An image control on a white ground. What it shows is either a picture (a
+// raster image at its top-left corner, which drawing code asks for fresh,
+// draws into and then calls update() for) or a drawing (recorded painter
+// commands, replayed whenever the control paints: cheap for large, simple
+// content such as the welcome motto).
 class ImageBox : public QWidget {
     Q_OBJECT
 public:
@@ -14,17 +17,27 @@ public:
 
     const QImage& picture() const { return m_picture; }
     QImage& picture() { return m_picture; }
-    // Clears the picture and makes a new white one of the control's size.
+    // Clears what is shown and makes a new white picture of the control's size.
     QImage& freshPicture();
     void setPicture(const QImage& picture);
 
+    // Shows `drawing` in place of any picture.
+    void setDrawing(const QPicture& drawing);
+
+    bool isBlank() const { return m_picture.isNull() && m_drawing.isNull(); }
+    // What the control shows, as an image of its size.
+    QImage shownImage() const;
+
 Q_SIGNALS:
-    // After the picture has been painted on screen.
+    // After the control has been painted on screen.
     void painted();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void paintContent(QPainter& painter, const QRect& area) const;
+
     QImage m_picture;
+    QPicture m_drawing;
 };

@@ -14,7 +14,6 @@ PagePreview makePagePreview(QWidget* tab, const char* panelName, const char* box
     preview.box = makeControl<ScrollBox>(preview.panel, boxName);
     preview.image = makeControl<ImageBox>(preview.box->client(), imageName);
     preview.image->resize(794, 1123);
-    preview.image->freshPicture();
     fillWith(preview.panel, preview.box);
     return preview;
 }

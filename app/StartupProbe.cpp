@@ -14,7 +14,7 @@ void exitAfterFirstMottoWhenAsked(TForm1& mainWindow) {
         return;
     ImageBox* image = mainWindow.img1;
     QObject::connect(image, &ImageBox::painted, image, [image] {
-        if (image->picture().isNull())
+        if (image->isBlank())
             return;
         const auto now = std::chrono::steady_clock::now().time_since_epoch();
         std::printf("motto-painted %lld\n",

@@ -23,14 +23,15 @@ qreal cellAscentOf(const QRawFont& font, qreal unitsPerEm) {
 } // namespace
 
 QString PrivateFonts::addMemoryFont(const QByteArray& fontFile, const QString& familyName) {
-    QRawFont probe(fontFile, 16, QFont::PreferNoHinting);
-    if (!probe.isValid() || probe.unitsPerEm() <= 0)
+    EmbeddedFont font;
+    font.designFont = QRawFont(fontFile, 1, QFont::PreferNoHinting);
+    if (!font.designFont.isValid() || font.designFont.unitsPerEm() <= 0)
         return {};
-    const qreal unitsPerEm = probe.unitsPerEm();
-    EmbeddedFont font{fontFile, QRawFont(fontFile, unitsPerEm, QFont::PreferNoHinting), unitsPerEm,
-                      0};
-    font.cellAscent = cellAscentOf(font.designFont, unitsPerEm);
-    const QString name = familyName.isEmpty() ? probe.familyName() : familyName;
+    font.fileBytes = fontFile;
+    font.unitsPerEm = font.designFont.unitsPerEm();
+    font.designFont.setPixelSize(font.unitsPerEm);
+    font.cellAscent = cellAscentOf(font.designFont, font.unitsPerEm);
+    const QString name = familyName.isEmpty() ? font.designFont.familyName() : familyName;
     m_fonts.insert(name, std::move(font));
     return name;
 }
@@ -38,4 +39,11 @@ QString PrivateFonts::addMemoryFont(const QByteArray& fontFile, const QString& f
 const EmbeddedFont* PrivateFonts::find(const QString& family) const {
     const auto found = m_fonts.constFind(family);
     return found == m_fonts.constEnd() ? nullptr : &*found;
+}
+
+const QPainterPath& EmbeddedFont::designPath(quint32 glyph) const {
+    auto found = m_designPaths.find(glyph);
+    if (found == m_designPaths.end())
+        found = m_designPaths.insert(glyph, designFont.pathForGlyph(glyph));
+    return *found;
 }

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QPainterPath>
 #include <QRawFont>
 #include <QString>
 
@@ -13,6 +14,12 @@ struct EmbeddedFont {
     QRawFont designFont;
     qreal unitsPerEm = 0;
     qreal cellAscent = 0; // in font units: the baseline lies this far below the line top
+
+    // The outline of a glyph at the design size, read from the font once.
+    const QPainterPath& designPath(quint32 glyph) const;
+
+private:
+    mutable QHash<quint32, QPainterPath> m_designPaths;
 };
 
 // The program's own collection of embedded fonts, found by family name. Only

@@ -3,7 +3,7 @@
 
 #include "assets/AssetError.h"
 
-#include <QFile>
+#include <QResource>
 
 namespace {
 
@@ -45,10 +45,14 @@ QByteArray readResource(const QString& name) {
     const QString path = resourcePath(name);
     if (path.isEmpty())
         throw AssetError(QStringLiteral("未知的资源“%1”").arg(name));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const QResource resource(path);
+    if (!resource.isValid())
         throw AssetError(QStringLiteral("缺少资源“%1”（%2）").arg(name, path));
-    return file.readAll();
+    // Stored bytes are used in place, without a copy.
+    if (resource.compressionAlgorithm() == QResource::Compression::NoCompression)
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                       static_cast<qsizetype>(resource.size()));
+    return resource.uncompressedData();
 }
 
 QStringList resourceNames() {

@@ -12,6 +12,8 @@
 QString resourcePath(const QString& name);
 
 // The bytes of a resource; throws AssetError when it is unknown or missing.
+// Resources stored uncompressed are not copied: the bytes stay in the
+// program's image for as long as it runs.
 QByteArray readResource(const QString& name);
 
 // Every name the program asks for.

@@ -3,9 +3,9 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QHash>
 #include <QList>
 #include <QString>
+#include <vector>
 
 // For every supported character, the direction digits ("1" to "4") of the
 // pieces of its glyph in the animation font, in the order the font holds them.
@@ -25,6 +25,9 @@ public:
 
 private:
     QString m_characters;
-    QList<QByteArray> m_digits;
-    QHash<char16_t, qsizetype> m_lineOf;
+    QByteArray m_digits;            // every line's digits, one after the other
+    QList<qsizetype> m_digitsStart; // where line i's digits start; one more entry ends the last
+    char16_t m_firstCode = 0;       // the lowest code in the table
+    std::vector<quint16> m_lineOf;  // line of each code from m_firstCode on, kNoLine when none
+    static constexpr quint16 kNoLine = 0xFFFF;
 };

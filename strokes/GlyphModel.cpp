@@ -27,7 +27,7 @@ QPainterPath glyphOutline(const PrivateFonts& fonts, const QString& family, cons
                 QTransform::fromTranslate(origin.x() + penX * scale,
                                           origin.y() + font->cellAscent * scale)
                     .scale(scale, scale);
-            outline.addPath(place.map(font->designFont.pathForGlyph(glyphs[i])));
+            outline.addPath(place.map(font->designPath(glyphs[i])));
         }
         if (i < advances.size())
             penX += advances[i].x();

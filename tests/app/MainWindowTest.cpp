@@ -1,0 +1,237 @@
+// SPDX-License-Identifier: MIT
+#include "app/BiShun.h"
+#include "app/ImageBox.h"
+#include "app/ScrollBox.h"
+#include "app/WelcomeMotto.h"
+#include "tests/support/ScopedSeams.h"
+#include "windows/quanping.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form.setFullScreenWindow(&form2);
+        form.showMaximized();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+
+    // The motto as the main window of its current size should show it.
+    QImage expectedMotto() const {
+        QImage expected(form.img1->size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::white);
+        QPainter painter(&expected);
+        const SharedState& state = form.state();
+        drawWelcomeMotto(painter, *state.PrivateFonts, state.StrokeFontFamily,
+                         welcomeMottoLayout(form.frameGeometry().width(),
+                                            form.frameGeometry().height(), state.PointsPerPixel),
+                         state.PixelsPerPoint);
+        return expected;
+    }
+
+    void showTab(QWidget* tab) {
+        form.pgc1->setCurrentWidget(tab);
+        QApplication::processEvents();
+    }
+
+    void turnWheel(QWidget* target, int delta) {
+        const QPointF at(target->width() / 2.0, target->height() / 2.0);
+        QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &wheel);
+    }
+
+    ScopedSeams seams;
+    TForm2 form2;
+    TForm1 form;
+};
+
+} // namespace
+
+TEST_F(MainWindow, StartsMaximisedOnTheFirstTabWithTheMottoAndAnEmptyQueryBox) {
+    EXPECT_TRUE(form.isMaximized());
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("墨苗汉字笔顺学习软件 v1.0"));
+    EXPECT_EQ(form.pgc1->currentWidget(), form.ts1);
+    EXPECT_TRUE(form.edt1->text().isEmpty());
+    EXPECT_EQ(form.img1->size(), form.scrlbx1->viewport()->size());
+    const QImage shown = form.img1->shownImage();
+    EXPECT_EQ(shown, expectedMotto());
+    QImage blank(form.img1->size(), QImage::Format_ARGB32_Premultiplied);
+    blank.fill(Qt::white);
+    EXPECT_NE(shown, blank);
+}
+
+TEST_F(MainWindow, SharedStateStartsWithItsDesignedValues) {
+    const SharedState& state = form.state();
+    EXPECT_EQ(state.StrokeFontFamily, QStringLiteral("ZQJ_KaiTi_GB2312"));
+    EXPECT_EQ(state.AnimFontFamily, QStringLiteral("ZQJ_KaiTi_DH"));
+    ASSERT_TRUE(state.PrivateFonts && state.SupportedChars && state.StrokeTypeTable);
+    EXPECT_EQ(state.SupportedChars->size(), 6763);
+    EXPECT_NE(state.PrivateFonts->find(QStringLiteral("AbcManuscript")), nullptr);
+    EXPECT_GE(state.PinyinFontHandle, 0);
+    EXPECT_DOUBLE_EQ(state.PointsPerPixel, 0.75);
+    EXPECT_DOUBLE_EQ(state.PixelsPerPoint, 96.0 / 72);
+    EXPECT_EQ(state.TempPicDir, QDir::tempPath() + QStringLiteral("/zqjpic/"));
+    EXPECT_TRUE(QDir(state.TempPicDir).exists());
+    EXPECT_TRUE(state.CurrentChar.isEmpty());
+    EXPECT_FALSE(state.StopRequested);
+    EXPECT_TRUE(state.AnimationStop);
+    EXPECT_TRUE(state.QueryFinished);
+    EXPECT_EQ(state.SavedSelStart, 0);
+    EXPECT_EQ(state.StepIndex, 0);
+    EXPECT_EQ(state.RevealDelay, 0);
+    EXPECT_EQ(state.CurrentPage, 1);
+    EXPECT_TRUE(state.LastChosenFolder.isEmpty());
+    EXPECT_EQ(state.PageOutputMode, 0);
+    EXPECT_TRUE(state.PrintPageFiles.isEmpty());
+    EXPECT_TRUE(state.LetterText.isEmpty() && state.DigitText.isEmpty());
+    EXPECT_FALSE(form.tmr1->isActive() || form.tmr2->isActive());
+    EXPECT_EQ(form.tmr1->interval(), 800);
+    EXPECT_EQ(form.tmr2->interval(), 500);
+}
+
+TEST_F(MainWindow, HasTheFourTabsOfItsDesign) {
+    const QStringList captions = {"学汉字笔顺", "拼音字母", "汉字字帖", "字母/数字字帖"};
+    const QWidget* tabs[] = {form.ts1, form.ts2, form.ts3, form.ts4};
+    ASSERT_EQ(form.pgc1->count(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(form.pgc1->widget(i), tabs[i]);
+        EXPECT_EQ(form.pgc1->tabText(i), captions[i]);
+        EXPECT_EQ(tabs[i]->objectName(), QStringLiteral("ts%1").arg(i + 1));
+    }
+    EXPECT_EQ(form.findChild<QLineEdit*>(QStringLiteral("edt1")), form.edt1);
+    EXPECT_EQ(form.findChild<ImageBox*>(QStringLiteral("img1")), form.img1);
+}
+
+TEST_F(MainWindow, BhsUsesTheSheetFontUntilTheFontsAreReleased) {
+    int zx = 0;
+    int zy = 0;
+    EXPECT_EQ(form.bhs(QStringLiteral("永"), 54, zx, zy), 5);
+    form.close();
+    EXPECT_EQ(form.bhs(QStringLiteral("永"), 54, zx, zy), 0);
+    EXPECT_EQ(zx, 32);
+    EXPECT_EQ(zy, 32);
+}
+
+TEST_F(MainWindow, ThePinyinTabLaysOutItsBandsWhenItBecomesActive) {
+    showTab(form.ts2);
+    const int bandHeight = static_cast<int>(std::trunc(form.ts2->height() * 0.367L));
+    EXPECT_EQ(form.pnl1->height(), bandHeight);
+    EXPECT_EQ(form.pnl6->height(), bandHeight);
+    EXPECT_EQ(form.pnl6->y(), bandHeight);
+    EXPECT_EQ(form.pnl7->height(), form.ts2->height() - 2 * bandHeight);
+    EXPECT_EQ(form.pnl1->width(), form.ts2->width());
+    EXPECT_EQ(form.pnl11->y(), (bandHeight - 186) / 2);
+    EXPECT_EQ(form.pnl22->y(), (bandHeight - 186) / 2);
+    EXPECT_EQ(form.pnl23->y(), (form.pnl7->height() - 131) / 2);
+    const int x = (form.ts2->width() - 769) / 2;
+    EXPECT_EQ(form.pnl11->x(), x);
+    EXPECT_EQ(form.pnl22->x(), x);
+    EXPECT_EQ(form.pnl23->x(), x - 23);
+}
+
+TEST_F(MainWindow, CopybookPreviewsStayCentredInTheirPanels) {
+    struct Case {
+        QWidget* tab;
+        QWidget* image;
+        QWidget* panel;
+    };
+    for (const Case& c :
+         {Case{form.ts3, form.img2, form.pnl13}, Case{form.ts4, form.img3, form.pnl21}}) {
+        showTab(c.tab);
+        EXPECT_EQ(c.image->x(), (c.panel->width() - 794) / 2) << c.tab->objectName().toStdString();
+        form.showNormal();
+        form.resize(1200, 700);
+        QApplication::processEvents();
+        EXPECT_EQ(c.image->x(), (c.panel->width() - 794) / 2) << c.tab->objectName().toStdString();
+        form.showMaximized();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(MainWindow, TheLetterTabRemembersTheLettersFirstShown) {
+    form.edt3->setText(QStringLiteral("Aa"));
+    showTab(form.ts4);
+    EXPECT_EQ(form.state().LetterText, QStringLiteral("Aa"));
+    showTab(form.ts1);
+    form.edt3->setText(QStringLiteral("12"));
+    showTab(form.ts4);
+    EXPECT_EQ(form.state().LetterText, QStringLiteral("Aa"));
+}
+
+TEST_F(MainWindow, TheWheelPagesTheCopybookPreviewsAndNothingElse) {
+    struct Case {
+        QWidget* tab;
+        ScrollBox* box;
+        QWidget* under; // the control under the mouse
+        int delta;
+        bool pages;
+    };
+    form.scrlbx1->setFillsBox(form.img1, false);
+    form.img1->resize(800, 4000);
+    const Case cases[] = {
+        {form.ts1, form.scrlbx1, form.img1, -120, false},
+        {form.ts3, form.scrlbx2, form.img2, -120, true},
+        {form.ts4, form.scrlbx3, form.edt3, -120, true},
+    };
+    for (const Case& c : cases) {
+        showTab(c.tab);
+        QScrollBar* bar = c.box->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 0) << c.tab->objectName().toStdString();
+        bar->setValue(0);
+        turnWheel(c.under, c.delta);
+        const int onePage = std::min(bar->pageStep(), bar->maximum());
+        EXPECT_EQ(bar->value(), c.pages ? onePage : 0) << c.tab->objectName().toStdString();
+        turnWheel(c.under, 120);
+        EXPECT_EQ(bar->value(), 0) << c.tab->objectName().toStdString();
+    }
+}
+
+TEST_F(MainWindow, AResizeWithAQueryRedrawsTheQueryNotTheMotto) {
+    const QImage motto = form.img1->shownImage();
+    form.edt1->setText(QStringLiteral("永"));
+    form.img1->setPicture(QImage());
+    form.showNormal();
+    QApplication::processEvents();
+    EXPECT_TRUE(form.img1->isBlank());
+    form.edt1->clear();
+    form.showMaximized();
+    QApplication::processEvents();
+    EXPECT_EQ(form.img1->shownImage(), motto);
+}
+
+TEST_F(MainWindow, ClosingStopsEverythingBeforeReleasingTheFontsAndTables) {
+    form.state().AnimationStop = false;
+    form.tmr1->start();
+    form2.tmr1->start();
+    bool stoppedBeforeRelease = false;
+    bool assetsPresentThen = false;
+    QObject::connect(&form, &TForm1::releasingAssets, [&] {
+        const SharedState& state = form.state();
+        stoppedBeforeRelease = state.StopRequested && state.AnimationStop &&
+                               !form.tmr1->isActive() && !form2.tmr1->isActive();
+        assetsPresentThen = state.PrivateFonts && state.SupportedChars && state.StrokeTypeTable &&
+                            state.PinyinFontHandle >= 0;
+    });
+    form.close();
+    EXPECT_TRUE(stoppedBeforeRelease);
+    EXPECT_TRUE(assetsPresentThen);
+    const SharedState& state = form.state();
+    EXPECT_FALSE(state.PrivateFonts || state.SupportedChars || state.StrokeTypeTable);
+    EXPECT_EQ(state.PinyinFontHandle, -1);
+    EXPECT_TRUE(QFont::substitutes(QStringLiteral("PinYinok")).isEmpty());
+}

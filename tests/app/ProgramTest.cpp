@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+#include "app/Program.h"
+
+#include "app/BiShun.h"
+#include "assets/AssetError.h"
+#include "output/AllPicOut.h"
+#include "tests/support/ScopedSeams.h"
+#include "windows/about.h"
+#include "windows/quanping.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+TEST(Program, CreatesItsFourWindowsWithTheirCaptions) {
+    ScopedSeams seams;
+    const ProgramWindows windows = createProgramWindows(*qApp);
+    EXPECT_EQ(QApplication::applicationDisplayName(), QStringLiteral("墨苗汉字笔顺学习软件"));
+    struct Case {
+        const QWidget* window;
+        const char* className;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {windows.Form1.get(), "TForm1", "墨苗汉字笔顺学习软件 v1.0"},
+        {windows.Form2.get(), "TForm2", "全屏模式"},
+        {windows.Form5.get(), "TForm5", "批量导出汉字笔顺"},
+        {windows.Form6.get(), "TForm6", "关于"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.window, nullptr) << c.className;
+        EXPECT_STREQ(c.window->metaObject()->className(), c.className);
+        EXPECT_EQ(c.window->windowTitle(), QString::fromUtf8(c.caption));
+        EXPECT_TRUE(c.window->isWindow()) << c.className;
+    }
+}
+
+TEST(Program, ADamagedResourceStopsStartUpWithAMessage) {
+    ScopedSeams seams;
+    EXPECT_EQ(reportStartupFailure(AssetError(QStringLiteral("字符表 kt6763：表是空的"))), 1);
+    ASSERT_EQ(seams.dialogs.messages.size(), 1);
+    EXPECT_TRUE(seams.dialogs.messages.front().contains(QStringLiteral("kt6763")));
+}
