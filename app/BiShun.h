@@ -21,6 +21,7 @@ class QLineEdit;
 class QTabWidget;
 class QTimer;
 class ScrollBox;
+class PinyinChart;
 class TForm2;
 
 // The main window: four tabs over the shared state. Creating it loads the
@@ -143,6 +144,7 @@ public:
     QFrame* pnl22 = nullptr;
     QFrame* pnl7 = nullptr;
     QFrame* pnl23 = nullptr;
+    PinyinChart* pinyinChart = nullptr; // labels and buttons of the three groups
 
     // ts3 "汉字字帖"
     QFrame* pnl12 = nullptr; // settings
