@@ -196,7 +196,7 @@ TEST_F(StrokeTab, SettingsKeepTheSelectedCharacterWhenClicked) {
 }
 
 TEST_F(StrokeTab, LettersAndDigitsAreNotSupported) {
-    for (const QString text : {QStringLiteral("A"), QStringLiteral("1")}) {
+    for (const QString& text : {QStringLiteral("A"), QStringLiteral("1")}) {
         seams.dialogs.messages.clear();
         query(text);
         EXPECT_EQ(seams.dialogs.messages, QStringList{QStringLiteral("这个汉字未被支持！")});
