@@ -111,7 +111,8 @@ TEST(PictureFormat, TransparentPixelsBecomeWhiteNotBlackInJpegAndBmp) {
         ASSERT_EQ(SavePictureFile(image, path, type), QString());
         const QImage read(path, type == PictureType::Bmp ? "bmp" : "jpeg");
         EXPECT_GE(qRed(read.pixel(0, 0)), 250) << int(type);
-        if (type == PictureType::Bmp)
+        if (type == PictureType::Bmp) {
             EXPECT_EQ(read.pixel(4, 4), qRgb(127, 127, 255)); // blended on white, not darkened
+        }
     }
 }
