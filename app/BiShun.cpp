@@ -52,8 +52,8 @@ TForm1::~TForm1() {
 }
 
 void TForm1::FormCreate() {
-    m_state.StrokeFontFamily = QStringLiteral("ZQJ_KaiTi_GB2312");
-    m_state.AnimFontFamily = QStringLiteral("ZQJ_KaiTi_DH");
+    m_state.StrokeFontFamily = SheetStrokeFontFamily;
+    m_state.AnimFontFamily = AnimStrokeFontFamily;
     CharTables tables = LoadCharTables(QStringLiteral("kt6763"));
     m_state.SupportedChars = std::make_unique<SupportedChars>(std::move(tables.supportedChars));
     m_state.StrokeTypeTable = std::make_unique<StrokeTypeTable>(std::move(tables.strokeTypeTable));
@@ -86,6 +86,9 @@ void TForm1::DrawWelcomeMotto() {
     if (!m_state.PrivateFonts)
         return;
     scrlbx1->setFillsBox(img1, true);
+    // A large sheet before may have left the scroll bars on.
+    scrlbx1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrlbx1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     img1->setGeometry(QRect(QPoint(0, 0), scrlbx1->maximumViewportSize()));
     const QSize window = frameGeometry().size();
     const WelcomeMottoLayout layout =

@@ -5,13 +5,23 @@
 
 #include <QMainWindow>
 
+class ColorSwatch;
 class ImageBox;
+class QCheckBox;
+class QComboBox;
 class QFrame;
+class QGroupBox;
+class QPushButton;
+class RadioGroup;
+struct PictureRequest;
+struct SheetSettings;
+class TForm6;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
 class QTimer;
 class ScrollBox;
+class PinyinChart;
 class TForm2;
 
 // The main window: four tabs over the shared state. Creating it loads the
@@ -38,6 +48,17 @@ public:
 
     // The full-screen window, whose stroke timer closing stops too.
     void setFullScreenWindow(TForm2* form2) { m_form2 = form2; }
+    // The About dialog that "关于" opens.
+    void setAboutWindow(TForm6* form6) { m_form6 = form6; }
+
+    // The stroke-order sheet of one supported character on tab 1.
+    void ShowBiShun(const QString& str);
+    // Writes the stroke-order picture of `str` to `Fdir` with tab 1's
+    // settings; tells the user and returns false when it cannot.
+    bool SaveBiShun(const QString& str, const QString& Fdir);
+    // Tab 1's look and picture settings as they stand now.
+    SheetSettings sheetSettings() const;
+    PictureRequest pictureRequest() const;
 
     void FormResize();
     void FormClose();
@@ -47,6 +68,13 @@ public:
 public Q_SLOTS:
     // The stroke-order query.
     void btn1Click();
+    void btn78Click(); // previous character
+    void btn79Click(); // next character
+    void tmr2Timer();  // the deferred query
+    void btn2Click();  // save the sheet as a picture
+    void btn4Click();  // full-screen window
+    void btn69Click(); // batch export
+    void btn70Click(); // About
 
 Q_SIGNALS:
     // Closing has stopped the timers and animations and is about to release
@@ -73,7 +101,37 @@ public:
     QFrame* pnl2 = nullptr; // the query and its settings
     QLabel* lbl1 = nullptr;
     QLineEdit* edt1 = nullptr;
-    QFrame* pnl10 = nullptr; // the display
+    QPushButton* btn1 = nullptr;  // "查笔顺"
+    QPushButton* btn78 = nullptr; // "上一个"
+    QPushButton* btn79 = nullptr; // "下一个"
+    RadioGroup* rg11 = nullptr;   // "查询类型"
+    RadioGroup* rg1 = nullptr;    // "拆分方式"
+    QLabel* lbl3 = nullptr;
+    ColorSwatch* pnl3 = nullptr; // main colour
+    QLabel* lbl4 = nullptr;
+    ColorSwatch* pnl4 = nullptr; // tracing and outline colour
+    QGroupBox* grp1 = nullptr;   // "装饰边框"
+    QComboBox* cbb1 = nullptr;   // grid style
+    QComboBox* cbb2 = nullptr;   // grid line style
+    QLabel* lbl5 = nullptr;
+    ColorSwatch* pnl5 = nullptr; // grid colour
+    QLabel* lbl2 = nullptr;
+    QComboBox* cbb3 = nullptr; // horizontal gap
+    QLabel* lbl6 = nullptr;
+    QComboBox* cbb4 = nullptr; // vertical gap
+    QLabel* lbl10 = nullptr;
+    QComboBox* cbb5 = nullptr; // glyph size
+    QLabel* lbl11 = nullptr;
+    QComboBox* cbb6 = nullptr;    // cells per row
+    QCheckBox* chk2 = nullptr;    // "显示汉字轮廓"
+    QGroupBox* grp2 = nullptr;    // "保存为图片"
+    RadioGroup* rg2 = nullptr;    // "图片类型"
+    RadioGroup* rg3 = nullptr;    // "分辨率dpi"
+    QPushButton* btn2 = nullptr;  // "保存"
+    QPushButton* btn4 = nullptr;  // "全屏模式"
+    QPushButton* btn69 = nullptr; // "批量导出"
+    QPushButton* btn70 = nullptr; // "关于"
+    QFrame* pnl10 = nullptr;      // the display
     ScrollBox* scrlbx1 = nullptr;
     ImageBox* img1 = nullptr;
     QTimer* tmr1 = nullptr; // stroke-by-stroke display, 800 ms
@@ -86,6 +144,7 @@ public:
     QFrame* pnl22 = nullptr;
     QFrame* pnl7 = nullptr;
     QFrame* pnl23 = nullptr;
+    PinyinChart* pinyinChart = nullptr; // labels and buttons of the three groups
 
     // ts3 "汉字字帖"
     QFrame* pnl12 = nullptr; // settings
@@ -104,6 +163,13 @@ public:
 private:
     void FormCreate();
     void createTab1();
+    QList<QWidget*> createTab1Settings();
+    void connectTab1();
+    void showQueryResult(const QString& character);
+    void selectOneCharacterAt(int start);
+    void moveSelection(int step);
+    void pickColour(ColorSwatch* swatch);
+    void numberBoxChanged();
     void createTab2();
     void createTab3();
     void createTab4();
@@ -112,4 +178,5 @@ private:
 
     SharedState m_state;
     TForm2* m_form2 = nullptr;
+    TForm6* m_form6 = nullptr;
 };

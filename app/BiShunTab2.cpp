@@ -2,6 +2,7 @@
 // Tab ts2 "拼音字母": three bands, each holding one group of pinyin buttons.
 #include "app/BiShun.h"
 #include "app/Controls.h"
+#include "windows/PinyinChart.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -25,6 +26,7 @@ void TForm1::createTab2() {
     pnl7 = makeControl<QFrame>(ts2, "pnl7");
     pnl23 = makeControl<QFrame>(pnl7, "pnl23");
     pnl23->resize(785, 131);
+    pinyinChart = new PinyinChart(pnl11, pnl22, pnl23);
 
     ts2->installEventFilter(this);
     alignTs2Bands();

@@ -18,7 +18,8 @@ public:
 
     // A failure or notice with one OK button.
     virtual void message(QWidget* parent, const QString& text) = 0;
-    // The one question the program asks: Yes, No or Cancel.
+    // The one question the program asks, shown with OK (answered Yes) and
+    // Cancel, Cancel being the default.
     virtual Answer question(QWidget* parent, const QString& text) = 0;
     // Not preset: the dialog opens with the colour picked last.
     virtual std::optional<QColor> chooseColor(QWidget* parent) = 0;

@@ -13,14 +13,11 @@ void QtDialogs::message(QWidget* parent, const QString& text) {
 }
 
 Dialogs::Answer QtDialogs::question(QWidget* parent, const QString& text) {
-    const auto button = QMessageBox::question(
-        parent, QApplication::applicationDisplayName(), text,
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
-    if (button == QMessageBox::Yes)
-        return Answer::Yes;
-    if (button == QMessageBox::No)
-        return Answer::No;
-    return Answer::Cancel;
+    // The overwrite question: OK or Cancel, with Cancel the safe default.
+    QMessageBox box(QMessageBox::Question, QStringLiteral("提示信息"), text,
+                    QMessageBox::Ok | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Ok ? Answer::Yes : Answer::Cancel;
 }
 
 std::optional<QColor> QtDialogs::chooseColor(QWidget* parent) {

@@ -2,14 +2,9 @@
 #include "app/Seams.h"
 
 #include "app/QtDialogs.h"
+#include "windows/QtSoundOutput.h"
 
 namespace {
-
-// Until the pinyin chart brings the Qt Multimedia player, sound is silent.
-class SilentSound final : public SoundOutput {
-public:
-    void play(const QString&) override {}
-};
 
 Dialogs* g_dialogs = nullptr;
 SoundOutput* g_sound = nullptr;
@@ -21,11 +16,15 @@ Dialogs& dialogs() {
     return g_dialogs ? *g_dialogs : qtDialogs;
 }
 
-void setDialogs(Dialogs* replacement) { g_dialogs = replacement; }
-
-SoundOutput& soundOutput() {
-    static SilentSound silent;
-    return g_sound ? *g_sound : silent;
+void setDialogs(Dialogs* replacement) {
+    g_dialogs = replacement;
 }
 
-void setSoundOutput(SoundOutput* replacement) { g_sound = replacement; }
+SoundOutput& soundOutput() {
+    static QtSoundOutput qtSound;
+    return g_sound ? *g_sound : qtSound;
+}
+
+void setSoundOutput(SoundOutput* replacement) {
+    g_sound = replacement;
+}

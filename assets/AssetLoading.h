@@ -32,5 +32,7 @@ void LoadLetterFont(PrivateFonts& fonts);
 // returns its handle.
 int LoadPinyinFont();
 
+inline const QString SheetStrokeFontFamily = QStringLiteral("ZQJ_KaiTi_GB2312");
+inline const QString AnimStrokeFontFamily = QStringLiteral("ZQJ_KaiTi_DH");
 inline const QString LetterFontFamily = QStringLiteral("AbcManuscript");
 inline const QString PinyinFontFamily = QStringLiteral("PinYinok");

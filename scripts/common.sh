@@ -12,6 +12,7 @@ PACKAGES=(
     python3 python3-fonttools
     fonts-noto-cjk
     xvfb xauth
+    pulseaudio pulseaudio-utils sox
 )
 
 install_missing_packages() {

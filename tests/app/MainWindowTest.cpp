@@ -207,7 +207,9 @@ TEST_F(MainWindow, AResizeWithAQueryRedrawsTheQueryNotTheMotto) {
     form.img1->setPicture(QImage());
     form.showNormal();
     QApplication::processEvents();
-    EXPECT_TRUE(form.img1->isBlank());
+    EXPECT_EQ(form.state().CurrentChar, QStringLiteral("永")); // the sheet, laid out anew
+    EXPECT_FALSE(form.img1->isBlank());
+    EXPECT_NE(form.img1->shownImage(), motto);
     form.edt1->clear();
     form.showMaximized();
     QApplication::processEvents();

@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: MIT
+#include "app/QueryBox.h"
+
+void QueryBox::focusOutEvent(QFocusEvent* event) {
+    const int start = selectionStart();
+    const int length = selectionLength();
+    QLineEdit::focusOutEvent(event); // drops the selection
+    if (start >= 0 && length > 0)
+        setSelection(start, length);
+}

@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: MIT
+// Drawing the stroke-order sheet, saving pictures, and exporting many of them.
+#include "assets/AssetLoading.h"
+#include "assets/PrivateFonts.h"
+#include "output/StrokeExport.h"
+#include "strokes/FontGlyphSource.h"
+#include "strokes/StrokeSheet.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QThreadPool>
+#include <benchmark/benchmark.h>
+#include <future>
+#include <memory>
+
+namespace {
+
+const PointScale At96{0.75, 96.0 / 72};
+
+struct Assets {
+    CharTables tables = LoadCharTables(QStringLiteral("kt6763"));
+    PrivateFonts fonts;
+    std::unique_ptr<FontGlyphSource> glyphs;
+    Assets() {
+        LoadStrokeFonts(fonts, SheetStrokeFontFamily, AnimStrokeFontFamily);
+        glyphs = std::make_unique<FontGlyphSource>(fonts, SheetStrokeFontFamily);
+    }
+};
+
+Assets& assets() {
+    static Assets loaded;
+    return loaded;
+}
+
+// What the stroke-order tab does for one query: lay out, build the glyph, draw.
+void showSheet(const QString& character) {
+    const SheetSettings settings;
+    const SheetGeometry geometry = sheetGeometry(settings, At96.pointsPerPixel);
+    int zx = 0;
+    int zy = 0;
+    const int strokes = assets().glyphs->strokeCount(character, geometry.emSize, zx, zy);
+    const SheetLayout layout = layoutScreenSheet(geometry, strokes, {986, 394}, At96);
+    const StrokeGlyph glyph = assets().glyphs->glyph(character, geometry.emSize,
+                                                     QPointF(layout.left + zx, layout.top + zy));
+    QImage image = renderSheetImage(layout, glyph, settings, At96.pixelsPerPoint);
+    benchmark::DoNotOptimize(image.constBits());
+}
+
+void BM_ShowBiShun(benchmark::State& state, const QString& character) {
+    for (auto _ : state)
+        showSheet(character);
+}
+BENCHMARK_CAPTURE(BM_ShowBiShun, Yong5Strokes, QStringLiteral("永"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ShowBiShun, Xin20Strokes, QStringLiteral("馨"))->Unit(benchmark::kMillisecond);
+
+void BM_SaveBiShun(benchmark::State& state) {
+    QTemporaryDir dir;
+    PictureRequest request;
+    request.type = PictureType(state.range(0));
+    request.resolution = PictureResolution(state.range(1));
+    const QString path = dir.filePath(QStringLiteral("pic") + pictureExtension(request.type));
+    for (auto _ : state)
+        SaveBiShun(*assets().glyphs, QStringLiteral("永"), path, request);
+    state.SetLabel(QStringLiteral("%1 %2 dpi")
+                       .arg(pictureExtension(request.type))
+                       .arg(pictureDotsPerInch(request.resolution))
+                       .toStdString());
+}
+BENCHMARK(BM_SaveBiShun)->ArgsProduct({{0, 1, 2}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
+
+constexpr int ExportCount = 500;
+
+ExportOptions exportOptions(const QTemporaryDir& dir) {
+    ExportOptions options; // the tab's defaults: jpg at 300 dpi
+    options.outputFolder = dir.path();
+    options.texts = {assets().tables.supportedChars.text().left(ExportCount)};
+    return options;
+}
+
+// momiao-export of 500 characters: glyphs, drawing and encoding.
+void BM_Export500(benchmark::State& state) {
+    QTemporaryDir dir;
+    const ExportOptions options = exportOptions(dir);
+    QString ignored;
+    QTextStream errors(&ignored);
+    for (auto _ : state)
+        runStrokeExport(options, *assets().glyphs, assets().tables.supportedChars.text(), errors);
+}
+BENCHMARK(BM_Export500)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// Only the encoding of the same 500 pictures, drawn beforehand, with the same
+// encoder and the same threads.
+void BM_EncodeOnly500(benchmark::State& state) {
+    QTemporaryDir dir;
+    const ExportOptions options = exportOptions(dir);
+    std::vector<QImage> pictures;
+    for (const QString& character : exportCharacters(options.texts))
+        pictures.push_back(renderStrokePicture(*assets().glyphs, character, options.request).image);
+    for (auto _ : state) {
+        std::vector<std::future<QString>> written;
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            auto promise = std::make_shared<std::promise<QString>>();
+            written.push_back(promise->get_future());
+            const QString path = dir.filePath(QString::number(i) + QStringLiteral(".jpg"));
+            QThreadPool::globalInstance()->start([promise, path, &pictures, i] {
+                promise->set_value(SavePictureFile(pictures[i], path, PictureType::Jpg));
+            });
+        }
+        for (auto& result : written)
+            benchmark::DoNotOptimize(result.get());
+    }
+}
+BENCHMARK(BM_EncodeOnly500)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// Only the drawing of the same 500 pictures, on one thread: what the export
+// adds to the encoding.
+void BM_DrawOnly500(benchmark::State& state) {
+    QTemporaryDir dir;
+    const ExportOptions options = exportOptions(dir);
+    std::vector<PreparedPicture> prepared;
+    for (const QString& character : exportCharacters(options.texts))
+        prepared.push_back(prepareStrokePicture(*assets().glyphs, character, options.request));
+    for (auto _ : state)
+        for (const PreparedPicture& picture : prepared)
+            benchmark::DoNotOptimize(drawStrokePicture(picture, options.request).image.constBits());
+}
+BENCHMARK(BM_DrawOnly500)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "output/StrokePicture.h"
+
+#include <QStringList>
+
+// What momiao-export was asked to do.
+struct ExportOptions {
+    PictureRequest request; // the tab's defaults unless set
+    QString outputFolder = QStringLiteral(".");
+    bool nameByCode = false;    // "以字的Unicode码命名"
+    bool allCharacters = false; // all supported characters in their stored order
+    QStringList texts;          // the characters to write, white space skipped
+};
+
+struct ExportArguments {
+    ExportOptions options;
+    bool helpRequested = false;
+    QString error; // empty when the arguments are usable
+};
+
+// Parses the arguments after the program name.
+ExportArguments parseExportArguments(const QStringList& arguments);
+
+QString exportUsage();

@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: MIT
+#include "output/PictureFormat.h"
+
+#include "strokes/SheetLayout.h"
+
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+#include <cmath>
+
+namespace {
+
+struct TypeInfo {
+    const char* mimeType;
+    const char* extension;
+};
+constexpr TypeInfo Types[] = {{"image/bmp", ".bmp"}, {"image/jpeg", ".jpg"}, {"image/png", ".png"}};
+constexpr int DotsPerInch[] = {96, 300, 600};
+
+} // namespace
+
+QString pictureMimeType(PictureType type) {
+    return QString::fromLatin1(Types[int(type)].mimeType);
+}
+
+QString pictureExtension(PictureType type) {
+    return QString::fromLatin1(Types[int(type)].extension);
+}
+
+int pictureDotsPerInch(PictureResolution resolution) {
+    return DotsPerInch[int(resolution)];
+}
+
+long double picturePixelsPerPoint(PictureResolution resolution) {
+    return static_cast<long double>(pictureDotsPerInch(resolution)) / 72.0L;
+}
+
+int picturePixels(int points, PictureResolution resolution) {
+    return truncToInt(points * picturePixelsPerPoint(resolution));
+}
+
+int FindEncoderByMime(const QString& mimeType, QByteArray& format) {
+    const QList<QByteArray> mimeTypes = QImageWriter::supportedMimeTypes();
+    int found = -1;
+    for (int i = 0; i < mimeTypes.size(); ++i)
+        if (QString::fromLatin1(mimeTypes[i]) == mimeType)
+            found = i;
+    if (found < 0)
+        return -1;
+    const QList<QByteArray> formats = QImageWriter::imageFormatsForMimeType(mimeTypes[found]);
+    if (formats.isEmpty())
+        return -1;
+    format = formats.first();
+    return found;
+}
+
+QImage NewPictureBitmap(int width, int height, PictureResolution resolution, PictureType type) {
+    if (!imageSizeAllowed(QSize(width, height)))
+        return {};
+    // BMP and JPEG carry no alpha: an opaque surface is drawn on white and
+    // handed to their writers as it is, so colours stay true.
+    const bool opaque = type != PictureType::Png;
+    QImage image(width, height,
+                 opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    const int dotsPerMeter = qRound(pictureDotsPerInch(resolution) / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(opaque ? Qt::white : Qt::transparent);
+    return image;
+}
+
+namespace {
+
+QImage onWhite(const QImage& image) {
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.setDotsPerMeterX(image.dotsPerMeterX());
+    flat.setDotsPerMeterY(image.dotsPerMeterY());
+    flat.fill(Qt::white);
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, image);
+    return flat;
+}
+
+} // namespace
+
+QString SavePictureFile(const QImage& image, const QString& path, PictureType type) {
+    QByteArray format;
+    if (FindEncoderByMime(pictureMimeType(type), format) < 0)
+        return QStringLiteral("没有%1图片的编码器").arg(pictureMimeType(type));
+    const QFileInfo target(path);
+    if (target.exists() && !target.isWritable())
+        return QStringLiteral("文件是只读的");
+    // Written beside the target and renamed over it only when complete, so a
+    // full disk never leaves a broken picture behind.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    QImageWriter writer(&file, format);
+    // Alpha would turn black in BMP and JPEG: anything not drawn on an opaque
+    // picture is first laid on white.
+    const bool flatten = type != PictureType::Png && image.hasAlphaChannel();
+    if (!writer.write(flatten ? onWhite(image) : image)) {
+        file.cancelWriting();
+        return writer.errorString();
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+QString picturePathForType(const QString& chosenPath, PictureType type) {
+    const qsizetype lastSeparator = chosenPath.lastIndexOf(QLatin1Char('/'));
+    const qsizetype lastDot = chosenPath.lastIndexOf(QLatin1Char('.'));
+    const QString stem = lastDot > lastSeparator ? chosenPath.left(lastDot) : chosenPath;
+    return stem + pictureExtension(type);
+}

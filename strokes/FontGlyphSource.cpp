@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+#include "strokes/FontGlyphSource.h"
+
+#include "strokes/GlyphModel.h"
+
+int FontGlyphSource::strokeCount(const QString& character, int emSize, int& zx, int& zy) const {
+    return bhs(m_fonts, m_family, character, emSize, zx, zy);
+}
+
+StrokeGlyph FontGlyphSource::glyph(const QString& character, int emSize, QPointF origin) const {
+    StrokeGlyph glyph;
+    glyph.outline = glyphOutline(m_fonts, m_family, character, emSize, origin);
+    glyph.strokes = strokeSubpaths(glyph.outline);
+    return glyph;
+}

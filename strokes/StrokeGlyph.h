@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QList>
+#include <QPainterPath>
+#include <QPointF>
+#include <QString>
+
+// A character's glyph in the sheet stroke font, placed for drawing: the whole
+// outline and its strokes, one closed sub-path each, in writing order.
+struct StrokeGlyph {
+    QPainterPath outline;
+    QList<QPainterPath> strokes;
+};
+
+// Where sheets and pictures get their glyphs from: the stroke font in the
+// program, simple shapes in tests.
+class GlyphSource {
+public:
+    virtual ~GlyphSource() = default;
+    // Stroke count at em size `emSize` and the offsets that centre the glyph
+    // in a cell; below 1 when there is no stroke data.
+    virtual int strokeCount(const QString& character, int emSize, int& zx, int& zy) const = 0;
+    // The glyph at `emSize`, laid out with its origin at `origin`.
+    virtual StrokeGlyph glyph(const QString& character, int emSize, QPointF origin) const = 0;
+};
+
+inline QString noStrokeDataMessage() {
+    return QStringLiteral("暂时不能读取笔画数据！");
+}

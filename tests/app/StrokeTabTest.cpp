@@ -1,0 +1,375 @@
+// SPDX-License-Identifier: MIT
+// Tab 1 "学汉字笔顺" as a user drives it: controls, query, settings, saving.
+#include "app/BiShun.h"
+#include "app/ColorSwatch.h"
+#include "app/ImageBox.h"
+#include "app/RadioGroup.h"
+#include "app/ScrollBox.h"
+#include "tests/support/ScopedSeams.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class StrokeTab : public ::testing::Test {
+protected:
+    ScopedSeams seams;
+    TForm1 form;
+
+    void SetUp() override {
+        form.show();
+        QApplication::setActiveWindow(&form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+
+    void query(const QString& text) {
+        form.edt1->setFocus();
+        form.edt1->setText(text);
+        QTest::keyClick(form.edt1, Qt::Key_Return);
+    }
+
+    QImage sheet() const { return form.img1->picture(); }
+};
+
+template <typename Control> Control* control(const TForm1& form, const char* name) {
+    auto* found = form.findChild<Control*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+QStringList itemsOf(const QComboBox* list) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << list->itemText(i);
+    return items;
+}
+
+} // namespace
+
+TEST_F(StrokeTab, EveryControlHasItsCaptionItemsDefaultAndHint) {
+    const QList<std::pair<const char*, const char*>> buttons{
+        {"btn1", "查笔顺"},   {"btn78", "上一个"},   {"btn79", "下一个"}, {"btn2", "保存"},
+        {"btn4", "全屏模式"}, {"btn69", "批量导出"}, {"btn70", "关于"}};
+    for (const auto& [name, caption] : buttons)
+        EXPECT_EQ(control<QPushButton>(form, name)->text(), QString::fromUtf8(caption)) << name;
+    const QList<std::pair<const char*, const char*>> labels{
+        {"lbl1", "请输入汉字："}, {"lbl3", "字颜色："},   {"lbl4", "描红色："},
+        {"lbl5", "框颜色："},     {"lbl2", "字横间距："}, {"lbl6", "字竖间距："},
+        {"lbl10", "字号："},      {"lbl11", "每行个数："}};
+    for (const auto& [name, caption] : labels)
+        EXPECT_EQ(control<QLabel>(form, name)->text(), QString::fromUtf8(caption)) << name;
+    const QList<std::pair<const char*, const char*>> hints{
+        {"btn1", "查询汉字笔顺，输入完汉字后可按回车查询"},
+        {"btn2", "把笔顺保存为图片"},
+        {"btn4", "一般用于有投影仪的多媒体教学"},
+        {"btn69", "本功能可为开发Android或IOS以及第三方软件集成提供图片数据"},
+        {"pnl3", "汉字的主颜色"},
+        {"pnl4", "描红时汉字的底色或汉字的轮廓颜色"}};
+    for (const auto& [name, hint] : hints)
+        EXPECT_EQ(control<QWidget>(form, name)->toolTip(), QString::fromUtf8(hint)) << name;
+
+    struct Group {
+        const char* name;
+        const char* caption;
+        QStringList items;
+        int index;
+    };
+    const QList<Group> groups{{"rg11", "查询类型", {"查询笔顺", "动画演示", "逐笔显示"}, 0},
+                              {"rg1", "拆分方式", {"跟随式", "笔画式", "描红"}, 1},
+                              {"rg2", "图片类型", {"bmp", "jpg", "png"}, 1},
+                              {"rg3", "分辨率dpi", {"96", "300", "600"}, 1}};
+    for (const Group& g : groups) {
+        const auto* group = control<RadioGroup>(form, g.name);
+        EXPECT_EQ(group->caption(), QString::fromUtf8(g.caption));
+        EXPECT_EQ(group->items(), g.items) << g.name;
+        EXPECT_EQ(group->itemIndex(), g.index) << g.name;
+    }
+    EXPECT_EQ(control<QGroupBox>(form, "grp1")->title(), QStringLiteral("装饰边框"));
+    EXPECT_EQ(control<QGroupBox>(form, "grp2")->title(), QStringLiteral("保存为图片"));
+
+    const QStringList gaps{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+    const QList<std::tuple<const char*, QStringList, QString>> lists{
+        {"cbb1", {"无", "田字格", "米字格"}, "田字格"},
+        {"cbb2", {"外实里虚", "外实里实", "外虚里虚"}, "外实里虚"},
+        {"cbb3", gaps, "10"},
+        {"cbb4", gaps, "10"},
+        {"cbb5",
+         {"14", "16", "22", "26", "36", "50", "72", "96", "120", "150", "300", "500"},
+         "72"},
+        {"cbb6", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "50"}, "8"}};
+    for (const auto& [name, items, current] : lists) {
+        const auto* list = control<QComboBox>(form, name);
+        EXPECT_EQ(itemsOf(list), items) << name;
+        EXPECT_EQ(list->currentText(), current) << name;
+    }
+    EXPECT_EQ(control<QCheckBox>(form, "chk2")->text(), QStringLiteral("显示汉字轮廓"));
+    EXPECT_FALSE(form.chk2->isChecked());
+    EXPECT_EQ(form.pnl3->color(), QColor(0, 0, 0));
+    EXPECT_EQ(form.pnl4->color(), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(form.pnl5->color(), QColor(0x80, 0x80, 0x00));
+    EXPECT_EQ(form.edt1->text(), QString());
+}
+
+TEST_F(StrokeTab, ControlsFitWithoutOverlapAtTheDesignedAndTheMaximisedSize) {
+    for (const QSize size : {QSize(994, 572), QSize(1920, 1080)}) {
+        form.resize(size);
+        QTest::qWait(50);
+        ASSERT_EQ(form.size(), size);
+        const QRect panel = form.pnl2->rect();
+        EXPECT_LE(panel.width(), size.width());
+        QList<std::pair<QString, QRect>> placed;
+        for (QWidget* w : form.pnl2->findChildren<QWidget*>()) {
+            const bool leaf = qobject_cast<QPushButton*>(w) || qobject_cast<QLabel*>(w) ||
+                              qobject_cast<QComboBox*>(w) || qobject_cast<QCheckBox*>(w) ||
+                              qobject_cast<ColorSwatch*>(w) || qobject_cast<QLineEdit*>(w) ||
+                              qobject_cast<QAbstractButton*>(w);
+            if (!leaf || !w->isVisible() || qobject_cast<QComboBox*>(w->parentWidget()))
+                continue;
+            const QString name = w->objectName().isEmpty()
+                                     ? w->parentWidget()->objectName() + QLatin1Char('/') +
+                                           w->property("text").toString()
+                                     : w->objectName();
+            const QRect r(w->mapTo(form.pnl2, QPoint(0, 0)), w->size());
+            EXPECT_TRUE(panel.contains(r)) << name.toStdString() << " at " << size.width();
+            EXPECT_GE(w->height(), w->minimumSizeHint().height()) << name.toStdString();
+            for (const auto& [other, rect] : placed)
+                EXPECT_FALSE(r.intersects(rect))
+                    << name.toStdString() << " overlaps " << other.toStdString();
+            placed.push_back({name, r});
+        }
+        EXPECT_EQ(placed.size(), 41); // 26 named controls, 12 radio items, 3 captions beside them
+        EXPECT_EQ(form.pnl2->height(), 150);
+    }
+}
+
+TEST_F(StrokeTab, EnterShowsTheSheetAndLeavesTheCaretAfterTheCharacter) {
+    query(QStringLiteral("永"));
+    EXPECT_TRUE(seams.dialogs.messages.isEmpty());
+    EXPECT_EQ(form.state().CurrentChar, QStringLiteral("永"));
+    EXPECT_EQ(form.img1->size(), form.pnl10->size());
+    EXPECT_FALSE(sheet().isNull());
+    EXPECT_FALSE(form.edt1->hasSelectedText());
+    EXPECT_EQ(form.edt1->cursorPosition(), 1);
+}
+
+TEST_F(StrokeTab, NextSelectsTheFirstThenMovesAndStopsAtTheLast) {
+    query(QStringLiteral("永远"));
+    EXPECT_EQ(form.state().CurrentChar, QStringLiteral("永"));
+    const QStringList expected{QStringLiteral("永"), QStringLiteral("远"), QStringLiteral("远")};
+    for (const QString& shown : expected) {
+        QTest::mouseClick(form.btn79, Qt::LeftButton);
+        EXPECT_EQ(form.state().CurrentChar, shown);
+        EXPECT_EQ(form.edt1->selectedText(), shown);
+    }
+    QTest::mouseClick(form.btn78, Qt::LeftButton);
+    EXPECT_EQ(form.state().CurrentChar, QStringLiteral("永"));
+    QTest::mouseClick(form.btn78, Qt::LeftButton);
+    EXPECT_EQ(form.state().CurrentChar, QStringLiteral("永"));
+}
+
+TEST_F(StrokeTab, ASelectionShowsItsFirstCharacterAndKeepsItsStart) {
+    form.edt1->setText(QStringLiteral("一永远我"));
+    form.edt1->setSelection(1, 3);
+    QTest::mouseClick(form.btn1, Qt::LeftButton);
+    EXPECT_EQ(form.state().CurrentChar, QStringLiteral("永"));
+    EXPECT_EQ(form.edt1->selectionStart(), 1);
+    EXPECT_EQ(form.edt1->selectedText(), QStringLiteral("永"));
+}
+
+TEST_F(StrokeTab, SettingsKeepTheSelectedCharacterWhenClicked) {
+    form.edt1->setText(QStringLiteral("永远"));
+    form.edt1->setSelection(1, 1);
+    QTest::mouseClick(form.rg1->findChildren<QAbstractButton*>().at(2), Qt::LeftButton);
+    EXPECT_EQ(form.state().CurrentChar, QStringLiteral("远"));
+}
+
+TEST_F(StrokeTab, LettersAndDigitsAreNotSupported) {
+    for (const QString& text : {QStringLiteral("A"), QStringLiteral("1")}) {
+        seams.dialogs.messages.clear();
+        query(text);
+        EXPECT_EQ(seams.dialogs.messages, QStringList{QStringLiteral("这个汉字未被支持！")});
+    }
+}
+
+TEST_F(StrokeTab, SettingsWithAnEmptyQueryBoxLeaveTheMottoAlone) {
+    const QImage motto = form.img1->shownImage();
+    ASSERT_FALSE(form.img1->isBlank());
+    form.cbb1->setCurrentIndex(2);
+    form.chk2->setChecked(true);
+    QTest::mouseClick(form.rg1->findChildren<QAbstractButton*>().at(0), Qt::LeftButton);
+    EXPECT_EQ(form.img1->shownImage(), motto);
+    EXPECT_TRUE(seams.dialogs.messages.isEmpty());
+}
+
+TEST_F(StrokeTab, EverySettingRedrawsTheSheet) {
+    query(QStringLiteral("永"));
+    QImage last = sheet();
+    auto changed = [&] {
+        const QImage now = sheet();
+        const bool differs = now != last;
+        last = now;
+        return differs;
+    };
+    form.cbb1->setCurrentIndex(2);
+    EXPECT_TRUE(changed()) << "cbb1";
+    form.cbb2->setCurrentIndex(2);
+    EXPECT_TRUE(changed()) << "cbb2";
+    form.cbb3->setCurrentIndex(0);
+    EXPECT_TRUE(changed()) << "cbb3";
+    form.chk2->setChecked(true);
+    EXPECT_TRUE(changed()) << "chk2";
+    QTest::mouseClick(form.rg1->findChildren<QAbstractButton*>().at(2), Qt::LeftButton);
+    EXPECT_TRUE(changed()) << "rg1";
+    form.cbb5->setCurrentText(QStringLiteral("36"));
+    EXPECT_TRUE(changed()) << "cbb5";
+    form.cbb6->setCurrentText(QStringLiteral("2"));
+    EXPECT_TRUE(changed()) << "cbb6";
+    form.cbb4->setCurrentIndex(0); // rows now touch
+    EXPECT_TRUE(changed()) << "cbb4";
+    EXPECT_TRUE(seams.dialogs.messages.isEmpty());
+}
+
+TEST_F(StrokeTab, SwatchesPickThroughTheColourDialogAndRedraw) {
+    query(QStringLiteral("一"));
+    seams.dialogs.colors.push_back(QColor(255, 0, 0));
+    QTest::mouseClick(form.pnl3, Qt::LeftButton);
+    EXPECT_EQ(form.pnl3->color(), QColor(255, 0, 0));
+    const QImage red = sheet();
+    bool hasRed = false;
+    for (int y = 0; y < red.height() && !hasRed; ++y)
+        for (int x = 0; x < red.width() && !hasRed; ++x)
+            hasRed = red.pixel(x, y) == qRgb(255, 0, 0);
+    EXPECT_TRUE(hasRed);
+
+    QTest::mouseClick(form.pnl5, Qt::LeftButton); // cancelled
+    EXPECT_EQ(form.pnl5->color(), QColor(0x80, 0x80, 0x00));
+}
+
+TEST_F(StrokeTab, SizeAndCountBoxesTakeDigitsOnlyTypedOrPasted) {
+    query(QStringLiteral("永"));
+    form.cbb5->setFocus();
+    form.cbb5->lineEdit()->selectAll();
+    QTest::keyClicks(form.cbb5, QStringLiteral("3a-6 x"));
+    EXPECT_EQ(form.cbb5->currentText(), QStringLiteral("36"));
+    // Typing stays in the box: the query that each digit runs leaves the focus there.
+    EXPECT_EQ(form.edt1->text(), QStringLiteral("永"));
+
+    form.cbb6->lineEdit()->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("1x2"));
+    form.cbb6->lineEdit()->paste();
+    EXPECT_EQ(form.cbb6->currentText(), QStringLiteral("8"));
+    QApplication::clipboard()->setText(QStringLiteral("12"));
+    form.cbb6->lineEdit()->paste();
+    EXPECT_EQ(form.cbb6->currentText(), QStringLiteral("12"));
+}
+
+TEST_F(StrokeTab, EmptyOrZeroSizeAndCountAreReportedWhenQueried) {
+    query(QStringLiteral("永"));
+    const QImage shown = sheet();
+    form.cbb5->setCurrentText(QString());
+    EXPECT_TRUE(seams.dialogs.messages.isEmpty()); // still typing
+    QTest::mouseClick(form.btn1, Qt::LeftButton);
+    EXPECT_EQ(seams.dialogs.messages, QStringList{QStringLiteral("请输入大于0的字号！")});
+    EXPECT_EQ(sheet(), shown);
+
+    seams.dialogs.messages.clear();
+    form.cbb5->setCurrentText(QStringLiteral("72"));
+    form.cbb6->setCurrentText(QStringLiteral("0"));
+    EXPECT_EQ(seams.dialogs.messages, QStringList{QStringLiteral("请输入大于0的每行个数！")});
+}
+
+TEST_F(StrokeTab, HugeSizesAreRefusedWithAMessageAndLargeOnesScroll) {
+    query(QStringLiteral("永"));
+    form.cbb5->setCurrentText(QStringLiteral("500"));
+    EXPECT_EQ(form.scrlbx1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_GT(form.img1->width(), form.pnl10->width());
+    form.cbb5->setCurrentText(QStringLiteral("99999999999"));
+    EXPECT_EQ(seams.dialogs.messages,
+              QStringList{QStringLiteral("图像太大，无法显示！请减小字号或每行个数。")});
+}
+
+TEST_F(StrokeTab, TheMottoAfterALargeSheetHasNoScrollBars) {
+    query(QStringLiteral("永"));
+    form.cbb5->setCurrentText(QStringLiteral("500"));
+    ASSERT_EQ(form.scrlbx1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    form.edt1->clear();
+    form.resize(1000, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(form.scrlbx1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(form.scrlbx1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(form.img1->size(), form.scrlbx1->maximumViewportSize());
+}
+
+TEST_F(StrokeTab, AQueryDuringAnAnimationWaitsForItThenRuns) {
+    SharedState& state = form.state();
+    state.AnimationStop = false; // an animation is running
+    state.QueryFinished = false;
+    query(QStringLiteral("永"));
+    EXPECT_TRUE(state.AnimationStop); // asked to stop
+    EXPECT_TRUE(form.tmr2->isActive());
+    EXPECT_EQ(state.CurrentChar, QString());
+
+    form.tmr2Timer(); // the animation's query has not returned yet
+    EXPECT_TRUE(form.tmr2->isActive());
+    EXPECT_EQ(state.CurrentChar, QString());
+
+    state.QueryFinished = true;
+    form.tmr2Timer();
+    EXPECT_FALSE(form.tmr2->isActive());
+    EXPECT_EQ(state.CurrentChar, QStringLiteral("永"));
+    EXPECT_FALSE(form.img1->isBlank());
+}
+
+TEST_F(StrokeTab, SaveAsksForAQueryFirst) {
+    QTest::mouseClick(form.btn2, Qt::LeftButton);
+    EXPECT_EQ(seams.dialogs.messages, QStringList{QStringLiteral("请先输入汉字！")});
+
+    seams.dialogs.messages.clear();
+    form.edt1->setText(QStringLiteral("A"));
+    QTest::mouseClick(form.btn2, Qt::LeftButton);
+    EXPECT_EQ(seams.dialogs.messages, (QStringList{QStringLiteral("这个汉字未被支持！"),
+                                                   QStringLiteral("该汉字不在标准字库中！")}));
+}
+
+TEST_F(StrokeTab, SaveWritesTheChosenTypeAndAsksBeforeOverwriting) {
+    QTemporaryDir dir;
+    form.edt1->setText(QStringLiteral("远永"));
+    form.edt1->setSelection(1, 1);
+    QTest::mouseClick(form.rg2->findChildren<QAbstractButton*>().at(2), Qt::LeftButton); // png
+    QTest::mouseClick(form.rg3->findChildren<QAbstractButton*>().at(0), Qt::LeftButton); // 96
+    seams.dialogs.fileNames.push_back(dir.filePath(QStringLiteral("pic.jpg")));
+    QTest::mouseClick(form.btn2, Qt::LeftButton);
+    EXPECT_EQ(form.state().CurrentChar, QStringLiteral("永")); // shown before it was saved
+    EXPECT_EQ(seams.dialogs.messages, QStringList{QStringLiteral("图片已保存！")});
+    const QImage saved(dir.filePath(QStringLiteral("pic.png")));
+    EXPECT_EQ(saved.size(), QSize(484, 105));
+    EXPECT_EQ(qAlpha(saved.pixel(0, 0)), 0);
+
+    const QByteArray before = [&] {
+        QFile file(dir.filePath(QStringLiteral("pic.png")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    form.chk2->setChecked(true);
+    seams.dialogs.messages.clear();
+    seams.dialogs.fileNames.push_back(dir.filePath(QStringLiteral("pic")));
+    seams.dialogs.answers.push_back(Dialogs::Answer::Cancel);
+    QTest::mouseClick(form.btn2, Qt::LeftButton);
+    EXPECT_EQ(seams.dialogs.questions,
+              QStringList{QStringLiteral("该文件名已存在，你确定要覆盖吗？")});
+    EXPECT_TRUE(seams.dialogs.messages.isEmpty());
+    QFile file(dir.filePath(QStringLiteral("pic.png")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+}

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+#include "output/ExportOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+ExportArguments parse(const char* line) {
+    return parseExportArguments(
+        QString::fromUtf8(line).split(QLatin1Char(' '), Qt::SkipEmptyParts));
+}
+
+} // namespace
+
+TEST(ExportOptions, DefaultsAreTheTabsDefaults) {
+    const ExportArguments parsed = parse("永远");
+    ASSERT_EQ(parsed.error, QString());
+    const ExportOptions& o = parsed.options;
+    EXPECT_EQ(o.texts, QStringList{QStringLiteral("永远")});
+    EXPECT_EQ(o.outputFolder, QStringLiteral("."));
+    EXPECT_EQ(o.request.type, PictureType::Jpg);
+    EXPECT_EQ(o.request.resolution, PictureResolution::Dpi300);
+    EXPECT_EQ(o.request.pointsPerPixel, 0.75);
+    EXPECT_FALSE(o.nameByCode);
+    EXPECT_FALSE(o.allCharacters);
+    const SheetSettings defaults;
+    EXPECT_EQ(o.request.sheet.fontSize, defaults.fontSize);
+    EXPECT_EQ(o.request.sheet.perRow, defaults.perRow);
+    EXPECT_EQ(o.request.sheet.splitMode, defaults.splitMode);
+    EXPECT_EQ(o.request.sheet.gridColor, defaults.gridColor);
+    EXPECT_EQ(o.request.sheet.showOutline, false);
+}
+
+TEST(ExportOptions, EverySettingHasAnOption) {
+    const ExportArguments parsed =
+        parse("--out /tmp/x --type png --dpi 600 --name code --size 36 --per-row 5 --hgap 0 "
+              "--vgap 3 --split 描红 --color #ff0000 --trace-color blue --grid mi "
+              "--line-style dashed --grid-color #00ff00 --outline --screen-dpi 120 永");
+    ASSERT_EQ(parsed.error, QString());
+    const ExportOptions& o = parsed.options;
+    const SheetSettings& s = o.request.sheet;
+    EXPECT_EQ(o.outputFolder, QStringLiteral("/tmp/x"));
+    EXPECT_EQ(o.request.type, PictureType::Png);
+    EXPECT_EQ(o.request.resolution, PictureResolution::Dpi600);
+    EXPECT_TRUE(o.nameByCode);
+    EXPECT_EQ(s.fontSize, 36);
+    EXPECT_EQ(s.perRow, 5);
+    EXPECT_EQ(s.horizontalGapIndex, 0);
+    EXPECT_EQ(s.verticalGapIndex, 3);
+    EXPECT_EQ(s.splitMode, SplitMode::Tracing);
+    EXPECT_EQ(s.mainColor, QColor(255, 0, 0));
+    EXPECT_EQ(s.traceColor, QColor(0, 0, 255));
+    EXPECT_EQ(s.gridStyle, GridStyle::MiZiGe);
+    EXPECT_EQ(s.gridLineStyle, GridLineStyle::DashedAll);
+    EXPECT_EQ(s.gridColor, QColor(0, 255, 0));
+    EXPECT_TRUE(s.showOutline);
+    EXPECT_EQ(o.request.pointsPerPixel, 0.6);
+}
+
+TEST(ExportOptions, BadValuesAndMissingTextAreErrors) {
+    const char* const bad[] = {
+        "--type gif 永",  "--dpi 72 永",   "--size 0 永",   "--size x 永",
+        "--per-row 0 永", "--hgap 11 永",  "--split up 永", "--color nocolour 永",
+        "--grid box 永",  "--name hex 永", "--bogus 永",    "",
+        "--all 永",       "--size"};
+    for (const char* line : bad)
+        EXPECT_NE(parse(line).error, QString()) << line;
+}
+
+TEST(ExportOptions, HelpAndAll) {
+    EXPECT_TRUE(parse("--help").helpRequested);
+    EXPECT_TRUE(parse("-h").helpRequested);
+    const ExportArguments all = parse("--all --type png");
+    EXPECT_EQ(all.error, QString());
+    EXPECT_TRUE(all.options.allCharacters);
+    EXPECT_TRUE(exportUsage().contains(QStringLiteral("--out DIR")));
+}

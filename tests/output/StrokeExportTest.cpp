@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: MIT
+#include "output/StrokeExport.h"
+
+#include "output/HexCodeName.h"
+#include "tests/support/FakeGlyphSource.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Supported = QStringLiteral("一永远秦");
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct ExportRun {
+    int status = -1;
+    QString errors;
+};
+
+ExportRun run(const ExportOptions& options) {
+    FakeGlyphSource glyphs;
+    ExportRun result;
+    QTextStream errors(&result.errors);
+    result.status = runStrokeExport(options, glyphs, Supported, errors);
+    return result;
+}
+
+ExportOptions pngInto(const QTemporaryDir& dir, QStringList texts) {
+    ExportOptions options;
+    options.outputFolder = dir.path();
+    options.request.type = PictureType::Png;
+    options.texts = std::move(texts);
+    return options;
+}
+
+QStringList files(const QTemporaryDir& dir) {
+    return QDir(dir.path()).entryList(QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+TEST(HexCodeName, FourUpperCaseDigitsPerUnit) {
+    EXPECT_EQ(HexCodeName(QStringLiteral("永")), QStringLiteral("6C38"));
+    EXPECT_EQ(HexCodeName(QStringLiteral("一")), QStringLiteral("4E00"));
+    EXPECT_EQ(HexCodeName(QString::fromUcs4(U"\U00020000")), QStringLiteral("D840DC00"));
+}
+
+TEST(StrokeExport, CharactersSkipWhiteSpaceAndKeepRepeats) {
+    EXPECT_EQ(exportCharacters({QStringLiteral(" 永\n远\t永"), QStringLiteral("A")}),
+              (QStringList{QStringLiteral("永"), QStringLiteral("远"), QStringLiteral("永"),
+                           QStringLiteral("A")}));
+    EXPECT_EQ(exportCharacters({QString::fromUcs4(U"\U00020000一")}).size(), 2);
+}
+
+TEST(StrokeExport, WritesExactlyWhatSaveBiShunWrites) {
+    QTemporaryDir dir;
+    const ExportRun result = run(pngInto(dir, {QStringLiteral("永 远")}));
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.errors, QString());
+    EXPECT_EQ(files(dir), (QStringList{QStringLiteral("永.png"), QStringLiteral("远.png")}));
+
+    FakeGlyphSource glyphs;
+    const QString reference = dir.filePath(QStringLiteral("reference.png"));
+    ASSERT_EQ(SaveBiShun(glyphs, QStringLiteral("永"), reference, pngInto(dir, {}).request),
+              QString());
+    EXPECT_EQ(contents(dir.filePath(QStringLiteral("永.png"))), contents(reference));
+}
+
+TEST(StrokeExport, UnsupportedCharactersAreReportedAndTheOthersStillWritten) {
+    QTemporaryDir dir;
+    const ExportRun result = run(pngInto(dir, {QStringLiteral("永A远")}));
+    EXPECT_EQ(result.status, 1);
+    EXPECT_TRUE(result.errors.contains(QStringLiteral("U+0041"))) << result.errors.toStdString();
+    EXPECT_EQ(files(dir), (QStringList{QStringLiteral("永.png"), QStringLiteral("远.png")}));
+}
+
+TEST(StrokeExport, NamesByCodeWithTheTypesExtension) {
+    QTemporaryDir dir;
+    ExportOptions options = pngInto(dir, {QStringLiteral("永")});
+    options.nameByCode = true;
+    options.request.type = PictureType::Bmp;
+    EXPECT_EQ(run(options).status, 0);
+    EXPECT_EQ(files(dir), QStringList{QStringLiteral("6C38.bmp")});
+}
+
+TEST(StrokeExport, AllWritesEverySupportedCharacter) {
+    QTemporaryDir dir;
+    ExportOptions options = pngInto(dir, {});
+    options.allCharacters = true;
+    options.nameByCode = true;
+    EXPECT_EQ(run(options).status, 0);
+    EXPECT_EQ(files(dir), (QStringList{QStringLiteral("4E00.png"), QStringLiteral("6C38.png"),
+                                       QStringLiteral("79E6.png"), QStringLiteral("8FDC.png")}));
+}
+
+TEST(StrokeExport, AMissingFolderIsMade) {
+    QTemporaryDir dir;
+    ExportOptions options = pngInto(dir, {QStringLiteral("永")});
+    options.outputFolder = dir.filePath(QStringLiteral("new/pics"));
+    EXPECT_EQ(run(options).status, 0);
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("new/pics/永.png"))));
+}
+
+TEST(StrokeExport, UnwritableFolderAndPictureProblemsFail) {
+    QTemporaryDir dir;
+    ExportOptions options = pngInto(dir, {QStringLiteral("永")});
+    QFile blocker(dir.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    options.outputFolder = dir.filePath(QStringLiteral("file/below"));
+    ExportRun result = run(options);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_TRUE(result.errors.contains(QStringLiteral("file/below")));
+
+    options.outputFolder = dir.path();
+    options.request.sheet.fontSize = 100000;
+    result = run(options);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_TRUE(result.errors.contains(QStringLiteral("图片太大")));
+    EXPECT_EQ(files(dir), QStringList{QStringLiteral("file")}); // no picture
+}
