@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+#include "strokes/PieceReveal.h"
+
+#include "strokes/GlyphModel.h"
+#include "strokes/RevealPiece.h"
+
+#include <QPainter>
+
+QList<int> directionNumbers(const QString& directions) {
+    QList<int> numbers;
+    numbers.reserve(directions.size());
+    for (const QChar c : directions)
+        numbers.append(c >= u'0' && c <= u'9' ? c.unicode() - u'0' : 0);
+    return numbers;
+}
+
+int pieceDirection(const QList<int>& directions, qsizetype index) {
+    return index < directions.size() ? directions[index]
+                                     : static_cast<int>(RevealDirection::TopToBottom);
+}
+
+QImage pieceMask(QSize size, const QPainterPath& piece) {
+    QImage mask(size, QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
+    QPainter painter(&mask);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath filled = piece;
+    filled.setFillRule(Qt::OddEvenFill);
+    painter.fillPath(filled, QColor::fromRgba(PieceMaskColor));
+    return mask;
+}
+
+QList<QPainterPath> animationPieces(const PrivateFonts& fonts, const QString& strokeFontFamily,
+                                    const QString& animFontFamily, const QString& ch,
+                                    const CellPlacement& cell) {
+    int zx = 0, zy = 0;
+    bhs(fonts, strokeFontFamily, ch, cell.emSize, zx, zy);
+    return strokeSubpaths(glyphOutline(fonts, animFontFamily, ch, cell.emSize,
+                                       QPointF(cell.left + zx, cell.top + zy)));
+}
+
+bool revealGlyph(QImage& picture, const CellPlacement& cell, const QList<QPainterPath>& pieces,
+                 const QList<int>& directions, GridStyle gridStyle, GridLineStyle lineStyle,
+                 RevealHost& host) {
+    {
+        QPainter painter(&picture);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        QPen pen = gridPen(QColor::fromRgba(AnimationGridColor), AnimationGridWidth);
+        DrawPracticeGrid(painter, pen, cell.left, cell.top, cell.side, gridStyle, lineStyle);
+    }
+    host.repaint(picture.rect());
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const QImage mask = pieceMask(picture.size(), pieces[i]);
+        // Whole pixels covering the piece: left and top rounded down, the far
+        // edges rounded up.
+        const QRect bounds = integerBounds(pieces[i]);
+        if (!RevealPiece(picture, bounds, mask, pieceDirection(directions, i), host))
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "strokes/MovingDisplayLayout.h"
+#include "strokes/PracticeGrid.h"
+
+#include <QImage>
+#include <QList>
+#include <QPainterPath>
+#include <QString>
+
+class PrivateFonts;
+class RevealHost;
+
+// The animation's fixed colours: the grid pen and the piece masks.
+inline constexpr QRgb AnimationGridColor = 0xFF008000;
+inline constexpr qreal AnimationGridWidth = 2.0;
+inline constexpr QRgb PieceMaskColor = 0xFFFF0000;
+
+// The reveal direction of every piece: each character of `directions` read on
+// its own as a decimal digit; anything that is not a digit gives 0, which
+// reveals nothing.
+QList<int> directionNumbers(const QString& directions);
+
+// The direction of piece `index`. A glyph with more pieces than its direction
+// string has digits reveals the surplus pieces top to bottom, so the character
+// is still written out completely.
+int pieceDirection(const QList<int>& directions, qsizetype index);
+
+// The mask of one piece: a fully transparent picture of `size` with the piece
+// filled in red, anti-aliased.
+QImage pieceMask(QSize size, const QPainterPath& piece);
+
+// The pieces of `ch` in the animation font, one closed sub-path each in the
+// font's order, at the cell's em size and centred in the cell with the offsets
+// the sheet font gives (both fonts have the same glyph boxes).
+QList<QPainterPath> animationPieces(const PrivateFonts& fonts, const QString& strokeFontFamily,
+                                    const QString& animFontFamily, const QString& ch,
+                                    const CellPlacement& cell);
+
+// Draws the animation's grid into `cell` and reveals `pieces` (already laid out
+// in the picture's pixels) one after another in blue, each in the direction
+// of its digit. False when the host stopped it; what was drawn stays.
+bool revealGlyph(QImage& picture, const CellPlacement& cell, const QList<QPainterPath>& pieces,
+                 const QList<int>& directions, GridStyle gridStyle, GridLineStyle lineStyle,
+                 RevealHost& host);

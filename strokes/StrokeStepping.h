@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "strokes/MovingDisplayLayout.h"
+#include "strokes/SheetSettings.h"
+
+#include <QString>
+
+class ImageBox;
+class QTimer;
+struct SharedState;
+
+// Draws frame `step` of the stroke-by-stroke display of `ch` into `target`'s
+// picture, laid out in the image's current size less `sizeReserve`
+// (MainWindowSizeReserve or FullScreenSizeReserve), with the grid, outline
+// option and colours of the main window's `look`. Then starts or stops
+// `stepTimer`: it runs on until the step reaches the stroke count, and a timer
+// that already runs keeps its rhythm.
+void ShowStrokeStep(ImageBox* target, const QString& ch, int step, const SharedState& state,
+                    const SheetSettings& look, int sizeReserve, QTimer* stepTimer);

@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: MIT
+// The animation on an image control while events keep arriving.
+#include "strokes/StrokeAnimation.h"
+
+#include "app/ImageBox.h"
+#include "strokes/PacedReveal.h"
+#include "strokes/RevealPiece.h"
+#include "tests/support/PixelCount.h"
+#include "tests/support/StrokeAssets.h"
+
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+int bluePixels(const QImage& picture) {
+    return countPixels(picture, RevealedPixel);
+}
+
+// A small shown view, so an animation that runs to its end stays short.
+struct AnimationView : ::testing::Test {
+    SharedState state = stateWithStrokeAssets();
+    std::unique_ptr<ImageBox> view = std::make_unique<ImageBox>();
+
+    AnimationView() {
+        view->resize(160, 120);
+        view->show();
+    }
+    // Runs `action` once, as soon as the animation has revealed something.
+    void onceRevealing(std::function<void()> action) {
+        auto* watch = new QTimer(view.get());
+        watch->setInterval(1);
+        QObject::connect(watch, &QTimer::timeout, watch, [this, watch, action] {
+            if (bluePixels(view->picture()) == 0)
+                return;
+            watch->stop();
+            QTimer::singleShot(0, action); // not from inside the watch, which may go with the view
+        });
+        watch->start();
+    }
+    void animate(const QString& ch) {
+        AnimateCharacter(view.get(), ch, state.StrokeTypeTable->lookup(ch), state,
+                         AnimationSettings{});
+    }
+};
+
+} // namespace
+
+TEST_F(AnimationView, RunsToItsEndAndLeavesTheFlagsForTheQuery) {
+    animate(QStringLiteral("一"));
+    EXPECT_FALSE(state.AnimationStop); // a finished animation leaves it clear
+    EXPECT_FALSE(state.QueryFinished); // the query sets it when it returns
+    EXPECT_EQ(state.RevealDelay, AnimationRevealDelay);
+    EXPECT_GT(bluePixels(view->picture()), 200);
+}
+
+TEST_F(AnimationView, AnEmptyCharacterOrDirectionStringChangesNothing) {
+    const quint64 generation = view->pictureGeneration();
+    AnimateCharacter(view.get(), QString(), QStringLiteral("1"), state, AnimationSettings{});
+    AnimateCharacter(view.get(), QStringLiteral("一"), QString(), state, AnimationSettings{});
+    EXPECT_EQ(view->pictureGeneration(), generation);
+    EXPECT_TRUE(state.AnimationStop);
+    EXPECT_TRUE(state.QueryFinished);
+}
+
+TEST_F(AnimationView, TheFullScreenAnimationDoesNotHoldTheMainQuery) {
+    AnimationSettings settings;
+    settings.holdsMainQuery = false;
+    AnimateCharacter(view.get(), QStringLiteral("一"), QStringLiteral("1"), state, settings);
+    EXPECT_TRUE(state.QueryFinished);
+}
+
+TEST_F(AnimationView, StopsAtTheNextLineWhenTheFlagIsSet) {
+    onceRevealing([&] { state.AnimationStop = true; });
+    animate(QStringLiteral("永"));
+    const int revealed = bluePixels(view->picture());
+    EXPECT_GT(revealed, 0);
+    EXPECT_LT(revealed, 300); // a few lines of 永's first piece
+    EXPECT_TRUE(state.AnimationStop);
+}
+
+TEST_F(AnimationView, NeverDrawsOnAPictureAnotherDisplayHasTakenOver) {
+    // What a query carried out during the animation does: a new display
+    // clears the picture (and a new animation would clear the stop flag).
+    onceRevealing([&] {
+        view->freshPicture();
+        state.AnimationStop = false;
+    });
+    animate(QStringLiteral("永"));
+    EXPECT_EQ(bluePixels(view->picture()), 0);
+}
+
+TEST_F(AnimationView, EndsWhenTheImageIsDestroyed) {
+    onceRevealing([&] { view.reset(); });
+    animate(QStringLiteral("永"));
+    EXPECT_EQ(view, nullptr);
+}
+
+TEST_F(AnimationView, AViewTooSmallForAGlyphStaysBlank) {
+    AnimationSettings settings;
+    settings.fillContainer = [&] { view->resize(30, 200); };
+    AnimateCharacter(view.get(), QStringLiteral("永"), QStringLiteral("11231221"), state, settings);
+    EXPECT_EQ(view->picture().size(), QSize(30, 200));
+    EXPECT_EQ(bluePixels(view->picture()), 0);
+}
