@@ -85,11 +85,7 @@ int TForm1::bhs(const QString& str, int fsize, int& zx, int& zy) const {
 void TForm1::DrawWelcomeMotto() {
     if (!m_state.PrivateFonts)
         return;
-    scrlbx1->setFillsBox(img1, true);
-    // A large sheet before may have left the scroll bars on.
-    scrlbx1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scrlbx1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    img1->setGeometry(QRect(QPoint(0, 0), scrlbx1->maximumViewportSize()));
+    fillDisplayWithImage();
     const QSize window = frameGeometry().size();
     const WelcomeMottoLayout layout =
         welcomeMottoLayout(window.width(), window.height(), m_state.PointsPerPixel);
@@ -101,6 +97,15 @@ void TForm1::DrawWelcomeMotto() {
                      m_state.PixelsPerPoint);
     painter.end();
     img1->setDrawing(motto);
+}
+
+// img1 takes the whole visible display, without scroll bars.
+void TForm1::fillDisplayWithImage() {
+    scrlbx1->setFillsBox(img1, true);
+    // A large sheet before may have left the scroll bars on.
+    scrlbx1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrlbx1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    img1->setGeometry(QRect(QPoint(0, 0), scrlbx1->maximumViewportSize()));
 }
 
 void TForm1::FormResize() {

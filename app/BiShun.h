@@ -70,6 +70,7 @@ public Q_SLOTS:
     void btn1Click();
     void btn78Click(); // previous character
     void btn79Click(); // next character
+    void tmr1Timer();  // the next frame of the stroke-by-stroke display
     void tmr2Timer();  // the deferred query
     void btn2Click();  // save the sheet as a picture
     void btn4Click();  // full-screen window
@@ -166,6 +167,9 @@ private:
     QList<QWidget*> createTab1Settings();
     void connectTab1();
     void showQueryResult(const QString& character);
+    void animateCharacter(const QString& character);
+    void startStrokeSteps(const QString& character);
+    void fillDisplayWithImage();
     void selectOneCharacterAt(int start);
     void moveSelection(int step);
     void pickColour(ColorSwatch* swatch);

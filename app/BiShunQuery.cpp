@@ -3,10 +3,13 @@
 // deferred query and the colour swatches.
 #include "app/BiShun.h"
 #include "app/ColorSwatch.h"
+#include "app/ImageBox.h"
 #include "app/QueryType.h"
 #include "app/RadioGroup.h"
 #include "app/Seams.h"
 #include "strokes/SheetLayout.h"
+#include "strokes/StrokeAnimation.h"
+#include "strokes/StrokeStepping.h"
 #include "windows/about.h"
 
 #include <QApplication>
@@ -49,12 +52,42 @@ void TForm1::showQueryResult(const QString& character) {
         ShowBiShun(character);
         break;
     case QueryType::Animation:
-        // The animation plays here, with the character's piece directions.
+        animateCharacter(character);
         break;
     case QueryType::StrokeSteps:
-        // The stroke-by-stroke display starts here, one stroke per tmr1 tick.
+        startStrokeSteps(character);
         break;
     }
+}
+
+// Returns when the animation has ended or been stopped; events, this query's
+// own window's included, are handled meanwhile.
+void TForm1::animateCharacter(const QString& character) {
+    const SheetSettings look = sheetSettings();
+    AnimationSettings settings;
+    settings.gridStyle = look.gridStyle;
+    settings.lineStyle = look.gridLineStyle;
+    settings.holdsMainQuery = true;
+    settings.fillContainer = [this] { fillDisplayWithImage(); };
+    AnimateCharacter(img1, character, m_state.StrokeTypeTable->lookup(character), m_state,
+                     settings);
+}
+
+// The empty cell now; tmr1 adds one stroke per tick.
+void TForm1::startStrokeSteps(const QString& character) {
+    if (edt1->text().isEmpty())
+        return;
+    if (tmr1->isActive())
+        tmr1->stop();
+    img1->freshPicture();
+    m_state.StepIndex = -1;
+    ShowStrokeStep(img1, character, -1, m_state, sheetSettings(), MainWindowSizeReserve, tmr1);
+}
+
+void TForm1::tmr1Timer() {
+    ShowStrokeStep(img1, m_state.CurrentChar, m_state.StepIndex, m_state, sheetSettings(),
+                   MainWindowSizeReserve, tmr1);
+    ++m_state.StepIndex;
 }
 
 // One character selected at `start`, or the caret at the end when it lies

@@ -246,6 +246,7 @@ void TForm1::connectTab1() {
     connect(edt1, &QLineEdit::returnPressed, this, &TForm1::btn1Click); // edt1KeyPress: Enter
     connect(btn78, &QPushButton::clicked, this, &TForm1::btn78Click);
     connect(btn79, &QPushButton::clicked, this, &TForm1::btn79Click);
+    connect(tmr1, &QTimer::timeout, this, &TForm1::tmr1Timer);
     connect(tmr2, &QTimer::timeout, this, &TForm1::tmr2Timer);
     connect(btn2, &QPushButton::clicked, this, &TForm1::btn2Click);
     connect(btn4, &QPushButton::clicked, this, &TForm1::btn4Click);

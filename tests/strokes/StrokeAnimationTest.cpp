@@ -7,9 +7,8 @@
 #include "strokes/RevealPiece.h"
 #include "tests/support/PixelCount.h"
 #include "tests/support/StrokeAssets.h"
+#include "tests/support/WhenRevealing.h"
 
-#include <QTimer>
-#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -27,18 +26,6 @@ struct AnimationView : ::testing::Test {
     AnimationView() {
         view->resize(160, 120);
         view->show();
-    }
-    // Runs `action` once, as soon as the animation has revealed something.
-    void onceRevealing(std::function<void()> action) {
-        auto* watch = new QTimer(view.get());
-        watch->setInterval(1);
-        QObject::connect(watch, &QTimer::timeout, watch, [this, watch, action] {
-            if (bluePixels(view->picture()) == 0)
-                return;
-            watch->stop();
-            QTimer::singleShot(0, action); // not from inside the watch, which may go with the view
-        });
-        watch->start();
     }
     void animate(const QString& ch) {
         AnimateCharacter(view.get(), ch, state.StrokeTypeTable->lookup(ch), state,
@@ -73,7 +60,7 @@ TEST_F(AnimationView, TheFullScreenAnimationDoesNotHoldTheMainQuery) {
 }
 
 TEST_F(AnimationView, StopsAtTheNextLineWhenTheFlagIsSet) {
-    onceRevealing([&] { state.AnimationStop = true; });
+    onceRevealing(view.get(), [&] { state.AnimationStop = true; });
     animate(QStringLiteral("永"));
     const int revealed = bluePixels(view->picture());
     EXPECT_GT(revealed, 0);
@@ -84,7 +71,7 @@ TEST_F(AnimationView, StopsAtTheNextLineWhenTheFlagIsSet) {
 TEST_F(AnimationView, NeverDrawsOnAPictureAnotherDisplayHasTakenOver) {
     // What a query carried out during the animation does: a new display
     // clears the picture (and a new animation would clear the stop flag).
-    onceRevealing([&] {
+    onceRevealing(view.get(), [&] {
         view->freshPicture();
         state.AnimationStop = false;
     });
@@ -93,7 +80,7 @@ TEST_F(AnimationView, NeverDrawsOnAPictureAnotherDisplayHasTakenOver) {
 }
 
 TEST_F(AnimationView, EndsWhenTheImageIsDestroyed) {
-    onceRevealing([&] { view.reset(); });
+    onceRevealing(view.get(), [&] { view.reset(); });
     animate(QStringLiteral("永"));
     EXPECT_EQ(view, nullptr);
 }

@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: MIT
+// The animation and the stroke-by-stroke display on tab 1, and what happens
+// when a query, a resize or closing the window arrives while they run.
+#include "app/BiShun.h"
+#include "app/ImageBox.h"
+#include "app/QueryType.h"
+#include "app/RadioGroup.h"
+#include "app/ScrollBox.h"
+#include "strokes/RevealPiece.h"
+#include "tests/support/PixelCount.h"
+#include "tests/support/ScopedSeams.h"
+#include "tests/support/WhenRevealing.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+class MovingDisplays : public ::testing::Test {
+protected:
+    ScopedSeams seams;
+    TForm1 form;
+    SharedState& state = form.state();
+
+    void SetUp() override {
+        form.show();
+        QApplication::setActiveWindow(&form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+
+    // Types `text`, chooses the query type and queries; an animation has
+    // ended or been stopped when this returns.
+    void query(const QString& text, QueryType type) {
+        form.rg11->setItemIndex(int(type));
+        form.edt1->setText(text);
+        form.edt1->selectAll();
+        form.btn1Click();
+    }
+
+    // Waits for the deferred query to run.
+    bool deferredQueryRan() {
+        return QTest::qWaitFor([this] { return !form.tmr2->isActive(); }, 3000);
+    }
+
+    int revealedPixels() const { return countPixels(form.img1->picture(), RevealedPixel); }
+};
+
+} // namespace
+
+TEST_F(MovingDisplays, AnAnimationFillsTheViewAndEndsInTheStateAnimationOver) {
+    query(QStringLiteral("一"), QueryType::Animation);
+    EXPECT_EQ(form.img1->size(), form.scrlbx1->maximumViewportSize());
+    EXPECT_GT(revealedPixels(), 1000);
+    EXPECT_FALSE(state.AnimationStop);
+    EXPECT_TRUE(state.QueryFinished);
+    EXPECT_EQ(form.edt1->selectedText(), QStringLiteral("一"));
+}
+
+TEST_F(MovingDisplays, TheQueryAfterAFinishedAnimationWaitsForTheDeferral) {
+    query(QStringLiteral("一"), QueryType::Animation);
+    form.rg11->setItemIndex(int(QueryType::StrokeOrder));
+    form.btn1Click();
+    EXPECT_TRUE(state.AnimationStop);
+    EXPECT_TRUE(form.tmr2->isActive());
+    EXPECT_GT(revealedPixels(), 0); // the animation is still shown
+    ASSERT_TRUE(deferredQueryRan());
+    EXPECT_EQ(revealedPixels(), 0); // now the sheet
+    EXPECT_FALSE(form.img1->isBlank());
+}
+
+TEST_F(MovingDisplays, AQueryDuringAnAnimationStopsItAndShowsTheNewDisplayAfterTheDeferral) {
+    onceRevealing(form.img1, [this] {
+        form.rg11->setItemIndex(int(QueryType::StrokeOrder)); // as rg11's click does
+        form.btn1Click();
+    });
+    query(QStringLiteral("永"), QueryType::Animation);
+    // Stopped after a few lines: "cancel asked", then the query returned.
+    EXPECT_GT(revealedPixels(), 0);
+    EXPECT_LT(revealedPixels(), 3000);
+    EXPECT_TRUE(state.AnimationStop);
+    EXPECT_TRUE(state.QueryFinished);
+    EXPECT_TRUE(form.tmr2->isActive());
+
+    ASSERT_TRUE(deferredQueryRan());
+    EXPECT_EQ(revealedPixels(), 0);
+    EXPECT_FALSE(form.img1->isBlank());
+    EXPECT_TRUE(state.AnimationStop); // idle
+    EXPECT_TRUE(state.QueryFinished);
+}
+
+TEST_F(MovingDisplays, AQueryCarriedOutWhileTheCancelIsPendingIsNotDrawnOver) {
+    // Two queries in one pass of events: the first asks the animation to
+    // stop, the second finds the flag set and starts an animation of its own.
+    onceRevealing(form.img1, [this] {
+        form.btn1Click();
+        form.edt1->setText(QStringLiteral("一"));
+        form.edt1->selectAll();
+        form.btn1Click();
+    });
+    query(QStringLiteral("永"), QueryType::Animation);
+    // 永 stopped at its next line: only the flat stroke of 一 is in the view.
+    const QImage picture = form.img1->picture();
+    int topRowsBlue = 0;
+    for (int y = 0; y < picture.height() / 3; ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            topRowsBlue += picture.pixel(x, y) == RevealedPixel;
+    EXPECT_EQ(topRowsBlue, 0);
+    EXPECT_GT(revealedPixels(), 1000);
+    ASSERT_TRUE(deferredQueryRan()); // the first query still runs once more
+}
+
+TEST_F(MovingDisplays, ResizingDuringAnAnimationRestartsItInTheNewSize) {
+    onceRevealing(form.img1, [this] { form.resize(form.width() - 200, form.height()); });
+    query(QStringLiteral("一"), QueryType::Animation);
+    EXPECT_TRUE(form.tmr2->isActive()); // the resize's query is deferred
+    ASSERT_TRUE(deferredQueryRan());    // and animates 一 again, to its end
+    EXPECT_EQ(form.img1->picture().size(), form.scrlbx1->maximumViewportSize());
+    EXPECT_GT(revealedPixels(), 1000);
+    EXPECT_FALSE(state.AnimationStop); // animation over
+    EXPECT_TRUE(state.QueryFinished);
+}
+
+TEST_F(MovingDisplays, SwitchingTabsDuringAnAnimationLeavesItRunning) {
+    onceRevealing(form.img1, [this] { form.pgc1->setCurrentWidget(form.ts3); });
+    query(QStringLiteral("一"), QueryType::Animation);
+    EXPECT_FALSE(state.AnimationStop); // ran to its end
+    EXPECT_GT(revealedPixels(), 1000);
+}
+
+TEST_F(MovingDisplays, ClosingDuringAnAnimationStopsItAndNoQueryRunsAfterwards) {
+    bool closedWhileAnimating = false;
+    onceRevealing(form.img1, [this, &closedWhileAnimating] {
+        form.btn1Click(); // a deferred query is pending when the window closes
+        closedWhileAnimating = !state.QueryFinished;
+        form.close();
+    });
+    query(QStringLiteral("永"), QueryType::Animation);
+    EXPECT_TRUE(closedWhileAnimating);
+    EXPECT_TRUE(state.StopRequested);
+    EXPECT_TRUE(state.AnimationStop);
+    EXPECT_FALSE(state.PrivateFonts);
+    const quint64 shown = form.img1->pictureGeneration();
+    ASSERT_TRUE(deferredQueryRan());
+    EXPECT_EQ(form.img1->pictureGeneration(), shown);
+    EXPECT_TRUE(seams.dialogs.messages.isEmpty());
+}
+
+TEST_F(MovingDisplays, TheStrokeStepsOfAOneStrokeCharacterEndAtTheThirdTick) {
+    query(QStringLiteral("一"), QueryType::StrokeSteps);
+    EXPECT_TRUE(form.tmr1->isActive());
+    EXPECT_EQ(state.StepIndex, -1);
+    EXPECT_EQ(countPixels(form.img1->picture(), qRgb(0, 0, 0)), 0); // the empty cell
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !form.tmr1->isActive(); }, 5000));
+    EXPECT_EQ(state.StepIndex, 2); // frames -1, 0 and 1 were drawn by the ticks
+    EXPECT_GT(countPixels(form.img1->picture(), qRgb(0, 0, 0)), 1000);
+}
+
+TEST_F(MovingDisplays, AQueryEndsTheStrokeSteps) {
+    query(QStringLiteral("永"), QueryType::StrokeSteps);
+    ASSERT_TRUE(form.tmr1->isActive());
+    form.rg11->setItemIndex(int(QueryType::StrokeOrder));
+    form.btn1Click();
+    EXPECT_FALSE(form.tmr1->isActive());
+}
