@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "strokes/PacedReveal.h"
 
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -14,6 +15,14 @@ TEST(PacedReveal, RunsPendingEventsAfterEveryLine) {
     QTimer::singleShot(0, &view, [&] { handled = true; });
     EXPECT_TRUE(host.lineDone(QRect(0, 0, 1, 10), false));
     EXPECT_TRUE(handled);
+}
+
+TEST(PacedReveal, LinesSlowerThanThePauseGoOnWithoutWaiting) {
+    QWidget view;
+    PacedReveal host(
+        &view, [] { return false; }, 1);
+    QThread::msleep(5); // the lines since the last pause took longer than it
+    EXPECT_TRUE(host.lineDone(QRect(0, 0, 1, 10), true));
 }
 
 TEST(PacedReveal, StopsWhenAnEventDuringThePauseAsksForIt) {
