@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "app/BiShun.h"
 
-#include "app/Controls.h"
-#include "app/ImageBox.h"
 #include "app/ScreenScale.h"
-#include "app/ScrollBox.h"
 #include "app/WelcomeMotto.h"
 #include "assets/ApplicationFont.h"
 #include "assets/AssetLoading.h"
 #include "strokes/GlyphModel.h"
+#include "ui/Controls.h"
+#include "ui/ImageBox.h"
+#include "ui/ScrollBox.h"
 #include "windows/quanping.h"
 
 #include <QApplication>

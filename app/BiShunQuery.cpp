@@ -2,14 +2,14 @@
 // The stroke-order query of tab 1: the query box, previous and next, the
 // deferred query and the colour swatches.
 #include "app/BiShun.h"
-#include "app/ColorSwatch.h"
-#include "app/ImageBox.h"
 #include "app/QueryType.h"
-#include "app/RadioGroup.h"
-#include "app/Seams.h"
 #include "strokes/SheetLayout.h"
 #include "strokes/StrokeAnimation.h"
 #include "strokes/StrokeStepping.h"
+#include "ui/ColorSwatch.h"
+#include "ui/ImageBox.h"
+#include "ui/RadioGroup.h"
+#include "ui/Seams.h"
 #include "windows/about.h"
 
 #include <QApplication>
@@ -69,8 +69,8 @@ void TForm1::animateCharacter(const QString& character) {
     settings.lineStyle = look.gridLineStyle;
     settings.holdsMainQuery = true;
     settings.fillContainer = [this] { fillDisplayWithImage(); };
-    AnimateCharacter(img1, character, m_state.StrokeTypeTable->lookup(character), m_state,
-                     settings);
+    AnimateCharacter(img1, character, m_state.StrokeTypeTable->lookup(character),
+                     m_state.movingDisplayFonts(), m_state.animationFlags(), settings);
 }
 
 // The empty cell now; tmr1 adds one stroke per tick.
@@ -81,12 +81,13 @@ void TForm1::startStrokeSteps(const QString& character) {
         tmr1->stop();
     img1->freshPicture();
     m_state.StepIndex = -1;
-    ShowStrokeStep(img1, character, -1, m_state, sheetSettings(), MainWindowSizeReserve, tmr1);
+    ShowStrokeStep(img1, character, -1, m_state.movingDisplayFonts(), sheetSettings(),
+                   MainWindowSizeReserve, tmr1);
 }
 
 void TForm1::tmr1Timer() {
-    ShowStrokeStep(img1, m_state.CurrentChar, m_state.StepIndex, m_state, sheetSettings(),
-                   MainWindowSizeReserve, tmr1);
+    ShowStrokeStep(img1, m_state.CurrentChar, m_state.StepIndex, m_state.movingDisplayFonts(),
+                   sheetSettings(), MainWindowSizeReserve, tmr1);
     ++m_state.StepIndex;
 }
 

@@ -2,14 +2,14 @@
 // The stroke-order sheet of tab 1 and its pictures: the settings read from
 // the controls, the display in img1, and the save command.
 #include "app/BiShun.h"
-#include "app/ColorSwatch.h"
-#include "app/ImageBox.h"
-#include "app/RadioGroup.h"
-#include "app/ScrollBox.h"
-#include "app/Seams.h"
 #include "output/SavePictureCommand.h"
 #include "strokes/FontGlyphSource.h"
 #include "strokes/StrokeSheet.h"
+#include "ui/ColorSwatch.h"
+#include "ui/ImageBox.h"
+#include "ui/RadioGroup.h"
+#include "ui/ScrollBox.h"
+#include "ui/Seams.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Tab ts1 "学汉字笔顺": the query and its settings over the display.
 #include "app/BiShun.h"
-#include "app/ColorSwatch.h"
-#include "app/Controls.h"
-#include "app/ImageBox.h"
-#include "app/QueryBox.h"
-#include "app/RadioGroup.h"
-#include "app/ScrollBox.h"
+#include "ui/ColorSwatch.h"
+#include "ui/Controls.h"
+#include "ui/ImageBox.h"
+#include "ui/QueryBox.h"
+#include "ui/RadioGroup.h"
+#include "ui/ScrollBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>

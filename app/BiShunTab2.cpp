@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Tab ts2 "拼音字母": three bands, each holding one group of pinyin buttons.
 #include "app/BiShun.h"
-#include "app/Controls.h"
+#include "ui/Controls.h"
 #include "windows/PinyinChart.h"
 
 #include <QEvent>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Tab ts3 "汉字字帖": copybook settings over the page preview.
 #include "app/BiShun.h"
-#include "app/Controls.h"
-#include "app/PagePreview.h"
+#include "ui/Controls.h"
+#include "ui/PagePreview.h"
 
 #include <QFrame>
 #include <QTabWidget>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Tab ts4 "字母/数字字帖": letter and digit copybook settings over the page preview.
 #include "app/BiShun.h"
-#include "app/Controls.h"
-#include "app/PagePreview.h"
+#include "ui/Controls.h"
+#include "ui/PagePreview.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -2,10 +2,10 @@
 #include "app/Program.h"
 
 #include "app/BiShun.h"
-#include "app/Seams.h"
 #include "app/StartupProbe.h"
 #include "assets/AssetError.h"
 #include "output/AllPicOut.h"
+#include "ui/Seams.h"
 #include "windows/about.h"
 #include "windows/quanping.h"
 

@@ -4,6 +4,7 @@
 #include "assets/PrivateFonts.h"
 #include "assets/StrokeTypeTable.h"
 #include "assets/SupportedChars.h"
+#include "strokes/MovingDisplayContext.h"
 
 #include <QString>
 #include <QStringList>
@@ -45,4 +46,11 @@ struct SharedState {
     QStringList PrintPageFiles;
     QString LetterText;
     QString DigitText;
+
+    // What the moving displays need of this state.
+    MovingDisplayFonts movingDisplayFonts() const {
+        return {PrivateFonts.get(), StrokeFontFamily, AnimFontFamily, PointsPerPixel,
+                PixelsPerPoint};
+    }
+    AnimationFlags animationFlags() { return {AnimationStop, QueryFinished, RevealDelay}; }
 };

@@ -2,7 +2,7 @@
 #include "app/StartupProbe.h"
 
 #include "app/BiShun.h"
-#include "app/ImageBox.h"
+#include "ui/ImageBox.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -2,10 +2,10 @@
 // How long the animation of a character takes in the main window's usual view.
 // The pace is a time budget per group of lines, so this should not depend on
 // the machine: 永 in 982 × 390 pixels is meant to take 3 to 6 seconds.
-#include "app/ImageBox.h"
 #include "app/SharedState.h"
 #include "assets/AssetLoading.h"
 #include "strokes/StrokeAnimation.h"
+#include "ui/ImageBox.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -25,7 +25,8 @@ void AnimateInMainView(benchmark::State& run, const QString& ch) {
     view.resize(982, 390);
     view.show();
     for (auto _ : run)
-        AnimateCharacter(&view, ch, directions, state, AnimationSettings{});
+        AnimateCharacter(&view, ch, directions, state.movingDisplayFonts(), state.animationFlags(),
+                         AnimationSettings{});
     run.counters["pieces"] = static_cast<double>(directions.size());
 }
 

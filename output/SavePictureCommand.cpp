@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "output/SavePictureCommand.h"
 
-#include "app/Seams.h"
+#include "ui/Seams.h"
 
 #include <QFileInfo>
 

@@ -1,35 +1,35 @@
 // SPDX-License-Identifier: MIT
 #include "strokes/StrokeAnimation.h"
 
-#include "app/ImageBox.h"
-#include "app/SharedState.h"
 #include "strokes/MovingDisplayLayout.h"
 #include "strokes/PacedReveal.h"
 #include "strokes/PieceReveal.h"
+#include "ui/ImageBox.h"
 
 #include <QPointer>
 
 void AnimateCharacter(ImageBox* target, const QString& ch, const QString& directions,
-                      SharedState& state, const AnimationSettings& settings) {
+                      const MovingDisplayFonts& fonts, AnimationFlags flags,
+                      const AnimationSettings& settings) {
     if (!target || ch.isEmpty() || directions.isEmpty())
         return;
-    state.AnimationStop = false;
+    flags.animationStop = false;
     if (settings.holdsMainQuery)
-        state.QueryFinished = false;
+        flags.queryFinished = false;
     const QList<int> numbers = directionNumbers(directions);
-    state.RevealDelay = AnimationRevealDelay;
+    flags.revealDelay = AnimationRevealDelay;
 
     if (settings.fillContainer)
         settings.fillContainer();
     QImage& picture = target->freshPicture();
     const CellPlacement cell = animationCell(picture.width(), picture.height());
-    if (cell.emSize < 1 || !state.PrivateFonts)
+    if (cell.emSize < 1 || !fonts.fonts)
         return; // no room for a glyph: the view stays blank
 
     // Every path is built before the first line is revealed: closing the
     // window releases the fonts while this loop may still be on the stack.
-    const QList<QPainterPath> pieces = animationPieces(*state.PrivateFonts, state.StrokeFontFamily,
-                                                       state.AnimFontFamily, ch, cell);
+    const QList<QPainterPath> pieces =
+        animationPieces(*fonts.fonts, fonts.strokeFamily, fonts.animFamily, ch, cell);
 
     // Events run between lines, and one of them may clear the picture for
     // another display (which may even be a new animation that clears the stop
@@ -38,9 +38,9 @@ void AnimateCharacter(ImageBox* target, const QString& ch, const QString& direct
     const quint64 generation = target->pictureGeneration();
     PacedReveal host(
         target,
-        [&state, view, generation] {
-            return state.AnimationStop || view->pictureGeneration() != generation;
+        [flags, view, generation] {
+            return flags.animationStop || view->pictureGeneration() != generation;
         },
-        state.RevealDelay);
+        flags.revealDelay);
     revealGlyph(picture, cell, pieces, numbers, settings.gridStyle, settings.lineStyle, host);
 }

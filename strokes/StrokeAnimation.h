@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "strokes/MovingDisplayContext.h"
 #include "strokes/PracticeGrid.h"
 
 #include <QString>
 #include <functional>
 
 class ImageBox;
-struct SharedState;
 
 // What an animation reads from the windows when it starts.
 struct AnimationSettings {
@@ -23,8 +23,9 @@ struct AnimationSettings {
 // Writes `ch` into one large cell at the top of `target`: the pieces of its
 // glyph in the animation font are uncovered line by line in blue, each in the
 // direction of its digit in `directions`, while the window stays usable. Returns
-// when the last piece is revealed, when `state.AnimationStop` is set, when
+// when the last piece is revealed, when `flags.animationStop` is set, when
 // another display has replaced the picture, or when the image is gone. An empty
 // character or direction string changes nothing.
 void AnimateCharacter(ImageBox* target, const QString& ch, const QString& directions,
-                      SharedState& state, const AnimationSettings& settings);
+                      const MovingDisplayFonts& fonts, AnimationFlags flags,
+                      const AnimationSettings& settings);

@@ -1,27 +1,26 @@
 // SPDX-License-Identifier: MIT
 #include "strokes/StrokeStepping.h"
 
-#include "app/ImageBox.h"
-#include "app/SharedState.h"
 #include "strokes/FontGlyphSource.h"
 #include "strokes/StrokeStepFrame.h"
+#include "ui/ImageBox.h"
 
 #include <QTimer>
 
-void ShowStrokeStep(ImageBox* target, const QString& ch, int step, const SharedState& state,
+void ShowStrokeStep(ImageBox* target, const QString& ch, int step, const MovingDisplayFonts& fonts,
                     const SheetSettings& look, int sizeReserve, QTimer* stepTimer) {
-    if (!state.PrivateFonts) { // closing: nothing more to draw
+    if (!fonts.fonts) { // closing: nothing more to draw
         stepTimer->stop();
         return;
     }
     const CellPlacement cell =
-        steppingCell(target->width(), target->height(), state.PointsPerPixel, sizeReserve);
-    const FontGlyphSource glyphs(*state.PrivateFonts, state.StrokeFontFamily);
+        steppingCell(target->width(), target->height(), fonts.pointsPerPixel, sizeReserve);
+    const FontGlyphSource glyphs(*fonts.fonts, fonts.strokeFamily);
     int zx = 0, zy = 0;
     glyphs.strokeCount(ch, cell.emSize, zx, zy);
     const StrokeGlyph glyph = glyphs.glyph(ch, cell.emSize, QPointF(cell.left + zx, cell.top + zy));
     QImage& picture = target->picture().isNull() ? target->freshPicture() : target->picture();
-    const bool runsOn = drawStrokeStep(picture, state.PixelsPerPoint, cell, glyph, look, step,
+    const bool runsOn = drawStrokeStep(picture, fonts.pixelsPerPoint, cell, glyph, look, step,
                                        [target] { target->repaint(); });
     if (!runsOn)
         stepTimer->stop();

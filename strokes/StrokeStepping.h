@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "strokes/MovingDisplayContext.h"
 #include "strokes/MovingDisplayLayout.h"
 #include "strokes/SheetSettings.h"
 
@@ -8,7 +9,6 @@
 
 class ImageBox;
 class QTimer;
-struct SharedState;
 
 // Draws frame `step` of the stroke-by-stroke display of `ch` into `target`'s
 // picture, laid out in the image's current size less `sizeReserve`
@@ -16,5 +16,5 @@ struct SharedState;
 // option and colours of the main window's `look`. Then starts or stops
 // `stepTimer`: it runs on until the step reaches the stroke count, and a timer
 // that already runs keeps its rhythm.
-void ShowStrokeStep(ImageBox* target, const QString& ch, int step, const SharedState& state,
+void ShowStrokeStep(ImageBox* target, const QString& ch, int step, const MovingDisplayFonts& fonts,
                     const SheetSettings& look, int sizeReserve, QTimer* stepTimer);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "windows/PinyinChart.h"
 
-#include "app/Seams.h"
 #include "assets/AssetLoading.h"
+#include "ui/Seams.h"
 
 #include <QEvent>
 #include <QFontMetrics>

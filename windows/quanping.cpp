@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "windows/quanping.h"
 
-#include "app/Controls.h"
+#include "ui/Controls.h"
 
 #include <QTimer>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "app/BiShun.h"
-#include "app/ImageBox.h"
-#include "app/ScrollBox.h"
 #include "app/WelcomeMotto.h"
 #include "tests/support/ScopedSeams.h"
+#include "ui/ImageBox.h"
+#include "ui/ScrollBox.h"
 #include "windows/quanping.h"
 
 #include <QApplication>

@@ -2,14 +2,14 @@
 // The animation and the stroke-by-stroke display on tab 1, and what happens
 // when a query, a resize or closing the window arrives while they run.
 #include "app/BiShun.h"
-#include "app/ImageBox.h"
 #include "app/QueryType.h"
-#include "app/RadioGroup.h"
-#include "app/ScrollBox.h"
 #include "strokes/RevealPiece.h"
 #include "tests/support/PixelCount.h"
 #include "tests/support/ScopedSeams.h"
 #include "tests/support/WhenRevealing.h"
+#include "ui/ImageBox.h"
+#include "ui/RadioGroup.h"
+#include "ui/ScrollBox.h"
 
 #include <QApplication>
 #include <QLineEdit>

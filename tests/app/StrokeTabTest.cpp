@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Tab 1 "学汉字笔顺" as a user drives it: controls, query, settings, saving.
 #include "app/BiShun.h"
-#include "app/ColorSwatch.h"
-#include "app/ImageBox.h"
-#include "app/RadioGroup.h"
-#include "app/ScrollBox.h"
 #include "tests/support/ScopedSeams.h"
+#include "ui/ColorSwatch.h"
+#include "ui/ImageBox.h"
+#include "ui/RadioGroup.h"
+#include "ui/ScrollBox.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,8 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {

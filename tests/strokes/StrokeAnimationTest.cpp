@@ -2,12 +2,12 @@
 // The animation on an image control while events keep arriving.
 #include "strokes/StrokeAnimation.h"
 
-#include "app/ImageBox.h"
 #include "strokes/PacedReveal.h"
 #include "strokes/RevealPiece.h"
 #include "tests/support/PixelCount.h"
 #include "tests/support/StrokeAssets.h"
 #include "tests/support/WhenRevealing.h"
+#include "ui/ImageBox.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -28,8 +28,8 @@ struct AnimationView : ::testing::Test {
         view->show();
     }
     void animate(const QString& ch) {
-        AnimateCharacter(view.get(), ch, state.StrokeTypeTable->lookup(ch), state,
-                         AnimationSettings{});
+        AnimateCharacter(view.get(), ch, state.StrokeTypeTable->lookup(ch),
+                         state.movingDisplayFonts(), state.animationFlags(), AnimationSettings{});
     }
 };
 
@@ -45,8 +45,10 @@ TEST_F(AnimationView, RunsToItsEndAndLeavesTheFlagsForTheQuery) {
 
 TEST_F(AnimationView, AnEmptyCharacterOrDirectionStringChangesNothing) {
     const quint64 generation = view->pictureGeneration();
-    AnimateCharacter(view.get(), QString(), QStringLiteral("1"), state, AnimationSettings{});
-    AnimateCharacter(view.get(), QStringLiteral("一"), QString(), state, AnimationSettings{});
+    AnimateCharacter(view.get(), QString(), QStringLiteral("1"), state.movingDisplayFonts(),
+                     state.animationFlags(), AnimationSettings{});
+    AnimateCharacter(view.get(), QStringLiteral("一"), QString(), state.movingDisplayFonts(),
+                     state.animationFlags(), AnimationSettings{});
     EXPECT_EQ(view->pictureGeneration(), generation);
     EXPECT_TRUE(state.AnimationStop);
     EXPECT_TRUE(state.QueryFinished);
@@ -55,7 +57,8 @@ TEST_F(AnimationView, AnEmptyCharacterOrDirectionStringChangesNothing) {
 TEST_F(AnimationView, TheFullScreenAnimationDoesNotHoldTheMainQuery) {
     AnimationSettings settings;
     settings.holdsMainQuery = false;
-    AnimateCharacter(view.get(), QStringLiteral("一"), QStringLiteral("1"), state, settings);
+    AnimateCharacter(view.get(), QStringLiteral("一"), QStringLiteral("1"),
+                     state.movingDisplayFonts(), state.animationFlags(), settings);
     EXPECT_TRUE(state.QueryFinished);
 }
 
@@ -88,7 +91,8 @@ TEST_F(AnimationView, EndsWhenTheImageIsDestroyed) {
 TEST_F(AnimationView, AViewTooSmallForAGlyphStaysBlank) {
     AnimationSettings settings;
     settings.fillContainer = [&] { view->resize(30, 200); };
-    AnimateCharacter(view.get(), QStringLiteral("永"), QStringLiteral("11231221"), state, settings);
+    AnimateCharacter(view.get(), QStringLiteral("永"), QStringLiteral("11231221"),
+                     state.movingDisplayFonts(), state.animationFlags(), settings);
     EXPECT_EQ(view->picture().size(), QSize(30, 200));
     EXPECT_EQ(bluePixels(view->picture()), 0);
 }

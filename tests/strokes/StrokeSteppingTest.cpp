@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "strokes/StrokeStepping.h"
 
-#include "app/ImageBox.h"
 #include "tests/support/PixelCount.h"
 #include "tests/support/StrokeAssets.h"
+#include "ui/ImageBox.h"
 
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -23,8 +23,8 @@ struct SteppingView : ::testing::Test {
         view.freshPicture();
     }
     void frame(int step) {
-        ShowStrokeStep(&view, QStringLiteral("一"), step, state, look, MainWindowSizeReserve,
-                       &stepTimer);
+        ShowStrokeStep(&view, QStringLiteral("一"), step, state.movingDisplayFonts(), look,
+                       MainWindowSizeReserve, &stepTimer);
     }
 };
 

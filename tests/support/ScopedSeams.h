@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "app/Seams.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "ui/Seams.h"
 
 // Installs scripted dialogs and a recording sound output for one test.
 struct ScopedSeams {

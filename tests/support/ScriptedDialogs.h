@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "app/Dialogs.h"
+#include "ui/Dialogs.h"
 
 #include <QStringList>
 #include <deque>
@@ -12,7 +12,7 @@ class ScriptedDialogs final : public Dialogs {
 public:
     QStringList messages;
     QStringList questions;
-    std::deque<Answer> answers;              // default Yes when empty
+    std::deque<Answer> answers;               // default Yes when empty
     std::deque<std::optional<QColor>> colors; // default cancel when empty
     std::deque<std::optional<QString>> fileNames;
     std::deque<std::optional<QString>> folders;

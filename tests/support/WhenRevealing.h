@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "app/ImageBox.h"
 #include "strokes/RevealPiece.h"
+#include "ui/ImageBox.h"
 
 #include <QTimer>
 #include <functional>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The pinyin chart and the About dialog as they sit in the program's windows.
 #include "app/BiShun.h"
-#include "app/Seams.h"
+#include "tests/support/AudioDevice.h"
 #include "tests/support/ScopedSeams.h"
-#include "tests/windows/AudioDevice.h"
+#include "ui/QtSoundOutput.h"
+#include "ui/Seams.h"
+#include "ui/WaveSound.h"
 #include "windows/PinyinChart.h"
-#include "windows/QtSoundOutput.h"
-#include "windows/WaveSound.h"
 #include "windows/about.h"
 
 #include <QApplication>

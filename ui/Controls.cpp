@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/Controls.h"
+#include "ui/Controls.h"
 
 #include <QVBoxLayout>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/RadioGroup.h"
+#include "ui/RadioGroup.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "windows/WaveSound.h"
+#include "ui/WaveSound.h"
 
-#include "tests/windows/ToneWave.h"
+#include "tests/ui/ToneWave.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "windows/QtSoundOutput.h"
+#include "ui/QtSoundOutput.h"
 
-#include "tests/windows/AudioDevice.h"
-#include "tests/windows/ToneWave.h"
+#include "tests/support/AudioDevice.h"
+#include "tests/ui/ToneWave.h"
 
 #include <QAudioSink>
 #include <QCoreApplication>

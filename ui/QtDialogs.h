@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "app/Dialogs.h"
+#include "ui/Dialogs.h"
 
 // The real dialogs of the desktop.
 class QtDialogs final : public Dialogs {

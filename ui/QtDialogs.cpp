@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/QtDialogs.h"
+#include "ui/QtDialogs.h"
 
 #include <QApplication>
 #include <QColorDialog>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/ScrollBox.h"
+#include "ui/ScrollBox.h"
 
 #include <QChildEvent>
 #include <QEvent>

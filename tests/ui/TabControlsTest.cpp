@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "app/ColorSwatch.h"
-#include "app/RadioGroup.h"
+#include "ui/ColorSwatch.h"
+#include "ui/RadioGroup.h"
 
 #include <QRadioButton>
 #include <QSignalSpy>

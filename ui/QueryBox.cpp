@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/QueryBox.h"
+#include "ui/QueryBox.h"
 
 void QueryBox::focusOutEvent(QFocusEvent* event) {
     const int start = selectionStart();

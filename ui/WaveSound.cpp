@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "windows/WaveSound.h"
+#include "ui/WaveSound.h"
 
 #include <QtEndian>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/ImageBox.h"
+#include "ui/ImageBox.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "app/Seams.h"
+#include "ui/Seams.h"
 
-#include "app/QtDialogs.h"
-#include "windows/QtSoundOutput.h"
+#include "ui/QtDialogs.h"
+#include "ui/QtSoundOutput.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/ColorSwatch.h"
+#include "ui/ColorSwatch.h"
 
 #include <QMouseEvent>
 #include <QPainter>

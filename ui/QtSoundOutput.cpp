@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "windows/QtSoundOutput.h"
+#include "ui/QtSoundOutput.h"
 
 #include "assets/Resources.h"
-#include "windows/WaveSound.h"
+#include "ui/WaveSound.h"
 
 #include <QAudioFormat>
 #include <QAudioSink>

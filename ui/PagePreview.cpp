@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "app/PagePreview.h"
+#include "ui/PagePreview.h"
 
-#include "app/Controls.h"
-#include "app/ImageBox.h"
-#include "app/ScrollBox.h"
+#include "ui/Controls.h"
+#include "ui/ImageBox.h"
+#include "ui/ScrollBox.h"
 
 #include <QFrame>
 
