@@ -8,10 +8,11 @@
 
 namespace {
 
-// A reveal that has fallen further behind its schedule than this (a modal
-// window opened during it, a busy machine) starts a new schedule instead of
-// rushing through the lines it missed.
-constexpr double MaxLag = 100;
+// Events that keep the reveal this much longer than asked for (a modal window
+// opened during it) move its schedule on by that time, so it does not rush
+// through the lines it missed afterwards. Lines that are merely slow are made
+// up for at the next pauses.
+constexpr double StallTime = 100;
 
 } // namespace
 
@@ -28,7 +29,9 @@ void PacedReveal::repaint(const QRect& changed) {
 bool PacedReveal::lineDone(const QRect& line, bool pause) {
     repaint(line);
     m_due += m_lineTime;
+    const double before = elapsed();
     QCoreApplication::processEvents();
+    forgiveStall(elapsed() - before);
     if (pause && !mustStop())
         runEventsUntilScheduled();
     return !mustStop();
@@ -42,11 +45,12 @@ double PacedReveal::elapsed() const {
     return m_clock.nsecsElapsed() / 1e6;
 }
 
+void PacedReveal::forgiveStall(double overrun) {
+    if (overrun > StallTime)
+        m_due += overrun;
+}
+
 void PacedReveal::runEventsUntilScheduled() {
-    if (elapsed() - m_due > MaxLag) {
-        m_due = elapsed();
-        return;
-    }
     // Waits of under a millisecond are left to add up: the schedule carries
     // them to a later pause.
     for (double remaining = m_due - elapsed(); remaining >= 1 && !mustStop();
@@ -58,7 +62,10 @@ void PacedReveal::runEventsUntilScheduled() {
         wake.setSingleShot(true);
         wake.setTimerType(Qt::PreciseTimer);
         QObject::connect(&wake, &QTimer::timeout, &loop, &QEventLoop::quit);
-        wake.start(static_cast<int>(std::floor(remaining)));
+        const int wait = static_cast<int>(std::floor(remaining));
+        const double before = elapsed();
+        wake.start(wait);
         loop.exec();
+        forgiveStall(elapsed() - before - wait);
     }
 }

@@ -11,9 +11,9 @@
 // How long the animation takes to uncover one em, in milliseconds. A piece
 // takes the share of it that its length along its direction has of the em
 // size, so a character is written at the same pace in a cell of any size: 永
-// (about two and a half em of lines) takes about four and a half seconds in the
+// (about two and a half em of lines) takes about four seconds in the
 // main window's designed view, maximised and full screen alike.
-inline constexpr int AnimationEmRevealTime = 1800;
+inline constexpr int AnimationEmRevealTime = 1600;
 
 // The time one line of the reveal takes in a cell of em size `emSize` pixels.
 inline double revealLineTime(int emRevealTime, int emSize) {
@@ -37,6 +37,8 @@ public:
 private:
     bool mustStop() const;
     double elapsed() const;
+    // Moves the schedule on by `overrun` when events held the reveal up for long.
+    void forgiveStall(double overrun);
     void runEventsUntilScheduled();
 
     QPointer<QWidget> m_view;
