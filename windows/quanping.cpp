@@ -126,8 +126,11 @@ void TForm2::hideEvent(QHideEvent* event) {
         m_modalLoop->quit();
 }
 
+// A deferred query is dropped too: it would draw into the hidden window and
+// could start an animation there behind the main window.
 void TForm2::closeEvent(QCloseEvent* event) {
     tmr1->stop();
+    tmr2->stop();
     event->accept(); // only hidden: the window is made once and kept
 }
 

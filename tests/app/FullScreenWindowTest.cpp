@@ -177,6 +177,18 @@ TEST_F(FullScreenWindow, EscDuringAnAnimationClosesOnlyAfterItsLastPiece) {
     EXPECT_FALSE(state.AnimationStop); // it ran to its end
 }
 
+TEST_F(FullScreenWindow, ClosingDropsADeferredQuery) {
+    openFullScreen([this] {
+        query(QStringLiteral("一"), Animation); // ran to its end: the next query is deferred
+        query(QStringLiteral("永"), Sheet);
+        ASSERT_TRUE(form2.tmr2->isActive());
+        QTest::keyClick(form2.edt1, Qt::Key_Escape);
+        EXPECT_FALSE(form2.isVisible());
+    });
+    EXPECT_FALSE(form2.tmr2->isActive());
+    EXPECT_EQ(state.CurrentChar, QStringLiteral("一"));
+}
+
 TEST_F(FullScreenWindow, TheExitButtonStopsAnAnimationAtOnce) {
     openFullScreen([this] {
         onceRevealing(form2.img1, [this] { form2.btn2->click(); });
