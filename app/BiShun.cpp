@@ -9,6 +9,7 @@
 #include "ui/Controls.h"
 #include "ui/ImageBox.h"
 #include "ui/ScrollBox.h"
+#include "ui/StrokeQuery.h"
 #include "windows/quanping.h"
 
 #include <QApplication>
@@ -25,12 +26,7 @@
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("墨苗汉字笔顺学习软件 v1.0"));
-    // The design's 11-pixel face, in a family that holds the Chinese captions
-    // itself, so no fallback font has to be looked for at start-up.
-    QFont designFont = font();
-    designFont.setFamilies({QStringLiteral("Noto Sans CJK SC"), designFont.family()});
-    designFont.setPixelSize(11);
-    setFont(designFont);
+    useDesignFont(this);
     resize(994, 572);
 
     pgc1 = makeControl<QTabWidget>(this, "pgc1");
@@ -163,8 +159,11 @@ void TForm1::FormClose() {
     // an animation or a deferred query can run during the message pass below.
     m_state.StopRequested = true;
     tmr1->stop();
-    if (m_form2)
+    if (m_form2) { // an open full-screen window closes with the program
         m_form2->tmr1->stop();
+        m_form2->tmr2->stop();
+        m_form2->hide();
+    }
     if (!m_state.AnimationStop)
         m_state.AnimationStop = true;
     QCoreApplication::processEvents();

@@ -4,6 +4,7 @@
 #include "app/SharedState.h"
 
 #include <QMainWindow>
+#include <memory>
 
 class ColorSwatch;
 class ImageBox;
@@ -23,6 +24,7 @@ class QTimer;
 class ScrollBox;
 class PinyinChart;
 class TForm2;
+class StrokeQuery;
 
 // The main window: four tabs over the shared state. Creating it loads the
 // embedded fonts and tables (throws AssetError when one is missing or damaged).
@@ -46,8 +48,10 @@ public:
     // Shows the welcome motto in img1, which then fills its scroll box.
     void DrawWelcomeMotto();
 
-    // The full-screen window, whose stroke timer closing stops too.
+    // The full-screen window, which closing this window closes too, and what
+    // it shares with this window.
     void setFullScreenWindow(TForm2* form2) { m_form2 = form2; }
+    FullScreenLink fullScreenLink();
     // The About dialog that "关于" opens.
     void setAboutWindow(TForm6* form6) { m_form6 = form6; }
 
@@ -170,8 +174,8 @@ private:
     void animateCharacter(const QString& character);
     void startStrokeSteps(const QString& character);
     void fillDisplayWithImage();
+    void createQuery();
     void selectOneCharacterAt(int start);
-    void moveSelection(int step);
     void pickColour(ColorSwatch* swatch);
     void numberBoxChanged();
     void createTab2();
@@ -181,6 +185,7 @@ private:
     void releaseAssets();
 
     SharedState m_state;
+    std::unique_ptr<StrokeQuery> m_query;
     TForm2* m_form2 = nullptr;
     TForm6* m_form6 = nullptr;
 };

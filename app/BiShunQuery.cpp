@@ -8,9 +8,12 @@
 #include "strokes/StrokeStepping.h"
 #include "ui/ColorSwatch.h"
 #include "ui/ImageBox.h"
+#include "ui/QueryBox.h"
 #include "ui/RadioGroup.h"
 #include "ui/Seams.h"
+#include "ui/StrokeQuery.h"
 #include "windows/about.h"
+#include "windows/quanping.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,32 +21,20 @@
 #include <QTimer>
 
 void TForm1::btn1Click() {
-    if (tmr1->isActive())
-        tmr1->stop();
-    if (edt1->text().isEmpty())
-        return;
-    // Without a selection the caret stands where the selection would start.
-    m_state.SavedSelStart =
-        edt1->hasSelectedText() ? edt1->selectionStart() : edt1->cursorPosition();
-    if (!m_state.AnimationStop) {
-        // An animation may be running: ask it to stop and come back when it has.
-        m_state.AnimationStop = true;
-        tmr2->start();
-        return;
-    }
-    if (m_state.StopRequested)
-        return;
-    if (!edt1->hasSelectedText())
-        selectOneCharacterAt(0);
-    const QString character = edt1->selectedText().left(1);
-    m_state.CurrentChar = character;
-    if (!m_state.SupportedChars || !m_state.SupportedChars->contains(character)) {
-        dialogs().message(this, QStringLiteral("这个汉字未被支持！"));
-        return;
-    }
-    showQueryResult(character);
-    selectOneCharacterAt(m_state.SavedSelStart);
-    m_state.QueryFinished = true;
+    m_query->run();
+}
+
+// The query runs on tab 1's own controls and displays.
+void TForm1::createQuery() {
+    const auto supports = [this](const QString& ch) {
+        return m_state.SupportedChars && m_state.SupportedChars->contains(ch);
+    };
+    m_query = std::make_unique<StrokeQuery>(
+        StrokeQuery::Window{this, edt1, tmr1, tmr2,
+                            [this](int start) { selectOneCharacterAt(start); }, supports,
+                            [this](const QString& ch) { showQueryResult(ch); }},
+        QueryState{m_state.AnimationStop, m_state.QueryFinished, m_state.StopRequested,
+                   m_state.CurrentChar, m_state.SavedSelStart});
 }
 
 void TForm1::showQueryResult(const QString& character) {
@@ -63,11 +54,7 @@ void TForm1::showQueryResult(const QString& character) {
 // Returns when the animation has ended or been stopped; events, this query's
 // own window's included, are handled meanwhile.
 void TForm1::animateCharacter(const QString& character) {
-    const SheetSettings look = sheetSettings();
-    AnimationSettings settings;
-    settings.gridStyle = look.gridStyle;
-    settings.lineStyle = look.gridLineStyle;
-    settings.holdsMainQuery = true;
+    AnimationSettings settings = animationSettingsFor(sheetSettings(), true);
     settings.fillContainer = [this] { fillDisplayWithImage(); };
     AnimateCharacter(img1, character, m_state.StrokeTypeTable->lookup(character),
                      m_state.movingDisplayFonts(), m_state.animationFlags(), settings);
@@ -77,18 +64,13 @@ void TForm1::animateCharacter(const QString& character) {
 void TForm1::startStrokeSteps(const QString& character) {
     if (edt1->text().isEmpty())
         return;
-    if (tmr1->isActive())
-        tmr1->stop();
-    img1->freshPicture();
-    m_state.StepIndex = -1;
-    ShowStrokeStep(img1, character, -1, m_state.movingDisplayFonts(), sheetSettings(),
-                   MainWindowSizeReserve, tmr1);
+    StartStrokeSteps(img1, character, m_state.StepIndex, m_state.movingDisplayFonts(),
+                     sheetSettings(), MainWindowSizeReserve, tmr1);
 }
 
 void TForm1::tmr1Timer() {
-    ShowStrokeStep(img1, m_state.CurrentChar, m_state.StepIndex, m_state.movingDisplayFonts(),
+    NextStrokeStep(img1, m_state.CurrentChar, m_state.StepIndex, m_state.movingDisplayFonts(),
                    sheetSettings(), MainWindowSizeReserve, tmr1);
-    ++m_state.StepIndex;
 }
 
 // One character selected at `start`, or the caret at the end when it lies
@@ -100,46 +82,19 @@ void TForm1::selectOneCharacterAt(int start) {
                                         focus == cbb5 || focus == cbb6);
     if (!typingNumber)
         edt1->setFocus();
-    const int length = int(edt1->text().size());
-    if (start >= length)
-        edt1->setCursorPosition(length);
-    else
-        edt1->setSelection(std::max(start, 0), 1);
-}
-
-void TForm1::moveSelection(int step) {
-    if (tmr1->isActive())
-        tmr1->stop();
-    if (edt1->text().isEmpty())
-        return;
-    if (edt1->hasSelectedText()) {
-        const int start = edt1->selectionStart();
-        const int last = int(edt1->text().size()) - 1;
-        const int moved =
-            step < 0 ? (start > 0 ? start - 1 : start) : (start < last ? start + 1 : start);
-        edt1->setSelection(moved, 1);
-    } else {
-        selectOneCharacterAt(0);
-    }
-    QCoreApplication::processEvents();
-    btn1Click();
+    selectOneCharacter(edt1, start);
 }
 
 void TForm1::btn78Click() {
-    moveSelection(-1);
+    m_query->step(-1);
 }
 
 void TForm1::btn79Click() {
-    moveSelection(+1);
+    m_query->step(+1);
 }
 
 void TForm1::tmr2Timer() {
-    if (!m_state.QueryFinished)
-        return; // the interrupted query has not returned yet
-    QCoreApplication::processEvents();
-    tmr2->stop();
-    selectOneCharacterAt(m_state.SavedSelStart);
-    btn1Click();
+    m_query->runDeferred();
 }
 
 // A size or count passes through an empty box and through sizes too small to
@@ -160,8 +115,22 @@ void TForm1::pickColour(ColorSwatch* swatch) {
     btn1Click();
 }
 
+// The full-screen window, for teaching with a projector. A running animation
+// of this window is told to stop; it ends once the full-screen window closes.
 void TForm1::btn4Click() {
-    // The full-screen window opens here for teaching with a projector.
+    if (!m_form2)
+        return;
+    tmr1->stop();
+    if (!m_state.AnimationStop)
+        m_state.AnimationStop = true;
+    QCoreApplication::processEvents();
+    if (m_form2->edt1->text().isEmpty() && !edt1->text().isEmpty())
+        m_form2->edt1->setText(edt1->text());
+    m_form2->showModal();
+}
+
+FullScreenLink TForm1::fullScreenLink() {
+    return m_state.fullScreenLink([this] { return sheetSettings(); });
 }
 
 void TForm1::btn69Click() {

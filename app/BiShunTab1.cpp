@@ -242,6 +242,7 @@ QList<QWidget*> TForm1::createTab1Settings() {
 }
 
 void TForm1::connectTab1() {
+    createQuery();
     connect(btn1, &QPushButton::clicked, this, &TForm1::btn1Click);
     connect(edt1, &QLineEdit::returnPressed, this, &TForm1::btn1Click); // edt1KeyPress: Enter
     connect(btn78, &QPushButton::clicked, this, &TForm1::btn78Click);

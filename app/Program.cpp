@@ -21,7 +21,7 @@ ProgramWindows createProgramWindows(QApplication& application) {
     application.setApplicationDisplayName(QString::fromUtf8(ApplicationTitle));
     ProgramWindows windows;
     windows.Form1 = std::make_unique<TForm1>();
-    windows.Form2 = std::make_unique<TForm2>();
+    windows.Form2 = std::make_unique<TForm2>(windows.Form1->fullScreenLink());
     windows.Form5 = std::make_unique<TForm5>();
     windows.Form6 = std::make_unique<TForm6>();
     windows.Form1->setFullScreenWindow(windows.Form2.get());

@@ -5,6 +5,7 @@
 #include "assets/StrokeTypeTable.h"
 #include "assets/SupportedChars.h"
 #include "strokes/MovingDisplayContext.h"
+#include "windows/FullScreenLink.h"
 
 #include <QString>
 #include <QStringList>
@@ -53,4 +54,19 @@ struct SharedState {
                 PixelsPerPoint};
     }
     AnimationFlags animationFlags() { return {AnimationStop, QueryFinished, RevealDelay}; }
+    // What the full-screen window shares, with the main window's look read by `look`.
+    FullScreenLink fullScreenLink(std::function<SheetSettings()> look) {
+        return {
+            animationFlags(),
+            StopRequested,
+            CurrentChar,
+            SavedSelStart,
+            StepIndex,
+            [this] { return movingDisplayFonts(); },
+            std::move(look),
+            [this](const QString& ch) { return SupportedChars && SupportedChars->contains(ch); },
+            [this](const QString& ch) {
+                return StrokeTypeTable ? StrokeTypeTable->lookup(ch) : QString();
+            }};
+    }
 };

@@ -21,5 +21,5 @@ struct MovingDisplayFonts {
 struct AnimationFlags {
     bool& animationStop;
     bool& queryFinished;
-    int& revealDelay;
+    int& revealDelay; // the time one em of reveal takes, in milliseconds
 };

@@ -2,14 +2,23 @@
 #include "strokes/PacedReveal.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QTimer>
-#include <algorithm>
+#include <cmath>
 
-PacedReveal::PacedReveal(QWidget* view, std::function<bool()> stopRequested, int revealDelay)
-    : m_view(view), m_stopRequested(std::move(stopRequested)), m_revealDelay(revealDelay) {
-    m_sincePause.start();
+namespace {
+
+// Events that keep the reveal this much longer than asked for (a modal window
+// opened during it) move its schedule on by that time, so it does not rush
+// through the lines it missed afterwards. Lines that are merely slow are made
+// up for at the next pauses.
+constexpr double StallTime = 100;
+
+} // namespace
+
+PacedReveal::PacedReveal(QWidget* view, std::function<bool()> stopRequested, double lineTime)
+    : m_view(view), m_stopRequested(std::move(stopRequested)), m_lineTime(lineTime) {
+    m_clock.start();
 }
 
 void PacedReveal::repaint(const QRect& changed) {
@@ -19,9 +28,12 @@ void PacedReveal::repaint(const QRect& changed) {
 
 bool PacedReveal::lineDone(const QRect& line, bool pause) {
     repaint(line);
+    m_due += m_lineTime;
+    const double before = elapsed();
     QCoreApplication::processEvents();
+    forgiveStall(elapsed() - before);
     if (pause && !mustStop())
-        runEventsUntilPaceAllows();
+        runEventsUntilScheduled();
     return !mustStop();
 }
 
@@ -29,23 +41,31 @@ bool PacedReveal::mustStop() const {
     return !m_view || m_stopRequested();
 }
 
-void PacedReveal::runEventsUntilPaceAllows() {
-    // Lines that took longer than the pause themselves need no wait (and a
-    // negative time would make a deadline that never comes).
-    const qint64 remaining = m_revealDelay - m_sincePause.elapsed();
-    if (remaining > 0) {
-        const QDeadlineTimer due(remaining, Qt::PreciseTimer);
-        while (!due.hasExpired() && !mustStop()) {
-            // Sleep in the event loop rather than the thread, so input, repaints
-            // and timers are handled at once while the animation waits.
-            QEventLoop loop;
-            QTimer wake;
-            wake.setSingleShot(true);
-            wake.setTimerType(Qt::PreciseTimer);
-            QObject::connect(&wake, &QTimer::timeout, &loop, &QEventLoop::quit);
-            wake.start(static_cast<int>(std::max<qint64>(due.remainingTime(), 0)));
-            loop.exec();
-        }
+double PacedReveal::elapsed() const {
+    return m_clock.nsecsElapsed() / 1e6;
+}
+
+void PacedReveal::forgiveStall(double overrun) {
+    if (overrun > StallTime)
+        m_due += overrun;
+}
+
+void PacedReveal::runEventsUntilScheduled() {
+    // Waits of under a millisecond are left to add up: the schedule carries
+    // them to a later pause.
+    for (double remaining = m_due - elapsed(); remaining >= 1 && !mustStop();
+         remaining = m_due - elapsed()) {
+        // Sleep in the event loop rather than the thread, so input, repaints
+        // and timers are handled at once while the animation waits.
+        QEventLoop loop;
+        QTimer wake;
+        wake.setSingleShot(true);
+        wake.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&wake, &QTimer::timeout, &loop, &QEventLoop::quit);
+        const int wait = static_cast<int>(std::floor(remaining));
+        const double before = elapsed();
+        wake.start(wait);
+        loop.exec();
+        forgiveStall(elapsed() - before - wait);
     }
-    m_sincePause.start();
 }

@@ -8,32 +8,42 @@
 #include <QWidget>
 #include <functional>
 
-// The pause between groups of three revealed lines, in milliseconds. It is a
-// time budget, not a sleep added to the drawing: one line paints in far less
-// time than the pause on any current machine, so the pace a child sees is
-// set by this value alone: 永 in a 982 × 390 view (about 870 lines) takes
-// about four and a half seconds.
-inline constexpr int AnimationRevealDelay = 15;
+// How long the animation takes to uncover one em, in milliseconds. A piece
+// takes the share of it that its length along its direction has of the em
+// size, so a character is written at the same pace in a cell of any size: 永
+// (about two and a half em of lines) takes about four seconds in the
+// main window's designed view, maximised and full screen alike.
+inline constexpr int AnimationEmRevealTime = 1600;
+
+// The time one line of the reveal takes in a cell of em size `emSize` pixels.
+inline double revealLineTime(int emRevealTime, int emSize) {
+    return emSize > 0 ? double(emRevealTime) / emSize : 0.0;
+}
 
 // Shows an animation on a widget at a fixed pace while the window stays
 // usable. After every line the widget is asked to repaint the line and
-// pending events run; after every third line the reveal waits until
-// `revealDelay` milliseconds have passed since the previous such pause,
-// running events meanwhile. Stops when `stopRequested` says so or when the
-// widget has gone.
+// pending events run; every line adds `lineTime` milliseconds to the reveal's
+// schedule, and at each pause the reveal waits, running events meanwhile,
+// until the schedule allows the next line. The schedule is a time budget, not
+// a sleep added to the drawing, so the pace does not depend on how fast lines
+// are drawn. Stops when `stopRequested` says so or when the widget has gone.
 class PacedReveal : public RevealHost {
 public:
-    PacedReveal(QWidget* view, std::function<bool()> stopRequested, int revealDelay);
+    PacedReveal(QWidget* view, std::function<bool()> stopRequested, double lineTime);
 
     void repaint(const QRect& changed) override;
     bool lineDone(const QRect& line, bool pause) override;
 
 private:
     bool mustStop() const;
-    void runEventsUntilPaceAllows();
+    double elapsed() const;
+    // Moves the schedule on by `overrun` when events held the reveal up for long.
+    void forgiveStall(double overrun);
+    void runEventsUntilScheduled();
 
     QPointer<QWidget> m_view;
     std::function<bool()> m_stopRequested;
-    int m_revealDelay;
-    QElapsedTimer m_sincePause;
+    double m_lineTime;
+    double m_due = 0; // when the lines so far are due, in ms since m_clock started
+    QElapsedTimer m_clock;
 };

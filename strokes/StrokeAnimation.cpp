@@ -8,6 +8,14 @@
 
 #include <QPointer>
 
+AnimationSettings animationSettingsFor(const SheetSettings& look, bool holdsMainQuery) {
+    AnimationSettings settings;
+    settings.gridStyle = look.gridStyle;
+    settings.lineStyle = look.gridLineStyle;
+    settings.holdsMainQuery = holdsMainQuery;
+    return settings;
+}
+
 void AnimateCharacter(ImageBox* target, const QString& ch, const QString& directions,
                       const MovingDisplayFonts& fonts, AnimationFlags flags,
                       const AnimationSettings& settings) {
@@ -17,7 +25,7 @@ void AnimateCharacter(ImageBox* target, const QString& ch, const QString& direct
     if (settings.holdsMainQuery)
         flags.queryFinished = false;
     const QList<int> numbers = directionNumbers(directions);
-    flags.revealDelay = AnimationRevealDelay;
+    flags.revealDelay = AnimationEmRevealTime;
 
     if (settings.fillContainer)
         settings.fillContainer();
@@ -41,6 +49,6 @@ void AnimateCharacter(ImageBox* target, const QString& ch, const QString& direct
         [flags, view, generation] {
             return flags.animationStop || view->pictureGeneration() != generation;
         },
-        flags.revealDelay);
+        revealLineTime(flags.revealDelay, cell.emSize));
     revealGlyph(picture, cell, pieces, numbers, settings.gridStyle, settings.lineStyle, host);
 }

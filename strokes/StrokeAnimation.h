@@ -3,6 +3,7 @@
 
 #include "strokes/MovingDisplayContext.h"
 #include "strokes/PracticeGrid.h"
+#include "strokes/SheetSettings.h"
 
 #include <QString>
 #include <functional>
@@ -19,6 +20,10 @@ struct AnimationSettings {
     // Makes the image fill its container before the picture is cleared.
     std::function<void()> fillContainer;
 };
+
+// An animation's settings from a window's look, of which only the grid counts:
+// the animation draws in its own fixed colours.
+AnimationSettings animationSettingsFor(const SheetSettings& look, bool holdsMainQuery);
 
 // Writes `ch` into one large cell at the top of `target`: the pieces of its
 // glyph in the animation font are uncovered line by line in blue, each in the

@@ -24,7 +24,7 @@ void fillStrokes(QPainter& painter, const QList<QPainterPath>& strokes, qsizetyp
 } // namespace
 
 void drawStrokeSheet(QPainter& painter, const SheetLayout& layout, const StrokeGlyph& glyph,
-                     const SheetSettings& settings) {
+                     const SheetSettings& settings, const QList<QPainterPath>& strokeNumbers) {
     const SheetGeometry& g = layout.geometry;
     const QBrush mainBrush(opaque(settings.mainColor));
     const QBrush traceBrush(opaque(settings.traceColor));
@@ -41,6 +41,8 @@ void drawStrokeSheet(QPainter& painter, const SheetLayout& layout, const StrokeG
         painter.translate(cellTopLeft(layout, int(i)) - first);
         DrawPracticeGrid(painter, grid, layout.left, layout.top, g.cellSide, settings.gridStyle,
                          settings.gridLineStyle);
+        if (i < strokeNumbers.size())
+            painter.fillPath(strokeNumbers[i], mainBrush);
         if (settings.showOutline)
             painter.strokePath(glyph.outline, outlinePen);
         switch (settings.splitMode) {
@@ -62,7 +64,7 @@ void drawStrokeSheet(QPainter& painter, const SheetLayout& layout, const StrokeG
 
 QImage renderSheetImage(const SheetLayout& layout, const StrokeGlyph& glyph,
                         const SheetSettings& settings, double pixelsPerPoint,
-                        qreal devicePixelRatio) {
+                        qreal devicePixelRatio, const QList<QPainterPath>& strokeNumbers) {
     QImage image(layout.imageSize * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return image;
@@ -70,6 +72,6 @@ QImage renderSheetImage(const SheetLayout& layout, const StrokeGlyph& glyph,
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.scale(pixelsPerPoint, pixelsPerPoint); // logical pixels; the ratio is applied for us
-    drawStrokeSheet(painter, layout, glyph, settings);
+    drawStrokeSheet(painter, layout, glyph, settings, strokeNumbers);
     return image;
 }

@@ -27,3 +27,20 @@ void ShowStrokeStep(ImageBox* target, const QString& ch, int step, const MovingD
     else if (!stepTimer->isActive())
         stepTimer->start();
 }
+
+void StartStrokeSteps(ImageBox* target, const QString& ch, int& stepIndex,
+                      const MovingDisplayFonts& fonts, const SheetSettings& look, int sizeReserve,
+                      QTimer* stepTimer) {
+    if (stepTimer->isActive())
+        stepTimer->stop();
+    target->freshPicture();
+    stepIndex = -1;
+    ShowStrokeStep(target, ch, stepIndex, fonts, look, sizeReserve, stepTimer);
+}
+
+void NextStrokeStep(ImageBox* target, const QString& ch, int& stepIndex,
+                    const MovingDisplayFonts& fonts, const SheetSettings& look, int sizeReserve,
+                    QTimer* stepTimer) {
+    ShowStrokeStep(target, ch, stepIndex, fonts, look, sizeReserve, stepTimer);
+    ++stepIndex;
+}

@@ -18,3 +18,14 @@ class QTimer;
 // that already runs keeps its rhythm.
 void ShowStrokeStep(ImageBox* target, const QString& ch, int step, const MovingDisplayFonts& fonts,
                     const SheetSettings& look, int sizeReserve, QTimer* stepTimer);
+
+// Starts the stroke-by-stroke display of `ch` in `target`: a cleared picture
+// with the empty cell (frame -1), `stepIndex` at -1 and `stepTimer` running.
+void StartStrokeSteps(ImageBox* target, const QString& ch, int& stepIndex,
+                      const MovingDisplayFonts& fonts, const SheetSettings& look, int sizeReserve,
+                      QTimer* stepTimer);
+
+// A tick of `stepTimer`: frame `stepIndex` of `ch`, then the next step.
+void NextStrokeStep(ImageBox* target, const QString& ch, int& stepIndex,
+                    const MovingDisplayFonts& fonts, const SheetSettings& look, int sizeReserve,
+                    QTimer* stepTimer);

@@ -25,3 +25,10 @@ void stackTopAndRest(QWidget* container, QWidget* top, QWidget* rest);
 
 // `child` fills `container`.
 void fillWith(QWidget* container, QWidget* child);
+
+// Gives a window the design's 11-pixel face, in a family that holds the
+// Chinese captions itself, so no fallback font has to be looked for.
+void useDesignFont(QWidget* window);
+
+// `bottom` keeps its fixed height at the bottom of `container`; `rest` fills the rest.
+void stackRestAndBottom(QWidget* container, QWidget* rest, QWidget* bottom);

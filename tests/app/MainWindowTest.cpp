@@ -56,8 +56,8 @@ protected:
     }
 
     ScopedSeams seams;
-    TForm2 form2;
     TForm1 form;
+    TForm2 form2{form.fullScreenLink()};
 };
 
 } // namespace

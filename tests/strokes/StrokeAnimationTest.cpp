@@ -39,7 +39,7 @@ TEST_F(AnimationView, RunsToItsEndAndLeavesTheFlagsForTheQuery) {
     animate(QStringLiteral("一"));
     EXPECT_FALSE(state.AnimationStop); // a finished animation leaves it clear
     EXPECT_FALSE(state.QueryFinished); // the query sets it when it returns
-    EXPECT_EQ(state.RevealDelay, AnimationRevealDelay);
+    EXPECT_EQ(state.RevealDelay, AnimationEmRevealTime);
     EXPECT_GT(bluePixels(view->picture()), 200);
 }
 

@@ -3,6 +3,7 @@
 
 #include "tests/support/FakeGlyphSource.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,7 +28,9 @@ struct DrawnSheet {
     }
 };
 
-DrawnSheet drawSheet(const QString& character, const SheetSettings& settings) {
+// `numbers` maps a cell's top-left corner to what it writes there.
+DrawnSheet drawSheet(const QString& character, const SheetSettings& settings,
+                     const std::function<QPainterPath(QPoint)>& numbers = {}) {
     FakeGlyphSource glyphs;
     DrawnSheet sheet;
     const SheetGeometry geometry = sheetGeometry(settings, at96.pointsPerPixel);
@@ -36,8 +39,11 @@ DrawnSheet drawSheet(const QString& character, const SheetSettings& settings) {
     const StrokeGlyph glyph =
         glyphs.glyph(character, geometry.emSize,
                      QPointF(sheet.layout.left + sheet.zx, sheet.layout.top + sheet.zy));
+    QList<QPainterPath> numberPaths;
+    for (int i = 0; numbers && i < sheet.strokes; ++i)
+        numberPaths << numbers(cellTopLeft(sheet.layout, 0));
     sheet.image = renderSheetImage(sheet.layout, glyph, settings, at96.pixelsPerPoint,
-                                   PixelsPerPointDrawn / at96.pixelsPerPoint);
+                                   PixelsPerPointDrawn / at96.pixelsPerPoint, numberPaths);
     return sheet;
 }
 
@@ -119,5 +125,22 @@ TEST(StrokeSheet, FollowWithOutlineShowsEveryStrokeEdgeInEveryCell) {
             EXPECT_NE(sheet.image.pixel(leftEdge), White) << i << "," << j;
             EXPECT_EQ(sheet.strokeCentre(i, j), j == i ? qRgb(0, 0, 255) : White);
         }
+    }
+}
+
+TEST(StrokeSheet, StrokeNumbersAreWrittenAtEveryCellsCornerInTheMainColour) {
+    // A square stands in for each number, over the corner of the first cell.
+    const auto square = [](QPoint corner) {
+        QPainterPath path;
+        path.addRect(QRectF(corner - QPoint(3, 3), QSizeF(6, 6)));
+        return path;
+    };
+    SheetSettings settings = withSplit(SplitMode::Cumulative);
+    const DrawnSheet numbered = drawSheet(QStringLiteral("永"), settings, square);
+    const DrawnSheet plain = drawSheet(QStringLiteral("永"), settings);
+    for (int i = 0; i < 5; ++i) {
+        const QPoint corner = cellTopLeft(numbered.layout, i) * PixelsPerPointDrawn;
+        EXPECT_EQ(numbered.image.pixel(corner), qRgb(0, 0, 255)) << i;
+        EXPECT_EQ(plain.image.pixel(corner), White) << i;
     }
 }

@@ -1,0 +1,342 @@
+// SPDX-License-Identifier: MIT
+// The full-screen window opened from the main window, as a teacher uses it.
+#include "app/BiShun.h"
+#include "strokes/RevealPiece.h"
+#include "tests/support/PixelCount.h"
+#include "tests/support/ScopedSeams.h"
+#include "tests/support/WhenRevealing.h"
+#include "ui/ColorSwatch.h"
+#include "ui/ImageBox.h"
+#include "ui/QueryBox.h"
+#include "ui/RadioGroup.h"
+#include "windows/quanping.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+enum FullScreenType { Sheet = 0, Animation = 1, StrokeSteps = 2 };
+
+class FullScreenWindow : public ::testing::Test {
+protected:
+    ScopedSeams seams;
+    TForm1 form;
+    TForm2 form2{form.fullScreenLink()};
+    SharedState& state = form.state();
+
+    void SetUp() override {
+        form.setFullScreenWindow(&form2);
+        form.showMaximized();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+
+    // Opens the full-screen window with "全屏模式", runs `whileOpen` once it is
+    // shown, and returns when it has closed (closed here if still open).
+    void openFullScreen(const std::function<void()>& whileOpen) {
+        auto* watch = new QTimer(&form2);
+        watch->setInterval(1);
+        QObject::connect(watch, &QTimer::timeout, watch, [this, watch, whileOpen] {
+            if (!form2.isVisible())
+                return;
+            watch->stop();
+            watch->deleteLater();
+            whileOpen();
+            if (form2.isVisible())
+                form2.close();
+        });
+        watch->start();
+        form.btn4Click();
+    }
+
+    // Types `text` into the full-screen box, chooses the display and queries.
+    void query(const QString& text, FullScreenType display) {
+        form2.rg1->setItemIndex(display);
+        form2.edt1->setText(text);
+        form2.edt1->selectAll();
+        form2.btn1Click();
+    }
+
+    bool deferredQueryRan() {
+        return QTest::qWaitFor([this] { return !form2.tmr2->isActive(); }, 3000);
+    }
+
+    int revealedPixels() const { return countPixels(form2.img1->picture(), RevealedPixel); }
+};
+
+// Pixels of `picture` inside `area` for which `matches` holds.
+int pixelsIn(const QImage& picture, const QRect& area, const std::function<bool(QRgb)>& matches) {
+    int count = 0;
+    const QRect inside = area & picture.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            count += matches(picture.pixel(x, y));
+    return count;
+}
+
+bool isRed(QRgb c) {
+    return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80;
+}
+
+// Green, or green blended with the white around it at an edge.
+bool isGreen(QRgb c) {
+    return qGreen(c) > 200 && qRed(c) < 180 && qBlue(c) < 180;
+}
+
+} // namespace
+
+TEST_F(FullScreenWindow, IsABorderlessMaximisedWhiteWindowWithItsBarAtTheBottom) {
+    EXPECT_EQ(form2.windowTitle(), QStringLiteral("全屏模式"));
+    EXPECT_TRUE(form2.windowFlags() & Qt::FramelessWindowHint);
+    const QList<std::pair<QWidget*, const char*>> captions{{form2.btn1, "查笔顺"},
+                                                           {form2.btn3, "上一个"},
+                                                           {form2.btn4, "下一个"},
+                                                           {form2.btn2, "退出全屏（ESC）"}};
+    for (const auto& [button, caption] : captions)
+        EXPECT_EQ(static_cast<QPushButton*>(button)->text(), QString::fromUtf8(caption));
+    EXPECT_EQ(form2.lbl1->text(), QStringLiteral("请输入汉字："));
+    EXPECT_EQ(form2.chk1->text(), QStringLiteral("显示笔画序号"));
+    EXPECT_FALSE(form2.chk1->isChecked());
+    EXPECT_EQ(form2.rg1->caption(), QStringLiteral("类型"));
+    EXPECT_EQ(form2.rg1->items(),
+              (QStringList{QStringLiteral("查询笔顺"), QStringLiteral("动画演示"),
+                           QStringLiteral("逐笔显示")}));
+    EXPECT_EQ(form2.rg1->itemIndex(), 0);
+    EXPECT_EQ(form2.tmr1->interval(), 800);
+    EXPECT_EQ(form2.tmr2->interval(), 500);
+
+    openFullScreen([this] {
+        EXPECT_TRUE(form2.isMaximized());
+        EXPECT_TRUE(form2.isModal());
+        EXPECT_EQ(form2.ScreenArea(), 1920 * 1080);
+        EXPECT_EQ(form2.pnl1->height(), 40);
+        EXPECT_EQ(form2.pnl1->geometry().bottom(), form2.height() - 1);
+        EXPECT_EQ(form2.img1->geometry(), QRect(0, 0, 1920, 1040));
+        EXPECT_TRUE(form2.img1->isBlank()); // nothing is drawn on opening
+        EXPECT_FALSE(form2.tmr1->isActive() || form2.tmr2->isActive());
+    });
+    EXPECT_FALSE(form2.isVisible());
+}
+
+TEST_F(FullScreenWindow, OpeningStopsTheMainWindowsDisplaysAndCopiesTheQueryOnce) {
+    form.edt1->setText(QStringLiteral("永远"));
+    form.rg11->setItemIndex(StrokeSteps);
+    form.btn1Click();
+    ASSERT_TRUE(form.tmr1->isActive());
+    state.AnimationStop = false; // as after an animation of the main window
+    openFullScreen([this] {
+        EXPECT_FALSE(form.tmr1->isActive());
+        EXPECT_TRUE(state.AnimationStop);
+        EXPECT_EQ(form2.edt1->text(), QStringLiteral("永远"));
+        form2.edt1->setText(QStringLiteral("我"));
+    });
+    form.edt1->setText(QStringLiteral("天"));
+    openFullScreen([this] { EXPECT_EQ(form2.edt1->text(), QStringLiteral("我")); });
+}
+
+TEST_F(FullScreenWindow, OpeningDuringAnAnimationOfTheMainWindowStopsIt) {
+    bool stoppedWhileOpen = false;
+    onceRevealing(form.img1, [this, &stoppedWhileOpen] {
+        openFullScreen([this, &stoppedWhileOpen] { stoppedWhileOpen = state.AnimationStop; });
+    });
+    form.rg11->setItemIndex(Animation);
+    form.edt1->setText(QStringLiteral("永"));
+    form.btn1Click();
+    EXPECT_TRUE(stoppedWhileOpen);
+    EXPECT_GT(countPixels(form.img1->picture(), RevealedPixel), 0);
+    EXPECT_LT(countPixels(form.img1->picture(), RevealedPixel), 3000); // a few lines only
+    EXPECT_TRUE(state.AnimationStop);
+    EXPECT_TRUE(state.QueryFinished);
+}
+
+TEST_F(FullScreenWindow, EscDuringAnAnimationClosesOnlyAfterItsLastPiece) {
+    int wholeCharacter = 0;
+    bool openAfterEsc = false;
+    openFullScreen([&] {
+        query(QStringLiteral("一"), Animation);
+        wholeCharacter = revealedPixels();
+        state.AnimationStop = true; // idle again, so the next query is not deferred
+        onceRevealing(form2.img1, [&] {
+            QTest::keyClick(form2.edt1, Qt::Key_Escape);
+            openAfterEsc = form2.isVisible();
+        });
+        query(QStringLiteral("一"), Animation);
+        EXPECT_FALSE(form2.isVisible());
+    });
+    EXPECT_TRUE(openAfterEsc);
+    EXPECT_GT(wholeCharacter, 1000);
+    EXPECT_EQ(revealedPixels(), wholeCharacter);
+    EXPECT_FALSE(state.AnimationStop); // it ran to its end
+}
+
+TEST_F(FullScreenWindow, ClosingDropsADeferredQuery) {
+    openFullScreen([this] {
+        query(QStringLiteral("一"), Animation); // ran to its end: the next query is deferred
+        query(QStringLiteral("永"), Sheet);
+        ASSERT_TRUE(form2.tmr2->isActive());
+        QTest::keyClick(form2.edt1, Qt::Key_Escape);
+        EXPECT_FALSE(form2.isVisible());
+    });
+    EXPECT_FALSE(form2.tmr2->isActive());
+    EXPECT_EQ(state.CurrentChar, QStringLiteral("一"));
+}
+
+TEST_F(FullScreenWindow, TheExitButtonStopsAnAnimationAtOnce) {
+    openFullScreen([this] {
+        onceRevealing(form2.img1, [this] { form2.btn2->click(); });
+        query(QStringLiteral("永"), Animation);
+        EXPECT_FALSE(form2.isVisible());
+    });
+    EXPECT_GT(revealedPixels(), 0);
+    EXPECT_LT(revealedPixels(), 3000);
+    EXPECT_TRUE(state.AnimationStop);
+}
+
+TEST_F(FullScreenWindow, AQueryDuringAnAnimationIsDeferredThroughThisWindowsTimer) {
+    openFullScreen([this] {
+        bool deferredHere = false;
+        onceRevealing(form2.img1, [this, &deferredHere] {
+            form2.rg1->setItemIndex(Sheet);
+            form2.rg1Click();
+            deferredHere = form2.tmr2->isActive() && !form.tmr2->isActive();
+        });
+        query(QStringLiteral("永"), Animation);
+        EXPECT_TRUE(deferredHere);
+        EXPECT_TRUE(state.AnimationStop);
+        ASSERT_TRUE(deferredQueryRan());
+        EXPECT_EQ(revealedPixels(), 0); // the sheet now
+        EXPECT_FALSE(form2.img1->isBlank());
+        EXPECT_EQ(state.CurrentChar, QStringLiteral("永"));
+    });
+}
+
+TEST_F(FullScreenWindow, NextOnTheLastCharacterShowsItAgain) {
+    openFullScreen([this] {
+        form2.edt1->setText(QStringLiteral("永远"));
+        form2.edt1->setSelection(1, 1);
+        form2.btn4->click();
+        EXPECT_EQ(state.CurrentChar, QStringLiteral("远"));
+        EXPECT_EQ(form2.edt1->selectedText(), QStringLiteral("远"));
+        const quint64 shown = form2.img1->pictureGeneration();
+        form2.btn4->click();
+        EXPECT_EQ(state.CurrentChar, QStringLiteral("远"));
+        EXPECT_GT(form2.img1->pictureGeneration(), shown); // drawn again
+        form2.btn3->click();
+        EXPECT_EQ(state.CurrentChar, QStringLiteral("永"));
+    });
+}
+
+TEST_F(FullScreenWindow, StrokeNumbersOnlyOnTheSheetAndOnlyWhenAskedFor) {
+    form.pnl3->setColor(QColor(255, 0, 0));
+    form.cbb1->setCurrentIndex(0); // no grid through the corners
+    openFullScreen([this] {
+        // The corners of the first cell (11, 7) and of the first of the second
+        // row (11, 363), in points, with room for a number of 24 points.
+        const QRect firstCorner(4, 0, 50, 60);
+        const QRect fifthCorner(4, 474, 50, 60);
+        query(QStringLiteral("永"), Sheet);
+        EXPECT_EQ(pixelsIn(form2.img1->picture(), firstCorner, isRed), 0);
+        EXPECT_EQ(pixelsIn(form2.img1->picture(), fifthCorner, isRed), 0);
+        form2.chk1->setChecked(true); // its click runs the query
+        EXPECT_GT(pixelsIn(form2.img1->picture(), firstCorner, isRed), 20);
+        EXPECT_GT(pixelsIn(form2.img1->picture(), fifthCorner, isRed), 20);
+
+        form2.edt1->clear(); // the choice alone, without a display
+        for (const FullScreenType display : {Animation, StrokeSteps, Sheet}) {
+            form2.rg1->setItemIndex(display);
+            form2.rg1Click();
+            EXPECT_EQ(form2.chk1->isEnabled(), display == Sheet) << display;
+        }
+    });
+}
+
+TEST_F(FullScreenWindow, TheLookIsTheMainWindowsAtEveryDrawing) {
+    form.pnl3->setColor(QColor(255, 0, 0));
+    form.pnl4->setColor(QColor(0, 255, 0));
+    openFullScreen([this] {
+        const auto redPixels = [this] {
+            return pixelsIn(form2.img1->picture(), form2.img1->picture().rect(), isRed);
+        };
+        const auto greenPixels = [this] {
+            return pixelsIn(form2.img1->picture(), form2.img1->picture().rect(), isGreen);
+        };
+        form.rg1->setItemIndex(1); // "笔画式"
+        query(QStringLiteral("永"), Sheet);
+        const int cumulative = redPixels();
+        EXPECT_EQ(greenPixels(), 0);
+        form.rg1->setItemIndex(0); // "跟随式": each cell one stroke
+        form2.btn1Click();
+        EXPECT_LT(redPixels() * 2, cumulative);
+        form.rg1->setItemIndex(2); // "描红": the rest in the tracing colour
+        form2.btn1Click();
+        EXPECT_GT(greenPixels(), 1000);
+        form.rg1->setItemIndex(1);
+        form.chk2->setChecked(true); // the outline, in the tracing colour
+        form2.btn1Click();
+        EXPECT_GT(greenPixels(), 100);
+    });
+}
+
+TEST_F(FullScreenWindow, ReopeningShowsTheLastDrawingUntilANewQuery) {
+    quint64 shown = 0;
+    openFullScreen([&] {
+        query(QStringLiteral("永"), Sheet);
+        shown = form2.img1->pictureGeneration();
+    });
+    openFullScreen([&] {
+        EXPECT_EQ(form2.img1->pictureGeneration(), shown);
+        EXPECT_FALSE(form2.img1->isBlank());
+        EXPECT_EQ(form2.edt1->text(), QStringLiteral("永"));
+    });
+}
+
+TEST_F(FullScreenWindow, TheStrokeStepsRunOnThisWindowsTimer) {
+    openFullScreen([this] {
+        query(QStringLiteral("一"), StrokeSteps);
+        EXPECT_TRUE(form2.tmr1->isActive());
+        EXPECT_FALSE(form.tmr1->isActive());
+        EXPECT_EQ(state.StepIndex, -1);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !form2.tmr1->isActive(); }, 5000));
+        EXPECT_EQ(state.StepIndex, 2);
+        EXPECT_GT(countPixels(form2.img1->picture(), qRgb(0, 0, 0)), 1000);
+    });
+}
+
+TEST_F(FullScreenWindow, ClosingTheMainWindowClosesItAndLeavesNothingRunning) {
+    openFullScreen([this] {
+        query(QStringLiteral("永"), StrokeSteps);
+        state.AnimationStop = false; // as after an animation: the next query is deferred
+        form2.btn1Click();
+        ASSERT_TRUE(form2.tmr1->isActive() || form2.tmr2->isActive());
+        form.close();
+        EXPECT_FALSE(form2.isVisible());
+    });
+    EXPECT_FALSE(form2.tmr1->isActive());
+    EXPECT_FALSE(form2.tmr2->isActive());
+    EXPECT_FALSE(state.PrivateFonts);
+    const quint64 shown = form2.img1->pictureGeneration();
+    QTest::qWait(1200); // longer than either timer's interval
+    EXPECT_EQ(form2.img1->pictureGeneration(), shown);
+    EXPECT_TRUE(seams.dialogs.messages.isEmpty());
+}
+
+TEST_F(FullScreenWindow, ClosingTheMainWindowDuringAnAnimationEndsIt) {
+    openFullScreen([this] {
+        onceRevealing(form2.img1, [this] { form.close(); });
+        query(QStringLiteral("永"), Animation);
+        EXPECT_FALSE(form2.isVisible());
+    });
+    EXPECT_TRUE(state.StopRequested);
+    EXPECT_LT(revealedPixels(), 3000);
+    // A query after closing does nothing.
+    form2.btn1Click();
+    EXPECT_TRUE(seams.dialogs.messages.isEmpty());
+}
