@@ -5,6 +5,7 @@
 #include "app/WelcomeMotto.h"
 #include "assets/ApplicationFont.h"
 #include "assets/AssetLoading.h"
+#include "output/TempPicFolder.h"
 #include "strokes/GlyphModel.h"
 #include "ui/Controls.h"
 #include "ui/ImageBox.h"
@@ -13,7 +14,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPicture>
@@ -66,10 +66,11 @@ void TForm1::FormCreate() {
     m_state.PointsPerPixel = scale.PointsPerPixel;
     m_state.PixelsPerPoint = scale.PixelsPerPoint;
 
-    // Never removed: page pictures for printing are written here.
-    m_state.TempPicDir = QDir::tempPath() + QStringLiteral("/zqjpic/");
-    if (!QDir(m_state.TempPicDir).exists())
-        QDir().mkdir(m_state.TempPicDir);
+    // Never removed: page pictures for printing are written here. When no
+    // folder can be made, printing says why.
+    const TempPicFolder pageFolder = makeTempPicFolder(tempPicPlaces());
+    m_state.TempPicDir = pageFolder.path;
+    m_state.TempPicDirProblem = pageFolder.problem;
 }
 
 int TForm1::bhs(const QString& str, int fsize, int& zx, int& zy) const {

@@ -15,10 +15,12 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
 #include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -85,8 +87,10 @@ TEST_F(MainWindow, SharedStateStartsWithItsDesignedValues) {
     EXPECT_GE(state.PinyinFontHandle, 0);
     EXPECT_DOUBLE_EQ(state.PointsPerPixel, 0.75);
     EXPECT_DOUBLE_EQ(state.PixelsPerPoint, 96.0 / 72);
-    EXPECT_EQ(state.TempPicDir, QDir::tempPath() + QStringLiteral("/zqjpic/"));
+    EXPECT_EQ(state.TempPicDir,
+              QDir::tempPath() + QStringLiteral("/momiao-%1/zqjpic/").arg(::getuid()));
     EXPECT_TRUE(QDir(state.TempPicDir).exists());
+    EXPECT_TRUE(state.TempPicDirProblem.isEmpty());
     EXPECT_TRUE(state.CurrentChar.isEmpty());
     EXPECT_FALSE(state.StopRequested);
     EXPECT_TRUE(state.AnimationStop);
