@@ -110,6 +110,9 @@ void TForm1::fillDisplayWithImage() {
 }
 
 void TForm1::FormResize() {
+    // The visible tab is laid out again, as switching to it does.
+    if (pgc1->currentWidget() == ts2)
+        layoutTs2();
     if (pgc1->currentWidget() == ts3)
         centreHorizontally(img2, pnl13);
     if (pgc1->currentWidget() == ts4)
@@ -125,17 +128,7 @@ void TForm1::FormResize() {
 void TForm1::pgc1Change(int index) {
     QWidget* page = pgc1->widget(index);
     if (page == ts2) {
-        pnl1->resize(pnl1->width(), static_cast<int>(std::trunc(ts2->height() * 0.367L)));
-        alignTs2Bands();
-        pnl11->move(pnl11->x(), (pnl1->height() - pnl11->height()) / 2);
-        pnl6->resize(pnl6->width(), pnl1->height());
-        alignTs2Bands();
-        pnl22->move(pnl22->x(), (pnl6->height() - pnl22->height()) / 2);
-        pnl23->move(pnl23->x(), (pnl7->height() - pnl23->height()) / 2);
-        const int x = (pnl1->width() - pnl11->width()) / 2;
-        pnl11->move(x, pnl11->y());
-        pnl22->move(x, pnl22->y());
-        pnl23->move(x - 23, pnl23->y());
+        layoutTs2();
     } else if (page == ts3) {
         centreHorizontally(img2, pnl13);
     } else if (page == ts4) {
@@ -143,6 +136,21 @@ void TForm1::pgc1Change(int index) {
             m_state.LetterText = edt3->text();
         centreHorizontally(img3, pnl21);
     }
+}
+
+// The three groups of the pinyin chart placed in their bands for the tab's size.
+void TForm1::layoutTs2() {
+    pnl1->resize(pnl1->width(), static_cast<int>(std::trunc(ts2->height() * 0.367L)));
+    alignTs2Bands();
+    pnl11->move(pnl11->x(), (pnl1->height() - pnl11->height()) / 2);
+    pnl6->resize(pnl6->width(), pnl1->height());
+    alignTs2Bands();
+    pnl22->move(pnl22->x(), (pnl6->height() - pnl22->height()) / 2);
+    pnl23->move(pnl23->x(), (pnl7->height() - pnl23->height()) / 2);
+    const int x = (pnl1->width() - pnl11->width()) / 2;
+    pnl11->move(x, pnl11->y());
+    pnl22->move(x, pnl22->y());
+    pnl23->move(x - 23, pnl23->y());
 }
 
 void TForm1::WMMouseWheel(int delta) {
