@@ -209,12 +209,14 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 // Every vertical wheel turn inside the window goes to WMMouseWheel instead of
-// the control under the mouse.
+// the control under the mouse, except over the stroke-order sheet, which
+// scrolls as any scroll area does.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ts2 && event->type() == QEvent::Resize)
         alignTs2Bands();
-    if (event->type() == QEvent::Wheel && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == this) {
+    const auto* widget = watched->isWidgetType() ? static_cast<QWidget*>(watched) : nullptr;
+    if (event->type() == QEvent::Wheel && widget && widget->window() == this && widget != scrlbx1 &&
+        !scrlbx1->isAncestorOf(widget)) {
         const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
         if (delta != 0) {
             WMMouseWheel(delta);
