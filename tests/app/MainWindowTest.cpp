@@ -15,9 +15,9 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QtTest/qtestspontaneevent.h>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <unistd.h>
