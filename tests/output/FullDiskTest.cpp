@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -56,6 +57,11 @@ struct FullDiskCase {
     PictureType type;
     bool large;
 };
+
+// The case's name in test lists, rather than its bytes.
+void PrintTo(const FullDiskCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class FullDisk : public ::testing::TestWithParam<FullDiskCase> {};
 
