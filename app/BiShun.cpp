@@ -5,6 +5,7 @@
 #include "app/WelcomeMotto.h"
 #include "assets/ApplicationFont.h"
 #include "assets/AssetLoading.h"
+#include "output/TempPicFolder.h"
 #include "strokes/GlyphModel.h"
 #include "ui/Controls.h"
 #include "ui/ImageBox.h"
@@ -14,7 +15,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPicture>
@@ -62,10 +62,11 @@ void TForm1::FormCreate() {
     m_state.PointsPerPixel = scale.PointsPerPixel;
     m_state.PixelsPerPoint = scale.PixelsPerPoint;
 
-    // Never removed: page pictures for printing are written here.
-    m_state.TempPicDir = QDir::tempPath() + QStringLiteral("/zqjpic/");
-    if (!QDir(m_state.TempPicDir).exists())
-        QDir().mkdir(m_state.TempPicDir);
+    // Never removed: page pictures for printing are written here. When no
+    // folder can be made, printing says why.
+    const TempPicFolder pageFolder = makeTempPicFolder(tempPicPlaces());
+    m_state.TempPicDir = pageFolder.path;
+    m_state.TempPicDirProblem = pageFolder.problem;
 }
 
 int TForm1::bhs(const QString& str, int fsize, int& zx, int& zy) const {
@@ -105,6 +106,9 @@ void TForm1::fillDisplayWithImage() {
 }
 
 void TForm1::FormResize() {
+    // The visible tab is laid out again, as switching to it does.
+    if (pgc1->currentWidget() == ts2)
+        layoutTs2();
     if (pgc1->currentWidget() == ts3)
         centreHorizontally(img2, pnl13);
     if (pgc1->currentWidget() == ts4)
@@ -120,17 +124,7 @@ void TForm1::FormResize() {
 void TForm1::pgc1Change(int index) {
     QWidget* page = pgc1->widget(index);
     if (page == ts2) {
-        pnl1->resize(pnl1->width(), static_cast<int>(std::trunc(ts2->height() * 0.367L)));
-        alignTs2Bands();
-        pnl11->move(pnl11->x(), (pnl1->height() - pnl11->height()) / 2);
-        pnl6->resize(pnl6->width(), pnl1->height());
-        alignTs2Bands();
-        pnl22->move(pnl22->x(), (pnl6->height() - pnl22->height()) / 2);
-        pnl23->move(pnl23->x(), (pnl7->height() - pnl23->height()) / 2);
-        const int x = (pnl1->width() - pnl11->width()) / 2;
-        pnl11->move(x, pnl11->y());
-        pnl22->move(x, pnl22->y());
-        pnl23->move(x - 23, pnl23->y());
+        layoutTs2();
     } else if (page == ts3) {
         centreHorizontally(img2, pnl13);
     } else if (page == ts4) {
@@ -138,6 +132,21 @@ void TForm1::pgc1Change(int index) {
             m_state.LetterText = edt3->text();
         centreHorizontally(img3, pnl21);
     }
+}
+
+// The three groups of the pinyin chart placed in their bands for the tab's size.
+void TForm1::layoutTs2() {
+    pnl1->resize(pnl1->width(), static_cast<int>(std::trunc(ts2->height() * 0.367L)));
+    alignTs2Bands();
+    pnl11->move(pnl11->x(), (pnl1->height() - pnl11->height()) / 2);
+    pnl6->resize(pnl6->width(), pnl1->height());
+    alignTs2Bands();
+    pnl22->move(pnl22->x(), (pnl6->height() - pnl22->height()) / 2);
+    pnl23->move(pnl23->x(), (pnl7->height() - pnl23->height()) / 2);
+    const int x = (pnl1->width() - pnl11->width()) / 2;
+    pnl11->move(x, pnl11->y());
+    pnl22->move(x, pnl22->y());
+    pnl23->move(x - 23, pnl23->y());
 }
 
 void TForm1::WMMouseWheel(int delta) {
@@ -199,12 +208,14 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 // Every vertical wheel turn inside the window goes to WMMouseWheel instead of
-// the control under the mouse.
+// the control under the mouse, except over the stroke-order sheet, which
+// scrolls as any scroll area does.
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ts2 && event->type() == QEvent::Resize)
         alignTs2Bands();
-    if (event->type() == QEvent::Wheel && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == this) {
+    const auto* widget = watched->isWidgetType() ? static_cast<QWidget*>(watched) : nullptr;
+    if (event->type() == QEvent::Wheel && widget && widget->window() == this && widget != scrlbx1 &&
+        !scrlbx1->isAncestorOf(widget)) {
         const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
         if (delta != 0) {
             WMMouseWheel(delta);

@@ -182,6 +182,7 @@ private:
     void createTab3();
     void createTab4();
     void alignTs2Bands();
+    void layoutTs2();
     void releaseAssets();
 
     SharedState m_state;

@@ -37,7 +37,7 @@ QComboBox* makeList(QWidget* parent, const char* name, const QStringList& items,
     return list;
 }
 
-// An editable list that takes digits only, typed or pasted.
+// An editable list that takes digits only, typed or pasted, exactly as typed.
 QComboBox* makeNumberBox(QWidget* parent, const char* name, const QStringList& items,
                          const QString& text) {
     QComboBox* box = makeList(parent, name, items, int(items.indexOf(text)));
@@ -46,6 +46,9 @@ QComboBox* makeNumberBox(QWidget* parent, const char* name, const QStringList& i
     box->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
     box->setMinimumContentsLength(3);
+    // No inline completion: typing 3 must not become the item 300. The
+    // drop-down still offers the items.
+    box->setCompleter(nullptr);
     return box;
 }
 

@@ -5,6 +5,7 @@
 #include "app/StartupProbe.h"
 #include "assets/AssetError.h"
 #include "output/AllPicOut.h"
+#include "ui/QtTranslations.h"
 #include "ui/Seams.h"
 #include "windows/about.h"
 #include "windows/quanping.h"
@@ -18,7 +19,10 @@ ProgramWindows::ProgramWindows(ProgramWindows&&) noexcept = default;
 ProgramWindows& ProgramWindows::operator=(ProgramWindows&&) noexcept = default;
 
 ProgramWindows createProgramWindows(QApplication& application) {
-    application.setApplicationDisplayName(QString::fromUtf8(ApplicationTitle));
+    // The name the desktop shows for the program. It is not set as the display
+    // name too: Qt appends a display name to every window title, and each
+    // window's title bar must read exactly its own caption.
+    application.setApplicationName(QString::fromUtf8(ApplicationTitle));
     ProgramWindows windows;
     windows.Form1 = std::make_unique<TForm1>();
     windows.Form2 = std::make_unique<TForm2>(windows.Form1->fullScreenLink());
@@ -35,6 +39,7 @@ int reportStartupFailure(const AssetError& error) {
 }
 
 int runProgram(QApplication& application) {
+    installQtChineseTranslations(application);
     ProgramWindows windows;
     try {
         windows = createProgramWindows(application);

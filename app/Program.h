@@ -32,5 +32,6 @@ ProgramWindows createProgramWindows(QApplication& application);
 // Tells the user that the program cannot start; returns the exit code.
 int reportStartupFailure(const AssetError& error);
 
-// The whole program: windows, the maximised main window, the message loop.
+// The whole program: Qt's own texts in Chinese, the windows, the maximised
+// main window, the message loop.
 int runProgram(QApplication& application);

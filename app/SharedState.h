@@ -27,8 +27,10 @@ struct SharedState {
     double PointsPerPixel = 0;
     double PixelsPerPoint = 0;
 
-    // Folder for temporary page pictures, ending in a separator.
+    // Folder for temporary page pictures, ending in a separator, of this user
+    // alone; empty when none could be made, and then the problem to tell.
     QString TempPicDir;
+    QString TempPicDirProblem;
 
     // Stroke-order display.
     QString CurrentChar;

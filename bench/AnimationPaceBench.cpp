@@ -16,12 +16,16 @@
 
 namespace {
 
-QSize DesignedMainView(982, 390);
-QSize MaximisedMainView;
-QSize FullScreenImage;
+enum class View { DesignedMain, MaximisedMain, FullScreen };
+
+struct ViewSizes {
+    QSize designedMain{982, 390};
+    QSize maximisedMain;
+    QSize fullScreen;
+};
 
 // The sizes the program's own windows give their views on this screen.
-void MeasureViews() {
+ViewSizes MeasureViews() {
     TForm1 form;
     TForm2 form2(form.fullScreenLink());
     form.showMaximized();
@@ -29,49 +33,60 @@ void MeasureViews() {
     form2.showMaximized();
     for (int pass = 0; pass < 3; ++pass)
         QApplication::processEvents();
-    MaximisedMainView = form.scrlbx1->maximumViewportSize();
-    FullScreenImage = form2.img1->size();
+    ViewSizes sizes;
+    sizes.maximisedMain = form.scrlbx1->maximumViewportSize();
+    sizes.fullScreen = form2.img1->size();
+    return sizes;
 }
 
-void Animate(benchmark::State& run, const QString& ch, QSize viewSize) {
+QSize viewSize(View view) {
+    static const ViewSizes sizes = MeasureViews();
+    switch (view) {
+    case View::DesignedMain:
+        return sizes.designedMain;
+    case View::MaximisedMain:
+        return sizes.maximisedMain;
+    case View::FullScreen:
+        break;
+    }
+    return sizes.fullScreen;
+}
+
+void Animate(benchmark::State& run, const QString& ch, View viewKind) {
+    const QSize size = viewSize(viewKind);
     TForm1 form; // loads the fonts and tables as the program does
     SharedState& state = form.state();
     const QString directions = state.StrokeTypeTable->lookup(ch);
     ImageBox view;
-    view.resize(viewSize);
+    view.resize(size);
     view.show();
     for (auto _ : run)
         AnimateCharacter(&view, ch, directions, state.movingDisplayFonts(), state.animationFlags(),
                          animationSettingsFor(form.sheetSettings(), true));
-    run.counters["width"] = viewSize.width();
-    run.counters["height"] = viewSize.height();
+    run.counters["width"] = size.width();
+    run.counters["height"] = size.height();
     run.counters["pieces"] = static_cast<double>(directions.size());
 }
 
 } // namespace
 
-int main(int argc, char** argv) {
-    // A full-HD screen unless the caller brings one (xvfb-run with xcb).
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" FULL_HD_SCREEN_CONFIG);
-    QApplication application(argc, argv);
-    MeasureViews();
-    const struct {
-        const char* name;
-        QString ch;
-        const QSize* view;
-    } cases[] = {{"yong/designed_view", QStringLiteral("永"), &DesignedMainView},
-                 {"yong/maximised_view", QStringLiteral("永"), &MaximisedMainView},
-                 {"yong/full_screen", QStringLiteral("永"), &FullScreenImage},
-                 {"wo/designed_view", QStringLiteral("我"), &DesignedMainView},
-                 {"wo/full_screen", QStringLiteral("我"), &FullScreenImage}};
-    for (const auto& c : cases)
-        benchmark::RegisterBenchmark(c.name, Animate, c.ch, *c.view)
-            ->Iterations(1)
-            ->UseRealTime()
-            ->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_CAPTURE(Animate, yong / designed_view, QStringLiteral("永"), View::DesignedMain)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Animate, yong / maximised_view, QStringLiteral("永"), View::MaximisedMain)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Animate, yong / full_screen, QStringLiteral("永"), View::FullScreen)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Animate, wo / designed_view, QStringLiteral("我"), View::DesignedMain)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Animate, wo / full_screen, QStringLiteral("我"), View::FullScreen)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);

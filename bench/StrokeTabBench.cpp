@@ -6,7 +6,6 @@
 #include "strokes/FontGlyphSource.h"
 #include "strokes/StrokeSheet.h"
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <benchmark/benchmark.h>
@@ -127,13 +126,3 @@ void BM_DrawOnly500(benchmark::State& state) {
 BENCHMARK(BM_DrawOnly500)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

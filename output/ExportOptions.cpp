@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "output/ExportOptions.h"
 
+#include "strokes/SheetLayout.h"
+
 #include <QCommandLineParser>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -51,6 +54,15 @@ std::optional<int> wholeNumber(const QString& text, int low, int high) {
     return value;
 }
 
+// The smallest --size whose glyphs are at least one point at this screen resolution.
+int smallestSize(int screenDpi) {
+    SheetSettings sheet;
+    sheet.fontSize = std::max(1, screenDpi / 72);
+    while (sheetGeometry(sheet, 72.0 / screenDpi).emSize < 1)
+        ++sheet.fontSize;
+    return sheet.fontSize;
+}
+
 QString badValue(const QString& option, const QString& value, const QString& expected) {
     return QStringLiteral("--%1: \"%2\" is not %3").arg(option, value, expected);
 }
@@ -65,7 +77,7 @@ QString exportUsage() {
         "\n"
         "Output:\n"
         "  --out DIR               folder to write into, made if missing\n"
-        "                          (default: the current folder)\n"
+        "                          (default, or \"\": the current folder)\n"
         "  --type bmp|jpg|png      picture type, 图片类型 (default: jpg)\n"
         "  --dpi 96|300|600        resolution, 分辨率dpi (default: 300)\n"
         "  --name char|code        file name: the character itself, or its code such as\n"
@@ -73,7 +85,8 @@ QString exportUsage() {
         "  --all                   all 6763 characters in their stored order, no TEXT\n"
         "\n"
         "Look (the stroke-order tab's settings and defaults):\n"
-        "  --size N                字号, glyph size in screen pixels (default: 72)\n"
+        "  --size N                字号, glyph size in screen pixels, at least one point\n"
+        "                          (2 at 96 pixels per inch; default: 72)\n"
         "  --per-row N             每行个数, cells per row (default: 8)\n"
         "  --hgap 0..10            字横间距 (default: 10)\n"
         "  --vgap 0..10            字竖间距 (default: 10)\n"
@@ -153,7 +166,8 @@ ExportArguments parseExportArguments(const QStringList& arguments) {
                                QStringLiteral("a colour such as black or #ff0000"));
     };
 
-    if (isSet("out"))
+    // An empty folder is the current one, as for the default.
+    if (isSet("out") && !value("out").isEmpty())
         options.outputFolder = value("out");
     pick("type", Types, request.type, "bmp, jpg or png");
     pick("dpi", Resolutions, request.resolution, "96, 300 or 600");
@@ -172,12 +186,21 @@ ExportArguments parseExportArguments(const QStringList& arguments) {
     int screenDpi = 96;
     number("screen-dpi", 1, 10000, screenDpi, "a resolution from 1 to 10000");
     request.pointsPerPixel = 72.0 / screenDpi;
+    if (errors.isEmpty() && sheetGeometry(sheet, request.pointsPerPixel).emSize < 1)
+        errors << QStringLiteral("--size %1 at --screen-dpi %2 makes glyphs smaller than one "
+                                 "point: give --size %3 or more")
+                      .arg(sheet.fontSize)
+                      .arg(screenDpi)
+                      .arg(smallestSize(screenDpi));
 
     options.allCharacters = isSet("all");
     options.texts = parser.positionalArguments();
     if (options.allCharacters && !options.texts.isEmpty())
         errors << QStringLiteral("--all takes no TEXT");
-    if (!options.allCharacters && options.texts.isEmpty())
+    const bool onlySpace =
+        std::all_of(options.texts.begin(), options.texts.end(),
+                    [](const QString& text) { return text.trimmed().isEmpty(); });
+    if (!options.allCharacters && onlySpace)
         errors << QStringLiteral("nothing to write: give TEXT or --all");
     result.error = errors.join(QLatin1Char('\n'));
     return result;

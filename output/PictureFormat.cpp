@@ -84,6 +84,27 @@ QImage onWhite(const QImage& image) {
     return flat;
 }
 
+// A save file that writes what it is given straight through and in whole:
+// after a short write (a disk that fills up) it writes the rest, so the write
+// that fails carries the system's reason instead of none.
+class WholeWritesSaveFile : public QSaveFile {
+public:
+    using QSaveFile::QSaveFile;
+    bool open() { return QSaveFile::open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+
+protected:
+    qint64 writeData(const char* data, qint64 length) override {
+        qint64 done = 0;
+        while (done < length) {
+            const qint64 written = QSaveFile::writeData(data + done, length - done);
+            if (written <= 0)
+                return -1;
+            done += written;
+        }
+        return done;
+    }
+};
+
 } // namespace
 
 QString SavePictureFile(const QImage& image, const QString& path, PictureType type) {
@@ -95,16 +116,23 @@ QString SavePictureFile(const QImage& image, const QString& path, PictureType ty
         return QStringLiteral("文件是只读的");
     // Written beside the target and renamed over it only when complete, so a
     // full disk never leaves a broken picture behind.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    WholeWritesSaveFile file(path);
+    if (!file.open())
         return file.errorString();
     QImageWriter writer(&file, format);
     // Alpha would turn black in BMP and JPEG: anything not drawn on an opaque
     // picture is first laid on white.
     const bool flatten = type != PictureType::Png && image.hasAlphaChannel();
-    if (!writer.write(flatten ? onWhite(image) : image)) {
+    const bool written = writer.write(flatten ? onWhite(image) : image);
+    // The last bytes reach the disk only when the file is flushed, and commit()
+    // would publish the file even when that fails (a full disk): flush first.
+    if (!written || file.error() != QFileDevice::NoError || !file.flush()) {
+        // The system's reason ("No space left on device") before the encoder's
+        // own, which knows only that its device failed.
+        const QString reason =
+            file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
         file.cancelWriting();
-        return writer.errorString();
+        return reason;
     }
     if (!file.commit())
         return file.errorString();

@@ -17,8 +17,10 @@
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -52,7 +54,10 @@ protected:
         const QPointF at(target->width() / 2.0, target->height() / 2.0);
         QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(target, &wheel);
+        // As from the mouse (as QTest sends keys): only such wheel events go
+        // on to the parents.
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        qApp->notify(target, &wheel);
     }
 
     ScopedSeams seams;
@@ -85,8 +90,10 @@ TEST_F(MainWindow, SharedStateStartsWithItsDesignedValues) {
     EXPECT_GE(state.PinyinFontHandle, 0);
     EXPECT_DOUBLE_EQ(state.PointsPerPixel, 0.75);
     EXPECT_DOUBLE_EQ(state.PixelsPerPoint, 96.0 / 72);
-    EXPECT_EQ(state.TempPicDir, QDir::tempPath() + QStringLiteral("/zqjpic/"));
+    EXPECT_EQ(state.TempPicDir,
+              QDir::tempPath() + QStringLiteral("/momiao-%1/zqjpic/").arg(::getuid()));
     EXPECT_TRUE(QDir(state.TempPicDir).exists());
+    EXPECT_TRUE(state.TempPicDirProblem.isEmpty());
     EXPECT_TRUE(state.CurrentChar.isEmpty());
     EXPECT_FALSE(state.StopRequested);
     EXPECT_TRUE(state.AnimationStop);
@@ -173,31 +180,35 @@ TEST_F(MainWindow, TheLetterTabRemembersTheLettersFirstShown) {
     EXPECT_EQ(form.state().LetterText, QStringLiteral("Aa"));
 }
 
-TEST_F(MainWindow, TheWheelPagesTheCopybookPreviewsAndNothingElse) {
+TEST_F(MainWindow, TheWheelPagesTheCopybookPreviewsAndScrollsTheSheet) {
+    enum class Moves { Nothing, OnePage, LikeAScrollArea };
     struct Case {
         QWidget* tab;
         ScrollBox* box;
         QWidget* under; // the control under the mouse
-        int delta;
-        bool pages;
+        Moves moves;
     };
     form.scrlbx1->setFillsBox(form.img1, false);
     form.img1->resize(800, 4000);
     const Case cases[] = {
-        {form.ts1, form.scrlbx1, form.img1, -120, false},
-        {form.ts3, form.scrlbx2, form.img2, -120, true},
-        {form.ts4, form.scrlbx3, form.edt3, -120, true},
+        {form.ts1, form.scrlbx1, form.img1, Moves::LikeAScrollArea},
+        {form.ts1, form.scrlbx1, form.edt1, Moves::Nothing},
+        {form.ts3, form.scrlbx2, form.img2, Moves::OnePage},
+        {form.ts4, form.scrlbx3, form.edt3, Moves::OnePage},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.under->objectName().toStdString());
         showTab(c.tab);
         QScrollBar* bar = c.box->verticalScrollBar();
-        ASSERT_GT(bar->maximum(), 0) << c.tab->objectName().toStdString();
+        ASSERT_GT(bar->maximum(), 0);
         bar->setValue(0);
-        turnWheel(c.under, c.delta);
+        turnWheel(c.under, -120);
         const int onePage = std::min(bar->pageStep(), bar->maximum());
-        EXPECT_EQ(bar->value(), c.pages ? onePage : 0) << c.tab->objectName().toStdString();
+        const int lines = std::min(QApplication::wheelScrollLines() * bar->singleStep(), onePage);
+        const int expected[] = {0, onePage, lines};
+        EXPECT_EQ(bar->value(), expected[int(c.moves)]);
         turnWheel(c.under, 120);
-        EXPECT_EQ(bar->value(), 0) << c.tab->objectName().toStdString();
+        EXPECT_EQ(bar->value(), 0);
     }
 }
 

@@ -14,6 +14,7 @@
 TEST(Program, CreatesItsFourWindowsWithTheirCaptions) {
     ScopedSeams seams;
     const ProgramWindows windows = createProgramWindows(*qApp);
+    EXPECT_EQ(QApplication::applicationName(), QStringLiteral("墨苗汉字笔顺学习软件"));
     EXPECT_EQ(QApplication::applicationDisplayName(), QStringLiteral("墨苗汉字笔顺学习软件"));
     struct Case {
         const QWidget* window;
@@ -32,6 +33,12 @@ TEST(Program, CreatesItsFourWindowsWithTheirCaptions) {
         EXPECT_EQ(c.window->windowTitle(), QString::fromUtf8(c.caption));
         EXPECT_TRUE(c.window->isWindow()) << c.className;
     }
+    // Qt appends a display name set of its own to every title bar ("… v1.0 —
+    // 墨苗…"); here the name only stands in for one, so the captions above are
+    // the whole titles.
+    QApplication::setApplicationName(QStringLiteral("another name"));
+    EXPECT_EQ(QApplication::applicationDisplayName(), QStringLiteral("another name"));
+    QApplication::setApplicationName(QStringLiteral("墨苗汉字笔顺学习软件"));
 }
 
 TEST(Program, ADamagedResourceStopsStartUpWithAMessage) {

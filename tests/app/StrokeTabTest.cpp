@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Tab 1 "学汉字笔顺" as a user drives it: controls, query, settings, saving.
 #include "app/BiShun.h"
+#include "strokes/SheetSettings.h"
 #include "tests/support/ScopedSeams.h"
 #include "ui/ColorSwatch.h"
 #include "ui/ImageBox.h"
@@ -273,6 +274,28 @@ TEST_F(StrokeTab, SizeAndCountBoxesTakeDigitsOnlyTypedOrPasted) {
     QApplication::clipboard()->setText(QStringLiteral("12"));
     form.cbb6->lineEdit()->paste();
     EXPECT_EQ(form.cbb6->currentText(), QStringLiteral("12"));
+}
+
+TEST_F(StrokeTab, SizeAndCountBoxesKeepExactlyTheDigitsTypedAndStillOfferTheirItems) {
+    query(QStringLiteral("永"));
+    struct Case {
+        QComboBox* box;
+        const char* typed;
+        int items;
+    };
+    // 3 is the start of the item 300, 1 of 14, 5 of 50.
+    const Case cases[] = {{form.cbb5, "30", 12}, {form.cbb5, "1", 12}, {form.cbb6, "5", 11}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        c.box->setFocus();
+        c.box->lineEdit()->selectAll();
+        QTest::keyClicks(c.box, QString::fromLatin1(c.typed));
+        EXPECT_EQ(c.box->currentText(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(c.box->lineEdit()->selectedText(), QString());
+        EXPECT_EQ(c.box->count(), c.items);
+    }
+    EXPECT_EQ(form.sheetSettings().fontSize, 1);
+    EXPECT_EQ(form.sheetSettings().perRow, 5);
 }
 
 TEST_F(StrokeTab, EmptyOrZeroSizeAndCountAreReportedWhenQueried) {

@@ -62,7 +62,7 @@ TEST(ExportOptions, BadValuesAndMissingTextAreErrors) {
         "--type gif 永",  "--dpi 72 永",   "--size 0 永",   "--size x 永",
         "--per-row 0 永", "--hgap 11 永",  "--split up 永", "--color nocolour 永",
         "--grid box 永",  "--name hex 永", "--bogus 永",    "",
-        "--all 永",       "--size"};
+        "--all 永",       "--size",        "--size 1 永",   "--screen-dpi 10000 永"};
     for (const char* line : bad)
         EXPECT_NE(parse(line).error, QString()) << line;
 }
@@ -74,4 +74,36 @@ TEST(ExportOptions, HelpAndAll) {
     EXPECT_EQ(all.error, QString());
     EXPECT_TRUE(all.options.allCharacters);
     EXPECT_TRUE(exportUsage().contains(QStringLiteral("--out DIR")));
+}
+
+TEST(ExportOptions, GlyphsBelowOnePointAreRefusedWithTheSmallestSize) {
+    struct Case {
+        const char* line;
+        const char* error; // empty: accepted
+    };
+    const Case cases[] = {
+        {"--size 1 永", "--size 1 at --screen-dpi 96 makes glyphs smaller than one point: give "
+                        "--size 2 or more"},
+        {"--size 2 永", ""},
+        {"--screen-dpi 10000 永", "give --size 139 or more"},
+        {"--screen-dpi 10000 --size 139 永", ""},
+        {"--screen-dpi 72 --size 1 永", ""},
+    };
+    for (const Case& c : cases) {
+        const QString error = parse(c.line).error;
+        if (*c.error == '\0')
+            EXPECT_EQ(error, QString()) << c.line;
+        else
+            EXPECT_TRUE(error.contains(QString::fromUtf8(c.error))) << error.toStdString();
+    }
+}
+
+TEST(ExportOptions, OnlySpaceIsNothingToWriteAndAnEmptyFolderIsTheCurrentOne) {
+    const ExportArguments blank =
+        parseExportArguments({QStringLiteral(" "), QStringLiteral("\n\t \u3000")});
+    EXPECT_EQ(blank.error, QStringLiteral("nothing to write: give TEXT or --all"));
+    const ExportArguments here =
+        parseExportArguments({QStringLiteral("--out"), QString(), QStringLiteral("永")});
+    EXPECT_EQ(here.error, QString());
+    EXPECT_EQ(here.options.outputFolder, QStringLiteral("."));
 }

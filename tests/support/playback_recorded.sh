@@ -8,7 +8,7 @@ program=$1
 filter=$2
 skip=77
 
-for tool in pulseaudio pactl parecord sox; do
+for tool in pulseaudio pactl parecord sox soxi; do
     if ! command -v "$tool" >/dev/null; then
         echo "$tool is not installed"
         exit $skip

@@ -46,6 +46,32 @@ TEST(PinyinTab, TheGroupsAreCentredInTheirBandsWhenTheTabIsShown) {
         EXPECT_TRUE(button->isVisible()) << button->objectName().toStdString();
 }
 
+TEST(PinyinTab, ResizingWhileTheTabIsShownLaysItOutAsSwitchingToItDoes) {
+    MainWindow window;
+    TForm1& f = window.form1;
+    const QList<QFrame*> groups{f.pnl1, f.pnl11, f.pnl6, f.pnl22, f.pnl7, f.pnl23};
+    auto geometries = [&] {
+        QList<QRect> placed;
+        for (const QFrame* group : groups)
+            placed << group->geometry();
+        return placed;
+    };
+    for (const QSize size : {QSize(1600, 1000), QSize(1000, 640)}) {
+        SCOPED_TRACE(size.width());
+        f.resize(size);
+        QApplication::processEvents();
+        const QList<QRect> resized = geometries();
+        f.pgc1->setCurrentWidget(f.ts1);
+        f.pgc1->setCurrentWidget(f.ts2);
+        EXPECT_EQ(resized, geometries());
+        EXPECT_EQ(f.pnl1->height(), int(f.ts2->height() * 0.367L));
+        for (const QPushButton* button : f.pinyinChart->buttons())
+            EXPECT_TRUE(
+                f.ts2->rect().contains(QRect(button->mapTo(f.ts2, QPoint(0, 0)), button->size())))
+                << button->objectName().toStdString();
+    }
+}
+
 TEST(PinyinTab, EveryCaptionFitsItsButtonInThePinyinFont) {
     MainWindow window;
     for (QPushButton* button : window.form1.pinyinChart->buttons()) {

@@ -7,7 +7,6 @@ import os
 from . import source
 from .fontbuild import build_font
 from .glyphs import character_strokes, load_corrections
-from .pictures import save_piece_pictures
 from .pieces import cut_stroke
 
 SHEET_FAMILY = "ZQJ_KaiTi_GB2312"
@@ -116,6 +115,9 @@ def build(assets_dir, pictures_dir):
     build_sheet(assets_dir, strokes, corrections)
     pieces = cut_characters(strokes)
     build_animation(assets_dir, pieces, corrections)
+    # Only the build draws pictures (with PIL); checks import this module without it.
+    from .pictures import save_piece_pictures
+
     save_piece_pictures(pieces, PICTURED, pictures_dir)
     print(f"wrote {KT_FILE}, {DH_FILE}, {SHEET_FILE}, {ANIM_FILE} under {assets_dir}")
     return strokes, pieces
