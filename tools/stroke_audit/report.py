@@ -91,7 +91,7 @@ def write_report(path, header, footer, source, font, corrections, verdicts, lett
                  reversed_rows):
     table = rows(source, font, corrections, verdicts)
     compared, identical, disagreeing, by_verdict = counts(source, table)
-    changed = "".join(sorted(corrections, key=lambda c: (c not in by_verdict[FIXED], c)))
+    changed = "".join(sorted(corrections))
     lines = list(header)
     lines += [
         "## Counts", "",
@@ -108,6 +108,9 @@ def write_report(path, header, footer, source, font, corrections, verdicts, lett
         f"{len(by_verdict[NAMES_ONLY])} |",
         f"| not yet judged | {len(by_verdict[UNJUDGED])} |",
         "",
+        "A character judged on both references may count under two verdicts (虐: fixed after "
+        "cnchar, animCJK judged wrong).",
+        "",
         f"Characters changed by `tools/stroke_corrections.json` ({len(corrections)}): {changed}.",
         "",
         f"Doubtful: {''.join(sorted(by_verdict[DOUBTFUL])) or 'none'}.",
@@ -116,7 +119,8 @@ def write_report(path, header, footer, source, font, corrections, verdicts, lett
         "Our strokes are numbered in the source's order and named from their centre lines "
         "(first direction, then 折 for each sharp turn and 钩 for a short last one). For animCJK "
         "the order column lists our stroke numbers in the order animCJK writes them (`?`: no "
-        "stroke of ours matches). *Font* is the comparison after the corrections.", "",
+        "stroke of ours matches). *Font* is the comparison after the corrections (our strokes "
+        "then numbered in the font's order).", "",
         "| char | reference | source order | reference order | font | verdict | reason |",
         "|---|---|---|---|---|---|---|",
     ]
@@ -128,19 +132,17 @@ def write_report(path, header, footer, source, font, corrections, verdicts, lett
               "Strokes whose centre line starts where animCJK's ends and ends where it starts.", "",
               "| char | stroke | source from, to | animCJK from, to | verdict | reason |",
               "|---|---|---|---|---|---|"]
-    for char, stroke, ours, theirs, verdict, reason in reversed_rows:
-        if theirs is None:
-            continue
-        lines.append(f"| {char} | {stroke} | {ours} | {theirs} | {verdict} | {reason} |")
+    for char, stroke, ours, theirs, verdict, reason, kind in reversed_rows:
+        if kind == "reversed":
+            lines.append(f"| {char} | {stroke} | {ours} | {theirs} | {verdict} | {reason} |")
     lines += ["", "Strokes whose centre line runs the other way than cnchar's name for the "
               "stroke at the same place is written (a 横 leftwards, a 竖, 撇, 点 or 捺 "
               "upwards).", "",
               "| char | stroke | source from, to | cnchar | verdict | reason |",
               "|---|---|---|---|---|---|"]
-    for char, stroke, ours, theirs, verdict, reason in reversed_rows:
-        if theirs is None:
-            name = letter_names[source[char].cnchar_letters[stroke - 1]].split("|")[0]
-            lines.append(f"| {char} | {stroke} | {ours} | {name} | {verdict} | {reason} |")
+    for char, stroke, ours, theirs, verdict, reason, kind in reversed_rows:
+        if kind == "direction":
+            lines.append(f"| {char} | {stroke} | {ours} | {theirs} | {verdict} | {reason} |")
     lines += [""] + list(footer)
     with open(path, "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")
