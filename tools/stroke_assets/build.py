@@ -4,7 +4,7 @@
 import datetime
 import os
 
-from . import source
+from . import expected, source
 from .fontbuild import build_font
 from .glyphs import character_strokes, load_corrections
 from .pieces import cut_stroke
@@ -12,7 +12,7 @@ from .pieces import cut_stroke
 SHEET_FAMILY = "ZQJ_KaiTi_GB2312"
 ANIM_FAMILY = "ZQJ_KaiTi_DH"
 # The day the conversion was last changed; it also stamps the fonts' head table.
-MODIFIED = datetime.date(2026, 12, 15)
+MODIFIED = datetime.date(2026, 12, 16)
 
 TOOLS_DIR = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CACHE_DIR = os.path.join(TOOLS_DIR, ".cache")
@@ -85,8 +85,10 @@ def dh6763_bytes(pieces):
 def build_animation(assets_dir, pieces, corrections):
     glyphs = {c: [p.contour for p in ps] for c, ps in pieces.items()}
     recut = "".join(sorted(c for c, e in corrections.items() if "medians" in e))
+    turned = "".join(sorted(c for c, e in corrections.items() if "reversed" in e))
     kind = ("each stroke cut into pieces at its sharp turns and hooks, one closed contour per "
-            f"piece (centre lines of {recut} traced anew to place the cuts)")
+            f"piece (centre lines of {recut} traced anew to place the cuts"
+            + (f", of {turned} turned to follow the brush)" if turned else ")"))
     font = build_font(ANIM_FAMILY, glyphs, font_names(kind, corrections), MODIFIED)
     save_font(font, os.path.join(assets_dir, ANIM_FILE))
     _write(os.path.join(assets_dir, DH_FILE), dh6763_bytes(pieces))
@@ -115,6 +117,8 @@ def build(assets_dir, pictures_dir):
     build_sheet(assets_dir, strokes, corrections)
     pieces = cut_characters(strokes)
     build_animation(assets_dir, pieces, corrections)
+    table = expected.expectations(corrections, strokes, pieces)
+    _write(expected.EXPECTED, expected.expectation_text(table).encode("utf-8"))
     # Only the build draws pictures (with PIL); checks import this module without it.
     from .pictures import save_piece_pictures
 

@@ -8,7 +8,9 @@ import re
 from fontTools.pens.boundsPen import BoundsPen
 from fontTools.ttLib import TTFont
 
-from . import build, source
+from . import build, expected, source
+from .glyphs import character_strokes, load_corrections
+from .pieces import cut_stroke
 
 KT_SIZE = 13526
 EXAMPLES = {"一": "1", "丁": "123", "三": "111", "永": "11231221", "我": "312312421"}
@@ -151,6 +153,34 @@ def check_fonts(assets, chars, digits, stroke_counts, report):
                for f in os.listdir(os.path.join(assets, "fonts")))
     if size > FONTS_LIMIT:
         report.fail(f"fonts: {size} bytes together, limit {FONTS_LIMIT}")
+    return sheet
+
+
+def check_corrected(sheet, digits, src, report):
+    """Every corrected character has its strokes in the corrected order and its digits.
+
+    The expectation file comes from the pipeline; with the source at hand it is
+    derived here again from the source and the corrections table."""
+    corrections = load_corrections(build.CORRECTIONS)
+    wanted = expected.read_expectations()
+    if set(wanted) != set(corrections):
+        report.fail(f"{os.path.basename(expected.EXPECTED)} does not list exactly the corrected "
+                    "characters; rebuild the assets")
+    if src is not None:
+        strokes = {c: character_strokes(src, c, corrections) for c in corrections}
+        pieces = {c: [p for s in ss for p in cut_stroke(s)] for c, ss in strokes.items()}
+        if expected.expectations(corrections, strokes, pieces) != wanted:
+            report.fail(f"{os.path.basename(expected.EXPECTED)} differs from the source with "
+                        "the corrections applied")
+    cmap, glyf = sheet.getBestCmap(), sheet["glyf"]
+    for char, (want_digits, want_boxes) in sorted(wanted.items()):
+        name = cmap.get(ord(char))
+        boxes = expected.contour_boxes(glyf[name], glyf) if name else []
+        if boxes != want_boxes:
+            report.fail(f"{char}: sheet strokes are not in the corrected order")
+        if digits.get(char) != want_digits:
+            report.fail(f"{char}: dh6763 has {digits.get(char)!r}, corrected {want_digits!r}")
+    return len(wanted)
 
 
 def summary(digits):

@@ -29,6 +29,8 @@ def apply_correction(strokes, entry, char):
     strokes = [strokes[i] for i in order]
     for index, median in entry.get("medians", {}).items():
         strokes[int(index)].median = [tuple(map(float, p)) for p in median]
+    for index in entry.get("reversed", []):  # centre lines that run against the brush
+        strokes[index].median = strokes[index].median[::-1]
     return strokes
 
 

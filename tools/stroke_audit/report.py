@@ -1,0 +1,149 @@
+# SPDX-License-Identifier: MIT
+"""The audit report: counts, every disagreement with its verdict, reversed centre lines."""
+
+import collections
+
+ANIM = "animCJK"
+CNCHAR = "cnchar"
+# Verdicts, in the order the report counts them.
+FIXED = "fixed"
+REFERENCE_WRONG = "reference wrong"
+DOUBTFUL = "doubtful"
+NAMES_ONLY = "names only"
+SAME_ORDER = "same order"
+UNJUDGED = "unjudged"
+
+
+def _numbers(order):
+    return " ".join(str(n) if n else "?" for n in order)
+
+
+def anim_text(comparison):
+    """Our strokes in animCJK's order: numbers and names."""
+    names = [comparison.names[n - 1] if n else "?" for n in comparison.anim_order]
+    return f"{_numbers(comparison.anim_order)} ({' '.join(names)})"
+
+
+def own_text(comparison):
+    return f"{_numbers(range(1, len(comparison.names) + 1))} ({' '.join(comparison.names)})"
+
+
+def cnchar_text(comparison, letter_names):
+    return " ".join(letter_names[l].split("|")[0] for l in comparison.cnchar_letters)
+
+
+def _agrees(comparison, reference):
+    verdict = comparison.anim_verdict if reference == ANIM else comparison.cnchar_verdict
+    return verdict in ("same", "missing")
+
+
+def rows(source, font, corrections, verdicts):
+    """One row per character and reference where a reference disagrees with the source
+    or with the font."""
+    out = []
+    for char, before in source.items():
+        after = font[char]
+        for reference in (ANIM, CNCHAR):
+            if _agrees(before, reference) and _agrees(after, reference):
+                continue
+            given = verdicts.get(char, {}).get(reference)
+            if given:
+                verdict, reason = given["verdict"], given["reason"]
+            elif char in corrections and _agrees(after, reference):
+                verdict, reason = FIXED, corrections[char]["fix"]
+            elif reference == CNCHAR and after.cnchar_verdict == "kinds" \
+                    and after.anim_verdict == "same":
+                verdict = NAMES_ONLY
+                reason = ("cnchar names some strokes otherwise (折 and 钩 kinds, 点 and 撇); "
+                          "animCJK has our order")
+            else:
+                verdict, reason = UNJUDGED, ""
+            out.append((char, reference, before, after, verdict, reason))
+    return out
+
+
+def counts(source, table):
+    compared = [c for c, r in source.items()
+                if r.anim_verdict != "missing" or r.cnchar_verdict != "missing"]
+    disagreeing = {row[0] for row in table}
+    by_verdict = collections.defaultdict(set)
+    for char, _, _, _, verdict, _ in table:
+        by_verdict[verdict].add(char)
+    return len(compared), len(compared) - len(disagreeing), disagreeing, by_verdict
+
+
+def _row_text(row, letter_names):
+    char, reference, before, after, verdict, reason = row
+    if reference == ANIM:
+        ours = own_text(before)
+        theirs = anim_text(before) if before.anim_order else "-"
+        now = "agrees" if after.anim_verdict == "same" else anim_text(after)
+        kind = before.anim_verdict if before.anim_verdict != "same" else after.anim_verdict
+    else:
+        ours = " ".join(before.names)
+        theirs = cnchar_text(before, letter_names)
+        now = "agrees" if after.cnchar_verdict == "same" else after.cnchar_verdict
+        kind = before.cnchar_verdict if before.cnchar_verdict != "same" else after.cnchar_verdict
+    return f"| {char} | {reference} ({kind}) | {ours} | {theirs} | {now} | {verdict} | {reason} |"
+
+
+def write_report(path, header, footer, source, font, corrections, verdicts, letter_names,
+                 reversed_rows):
+    table = rows(source, font, corrections, verdicts)
+    compared, identical, disagreeing, by_verdict = counts(source, table)
+    changed = "".join(sorted(corrections))
+    lines = list(header)
+    lines += [
+        "## Counts", "",
+        "| | characters |", "|---|---|",
+        f"| compared with at least one reference | {compared} |",
+        f"| identical (every reference has the source's order) | {identical} |",
+        "| disagreeing (a reference differs from the source or from the font) | "
+        f"{len(disagreeing)} |",
+        f"| fixed (the font now has the reference's order) | {len(by_verdict[FIXED])} |",
+        f"| judged reference-wrong | {len(by_verdict[REFERENCE_WRONG])} |",
+        f"| doubtful, left as they are | {len(by_verdict[DOUBTFUL])} |",
+        f"| same order, the reference draws another glyph | {len(by_verdict[SAME_ORDER])} |",
+        "| names only (cnchar names strokes otherwise; the order agrees) | "
+        f"{len(by_verdict[NAMES_ONLY])} |",
+        f"| not yet judged | {len(by_verdict[UNJUDGED])} |",
+        "",
+        "A character judged on both references may count under two verdicts (虐: fixed after "
+        "cnchar, animCJK judged wrong).",
+        "",
+        f"Characters changed by `tools/stroke_corrections.json` ({len(corrections)}): {changed}.",
+        "",
+        f"Doubtful: {''.join(sorted(by_verdict[DOUBTFUL])) or 'none'}.",
+        "",
+        "## Disagreements", "",
+        "Our strokes are numbered in the source's order and named from their centre lines "
+        "(first direction, then 折 for each sharp turn and 钩 for a short last one). For animCJK "
+        "the order column lists our stroke numbers in the order animCJK writes them (`?`: no "
+        "stroke of ours matches). *Font* is the comparison after the corrections (our strokes "
+        "then numbered in the font's order).", "",
+        "| char | reference | source order | reference order | font | verdict | reason |",
+        "|---|---|---|---|---|---|---|",
+    ]
+    ranks = (UNJUDGED, FIXED, REFERENCE_WRONG, DOUBTFUL, SAME_ORDER, NAMES_ONLY)
+    order = {v: i for i, v in enumerate(ranks)}
+    for row in sorted(table, key=lambda r: (order.get(r[4], 9), r[0], r[1])):
+        lines.append(_row_text(row, letter_names))
+    lines += ["", "## Centre lines against the brush", "",
+              "Strokes whose centre line starts where animCJK's ends and ends where it starts.", "",
+              "| char | stroke | source from, to | animCJK from, to | verdict | reason |",
+              "|---|---|---|---|---|---|"]
+    for char, stroke, ours, theirs, verdict, reason, kind in reversed_rows:
+        if kind == "reversed":
+            lines.append(f"| {char} | {stroke} | {ours} | {theirs} | {verdict} | {reason} |")
+    lines += ["", "Strokes whose centre line runs the other way than cnchar's name for the "
+              "stroke at the same place is written (a 横 leftwards, a 竖, 撇, 点 or 捺 "
+              "upwards).", "",
+              "| char | stroke | source from, to | cnchar | verdict | reason |",
+              "|---|---|---|---|---|---|"]
+    for char, stroke, ours, theirs, verdict, reason, kind in reversed_rows:
+        if kind == "direction":
+            lines.append(f"| {char} | {stroke} | {ours} | {theirs} | {verdict} | {reason} |")
+    lines += [""] + list(footer)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
+    return table, by_verdict
