@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "output/PictureFormat.h"
 
+#include "output/PngEncoder.h"
 #include "strokes/SheetLayout.h"
 
 #include <QFileInfo>
@@ -84,6 +85,22 @@ QImage onWhite(const QImage& image) {
     return flat;
 }
 
+// PNG goes through our own encoder, the others through Qt's writers.
+QString writePicture(QIODevice& file, const QImage& image, const QByteArray& format,
+                     PictureType type) {
+    if (type == PictureType::Png) {
+        const QByteArray png = encodePng(image);
+        if (png.isEmpty())
+            return QStringLiteral("内存不足，无法生成PNG图片");
+        return file.write(png) == png.size() ? QString() : file.errorString();
+    }
+    QImageWriter writer(&file, format);
+    // Alpha would turn black in BMP and JPEG: anything not drawn on an opaque
+    // picture is first laid on white.
+    const bool flatten = image.hasAlphaChannel();
+    return writer.write(flatten ? onWhite(image) : image) ? QString() : writer.errorString();
+}
+
 } // namespace
 
 QString SavePictureFile(const QImage& image, const QString& path, PictureType type) {
@@ -98,13 +115,9 @@ QString SavePictureFile(const QImage& image, const QString& path, PictureType ty
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    QImageWriter writer(&file, format);
-    // Alpha would turn black in BMP and JPEG: anything not drawn on an opaque
-    // picture is first laid on white.
-    const bool flatten = type != PictureType::Png && image.hasAlphaChannel();
-    if (!writer.write(flatten ? onWhite(image) : image)) {
+    if (const QString problem = writePicture(file, image, format, type); !problem.isEmpty()) {
         file.cancelWriting();
-        return writer.errorString();
+        return problem;
     }
     if (!file.commit())
         return file.errorString();
