@@ -5,6 +5,7 @@
 #include <libdeflate.h>
 #include <memory>
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -51,38 +52,73 @@ void appendChunk(QByteArray& out, const char (&type)[5], const QByteArray& data)
     appendChunk(out, type, data.constData(), data.size());
 }
 
+// Bytewise a - b for eight bytes at once, without borrows between bytes.
+quint64 subtractBytes(quint64 a, quint64 b) {
+    constexpr quint64 High = 0x8080808080808080ull;
+    return ((a | High) - (b & ~High)) ^ ((a ^ ~b) & High);
+}
+
+// The Up filter of one row: each byte less the byte above it.
+void filterUp(uchar* out, const uchar* row, const uchar* above, qsizetype size) {
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 a;
+        quint64 b;
+        std::memcpy(&a, row + i, 8);
+        std::memcpy(&b, above + i, 8);
+        const quint64 difference = subtractBytes(a, b);
+        std::memcpy(out + i, &difference, 8);
+    }
+    for (; i < size; ++i)
+        out[i] = uchar(row[i] - above[i]);
+}
+
+// Working memory kept per thread, so a picture after the first costs no
+// fresh pages; what a very large picture needed is given back after it.
+struct Scratch {
+    std::vector<uchar> rows;
+    std::vector<uchar> packed;
+
+    void trim() {
+        constexpr size_t Keep = 16u << 20;
+        for (std::vector<uchar>* buffer : {&rows, &packed})
+            if (buffer->capacity() > Keep)
+                std::vector<uchar>().swap(*buffer);
+    }
+};
+
+Scratch& scratch() {
+    thread_local Scratch buffers;
+    return buffers;
+}
+
 // Each row prefixed with its filter byte, Up: the difference to the row above
 // (the first row's "above" is all zeros, so it stays as it is).
-QByteArray filteredRows(const QImage& pixels, qsizetype rowBytes) {
-    QByteArray rows(pixels.height() * (rowBytes + 1), Qt::Uninitialized);
-    auto* out = reinterpret_cast<uchar*>(rows.data());
+const std::vector<uchar>& filteredRows(const QImage& pixels, qsizetype rowBytes) {
+    std::vector<uchar>& rows = scratch().rows;
+    rows.resize(size_t(pixels.height() * (rowBytes + 1)));
+    uchar* out = rows.data();
     for (int y = 0; y < pixels.height(); ++y) {
         const uchar* row = pixels.constScanLine(y);
         *out++ = FilterUp;
-        if (y == 0) {
+        if (y == 0)
             std::memcpy(out, row, size_t(rowBytes));
-        } else {
-            const uchar* above = pixels.constScanLine(y - 1);
-            for (qsizetype i = 0; i < rowBytes; ++i)
-                out[i] = uchar(row[i] - above[i]);
-        }
+        else
+            filterUp(out, row, pixels.constScanLine(y - 1), rowBytes);
         out += rowBytes;
     }
     return rows;
 }
 
-QByteArray deflated(const QByteArray& rows) {
+QByteArray deflated(const std::vector<uchar>& rows) {
     libdeflate_compressor* compressor = threadCompressor();
     if (!compressor)
         return {};
-    QByteArray packed(qsizetype(libdeflate_zlib_compress_bound(compressor, size_t(rows.size()))),
-                      Qt::Uninitialized);
-    const size_t size = libdeflate_zlib_compress(compressor, rows.constData(), size_t(rows.size()),
-                                                 packed.data(), size_t(packed.size()));
-    if (size == 0)
-        return {};
-    packed.truncate(qsizetype(size));
-    return packed;
+    std::vector<uchar>& packed = scratch().packed;
+    packed.resize(libdeflate_zlib_compress_bound(compressor, rows.size()));
+    const size_t size = libdeflate_zlib_compress(compressor, rows.data(), rows.size(),
+                                                 packed.data(), packed.size());
+    return QByteArray(reinterpret_cast<const char*>(packed.data()), qsizetype(size));
 }
 
 QByteArray header(const QImage& pixels, uchar colourType) {
@@ -117,6 +153,7 @@ QByteArray encodePng(const QImage& image) {
             return {};
         const qsizetype rowBytes = qsizetype(pixels.width()) * (alpha ? 4 : 3);
         const QByteArray packed = deflated(filteredRows(pixels, rowBytes));
+        scratch().trim();
         if (packed.isEmpty())
             return {};
 
