@@ -15,6 +15,7 @@ class QPushButton;
 class RadioGroup;
 struct PictureRequest;
 struct SheetSettings;
+class TForm5;
 class TForm6;
 class QLabel;
 class QLineEdit;
@@ -48,6 +49,8 @@ public:
 
     // The full-screen window, whose stroke timer closing stops too.
     void setFullScreenWindow(TForm2* form2) { m_form2 = form2; }
+    // The batch export dialog that "批量导出" opens.
+    void setBatchExportWindow(TForm5* form5) { m_form5 = form5; }
     // The About dialog that "关于" opens.
     void setAboutWindow(TForm6* form6) { m_form6 = form6; }
 
@@ -182,5 +185,6 @@ private:
 
     SharedState m_state;
     TForm2* m_form2 = nullptr;
+    TForm5* m_form5 = nullptr;
     TForm6* m_form6 = nullptr;
 };

@@ -164,10 +164,6 @@ void TForm1::btn4Click() {
     // The full-screen window opens here for teaching with a projector.
 }
 
-void TForm1::btn69Click() {
-    // The batch export dialog opens here.
-}
-
 void TForm1::btn70Click() {
     if (m_form6)
         m_form6->exec();
