@@ -4,6 +4,7 @@
 // the machine: 永 in 982 × 390 pixels is meant to take 3 to 6 seconds.
 #include "app/SharedState.h"
 #include "assets/AssetLoading.h"
+#include "bench/BenchSupport.h"
 #include "strokes/StrokeAnimation.h"
 #include "ui/ImageBox.h"
 
@@ -42,11 +43,5 @@ BENCHMARK_CAPTURE(AnimateInMainView, wo, QStringLiteral("我"))
     ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks<QApplication>(argc, argv);
 }
