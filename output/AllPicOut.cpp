@@ -10,16 +10,21 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <optional>
+#include <utility>
 
 namespace {
 
 constexpr QSize ClientSize(428, 275);
+// Milliseconds between two rounds of event processing while pictures finish.
+constexpr qint64 EventInterval = 15;
 
 // Wakes the event loop of the dialog's thread when a worker has finished a
 // picture. Posted to the application, which outlives every export.
@@ -144,26 +149,35 @@ void TForm5::btn2Click() {
         items.push_back({character, folder + exportFileName(character, byCode, request.type), {}});
 
     int written = 0;
-    QString failure;
+    std::optional<std::pair<QString, QString>> failure; // the problem and its file
+    QElapsedTimer sinceEvents;
+    sinceEvents.start();
     ExportHooks hooks;
-    hooks.stopRequested = [this, &failure] { return ExportStop || !failure.isEmpty(); };
+    hooks.stopRequested = [this, &failure] { return ExportStop || failure.has_value(); };
     hooks.finished = [&](const ExportItem& item, const QString& problem) {
         // The first picture that cannot be written ends the export: with a
         // full disk or a vanished folder every further one would fail alike.
         if (!problem.isEmpty()) {
-            if (failure.isEmpty())
-                failure = exportStoppedMessage(problem, item.path, written);
+            if (!failure)
+                failure.emplace(problem, item.path);
             return;
         }
         pb1->setValue(++written);
-        QCoreApplication::processEvents();
+        // Often enough for a smooth bar and a prompt "停止", not for every
+        // small picture, which would cost the export time.
+        if (sinceEvents.elapsed() >= EventInterval) {
+            QCoreApplication::processEvents();
+            sinceEvents.restart();
+        }
     };
     hooks.waitForProgress = [] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); };
     hooks.wakeUp = wakeUpEventLoop;
     exportPictures(items, *m_source.glyphs, request, hooks);
 
     setExporting(false);
-    dialogs().message(this, failure.isEmpty() ? QStringLiteral("导出完毕！") : failure);
+    // The pictures in flight when it failed are counted too.
+    dialogs().message(this, failure ? exportStoppedMessage(failure->first, failure->second, written)
+                                    : QStringLiteral("导出完毕！"));
 }
 
 void TForm5::reject() {

@@ -35,9 +35,14 @@ protected:
     void SetUp() override {
         request.type = PictureType::Png;
         request.resolution = PictureResolution::Dpi96;
-        form.setSource({&glyphs, supported, [this] { return request; }, &lastChosenFolder});
+        handOverSource();
         QObject::connect(form.pb1, &QProgressBar::valueChanged,
                          [this](int value) { highestProgress = std::max(highestProgress, value); });
+    }
+
+    // What the main window hands over; again after `supported` has changed.
+    void handOverSource() {
+        form.setSource({&glyphs, supported, [this] { return request; }, &lastChosenFolder});
     }
 
     // Types the list, chooses the temporary folder and presses "导出".
@@ -64,6 +69,7 @@ protected:
             glyphs.counts.insert(QString(QChar(code)), 3);
             supported += QChar(code);
         }
+        handOverSource();
     }
 };
 
@@ -235,4 +241,24 @@ TEST_F(BatchExportDialog, AnUnwritableFolderIsReportedOnceWithTheCount) {
             << message.toStdString();
         expectIdle();
     }
+}
+
+// A character without stroke data stops the export the same way; the count
+// includes the pictures that were in flight and still written.
+TEST_F(BatchExportDialog, APictureThatCannotBeDrawnStopsTheExportWithTheCount) {
+    supported += QStringLiteral("我"); // supported, but no glyph to draw
+    handOverSource();
+    exportList(QStringLiteral("永远我一秦象量"));
+    ASSERT_EQ(seams.dialogs.messages.size(), 1);
+    const QString message = seams.dialogs.messages.front();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("暂时不能读取笔画数据！\n") +
+                                   dir.filePath(QStringLiteral("我.png"))))
+        << message.toStdString();
+    EXPECT_TRUE(
+        message.endsWith(QStringLiteral("已导出%1张图片，导出已停止。").arg(files().size())))
+        << message.toStdString();
+    EXPECT_TRUE(files().contains(QStringLiteral("永.png")));
+    EXPECT_TRUE(files().contains(QStringLiteral("远.png")));
+    EXPECT_FALSE(files().contains(QStringLiteral("我.png")));
+    expectIdle();
 }
