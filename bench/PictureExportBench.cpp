@@ -93,8 +93,9 @@ void BM_PngEncode200(benchmark::State& state) {
     const Writer write = Writers[state.range(0)];
     const PictureRequest request = pngAt300();
     std::vector<QImage> pictures;
-    for (const QString& character : assets().all().left(PngCount))
-        pictures.push_back(renderStrokePicture(*assets().glyphs, character, request).image);
+    for (const QChar character : assets().all().left(PngCount))
+        pictures.push_back(
+            renderStrokePicture(*assets().glyphs, QString(character), request).image);
     QTemporaryDir dir;
     for (auto _ : state)
         onPool(PngCount, [&](int i) {
@@ -116,9 +117,9 @@ void BM_PngExport200(benchmark::State& state) {
     QTemporaryDir dir;
     for (auto _ : state) {
         std::vector<std::shared_ptr<const PreparedPicture>> prepared;
-        for (const QString& character : characters)
+        for (const QChar character : characters)
             prepared.push_back(std::make_shared<const PreparedPicture>(
-                prepareStrokePicture(*assets().glyphs, character, request)));
+                prepareStrokePicture(*assets().glyphs, QString(character), request)));
         onPool(PngCount, [&](int i) {
             write(drawStrokePicture(*prepared[i], request).image,
                   dir.filePath(QString::number(i) + QStringLiteral(".png")));
