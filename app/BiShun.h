@@ -16,6 +16,7 @@ class QPushButton;
 class RadioGroup;
 struct PictureRequest;
 struct SheetSettings;
+class TForm5;
 class TForm6;
 class QLabel;
 class QLineEdit;
@@ -52,6 +53,8 @@ public:
     // it shares with this window.
     void setFullScreenWindow(TForm2* form2) { m_form2 = form2; }
     FullScreenLink fullScreenLink();
+    // The batch export dialog that "批量导出" opens.
+    void setBatchExportWindow(TForm5* form5) { m_form5 = form5; }
     // The About dialog that "关于" opens.
     void setAboutWindow(TForm6* form6) { m_form6 = form6; }
 
@@ -188,5 +191,6 @@ private:
     SharedState m_state;
     std::unique_ptr<StrokeQuery> m_query;
     TForm2* m_form2 = nullptr;
+    TForm5* m_form5 = nullptr;
     TForm6* m_form6 = nullptr;
 };

@@ -133,10 +133,6 @@ FullScreenLink TForm1::fullScreenLink() {
     return m_state.fullScreenLink([this] { return sheetSettings(); });
 }
 
-void TForm1::btn69Click() {
-    // The batch export dialog opens here.
-}
-
 void TForm1::btn70Click() {
     if (m_form6)
         m_form6->exec();

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The stroke-order sheet of tab 1 and its pictures: the settings read from
-// the controls, the display in img1, and the save command.
+// the controls, the display in img1, the save command and the batch export.
 #include "app/BiShun.h"
+#include "output/AllPicOut.h"
 #include "output/SavePictureCommand.h"
 #include "strokes/FontGlyphSource.h"
 #include "strokes/StrokeSheet.h"
@@ -117,4 +118,14 @@ void TForm1::btn2Click() {
     }
     const FontGlyphSource glyphs(*m_state.PrivateFonts, m_state.StrokeFontFamily);
     saveStrokePictureAs(this, glyphs, character, pictureRequest());
+}
+
+void TForm1::btn69Click() {
+    if (!m_form5 || !m_state.PrivateFonts || !m_state.SupportedChars)
+        return;
+    const FontGlyphSource glyphs(*m_state.PrivateFonts, m_state.StrokeFontFamily);
+    m_form5->setSource({&glyphs, m_state.SupportedChars->text(),
+                        [this] { return pictureRequest(); }, &m_state.LastChosenFolder});
+    m_form5->exec();
+    m_form5->setSource({});
 }

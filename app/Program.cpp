@@ -29,6 +29,7 @@ ProgramWindows createProgramWindows(QApplication& application) {
     windows.Form5 = std::make_unique<TForm5>();
     windows.Form6 = std::make_unique<TForm6>();
     windows.Form1->setFullScreenWindow(windows.Form2.get());
+    windows.Form1->setBatchExportWindow(windows.Form5.get());
     windows.Form1->setAboutWindow(windows.Form6.get());
     return windows;
 }

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Drawing the stroke-order sheet, saving pictures, and exporting many of them.
-#include "assets/AssetLoading.h"
-#include "assets/PrivateFonts.h"
+#include "bench/BenchSupport.h"
 #include "output/StrokeExport.h"
-#include "strokes/FontGlyphSource.h"
 #include "strokes/StrokeSheet.h"
 
 #include <QTemporaryDir>
@@ -15,21 +13,6 @@
 namespace {
 
 const PointScale At96{0.75, 96.0 / 72};
-
-struct Assets {
-    CharTables tables = LoadCharTables(QStringLiteral("kt6763"));
-    PrivateFonts fonts;
-    std::unique_ptr<FontGlyphSource> glyphs;
-    Assets() {
-        LoadStrokeFonts(fonts, SheetStrokeFontFamily, AnimStrokeFontFamily);
-        glyphs = std::make_unique<FontGlyphSource>(fonts, SheetStrokeFontFamily);
-    }
-};
-
-Assets& assets() {
-    static Assets loaded;
-    return loaded;
-}
 
 // What the stroke-order tab does for one query: lay out, build the glyph, draw.
 void showSheet(const QString& character) {

@@ -1,11 +1,72 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QDialog>
+#include "output/StrokePicture.h"
 
-// The batch export dialog.
+#include <QDialog>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class RadioGroup;
+
+// What the batch export takes from the main window while it is open.
+struct BatchExportSource {
+    const GlyphSource* glyphs = nullptr;
+    QString supportedCharacters; // all of them, in their stored order
+    // Tab 1's look, picture type and resolution as they stand.
+    std::function<PictureRequest()> pictureRequest;
+    // The folder chosen last anywhere in the program; "浏览" starts there and updates it.
+    QString* lastChosenFolder = nullptr;
+};
+
+// The batch export dialog "批量导出汉字笔顺": one stroke-order picture per
+// character of a typed list, or of all supported characters, written into
+// a chosen folder with the main window's settings. Created once and kept, so
+// its contents survive between openings.
 class TForm5 : public QDialog {
     Q_OBJECT
 public:
     explicit TForm5(QWidget* parent = nullptr);
+
+    // The main window hands over what an export needs before it opens the
+    // dialog, and takes it back after.
+    void setSource(BatchExportSource source) { m_source = std::move(source); }
+
+    bool exporting() const { return m_exporting; }
+
+    QRadioButton* rb1 = nullptr; // "自定义汉字"
+    QRadioButton* rb2 = nullptr; // "全部汉字（6763个）"
+    QPlainTextEdit* mmo1 = nullptr;
+    QLabel* lbl1 = nullptr;      // "保存目录："
+    QLineEdit* edt1 = nullptr;   // the folder, ending in a separator
+    QPushButton* btn1 = nullptr; // "浏览"
+    RadioGroup* rg1 = nullptr;   // "图片文件名"
+    QLabel* lbl2 = nullptr;      // the standing hint, while idle
+    QProgressBar* pb1 = nullptr; // in the hint's place while exporting
+    QPushButton* btn2 = nullptr; // "导出"
+    QPushButton* btn3 = nullptr; // "停止"
+
+public Q_SLOTS:
+    void btn1Click(); // choose the folder
+    void btn2Click(); // export
+    void btn3Click(); // stop
+    void rbClick();   // rb1 or rb2
+
+protected:
+    // While exporting, closing the dialog stops the export instead.
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void setExporting(bool exporting);
+    QStringList charactersToExport() const;
+
+    BatchExportSource m_source;
+    bool m_exporting = false;
+    bool ExportStop = false;
 };

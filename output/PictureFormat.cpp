@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "output/PictureFormat.h"
 
+#include "output/PngEncoder.h"
 #include "strokes/SheetLayout.h"
 
 #include <QFileInfo>
@@ -105,6 +106,22 @@ protected:
     }
 };
 
+// PNG goes through our own encoder, the others through Qt's writers.
+QString writePicture(QIODevice& file, const QImage& image, const QByteArray& format,
+                     PictureType type) {
+    if (type == PictureType::Png) {
+        const QByteArray png = encodePng(image);
+        if (png.isEmpty())
+            return QStringLiteral("内存不足，无法生成PNG图片");
+        return file.write(png) == png.size() ? QString() : file.errorString();
+    }
+    QImageWriter writer(&file, format);
+    // Alpha would turn black in BMP and JPEG: anything not drawn on an opaque
+    // picture is first laid on white.
+    const bool flatten = image.hasAlphaChannel();
+    return writer.write(flatten ? onWhite(image) : image) ? QString() : writer.errorString();
+}
+
 } // namespace
 
 QString SavePictureFile(const QImage& image, const QString& path, PictureType type) {
@@ -119,20 +136,15 @@ QString SavePictureFile(const QImage& image, const QString& path, PictureType ty
     WholeWritesSaveFile file(path);
     if (!file.open())
         return file.errorString();
-    QImageWriter writer(&file, format);
-    // Alpha would turn black in BMP and JPEG: anything not drawn on an opaque
-    // picture is first laid on white.
-    const bool flatten = type != PictureType::Png && image.hasAlphaChannel();
-    const bool written = writer.write(flatten ? onWhite(image) : image);
+    const QString problem = writePicture(file, image, format, type);
     // The last bytes reach the disk only when the file is flushed, and commit()
     // would publish the file even when that fails (a full disk): flush first.
-    if (!written || file.error() != QFileDevice::NoError || !file.flush()) {
+    if (!problem.isEmpty() || file.error() != QFileDevice::NoError || !file.flush()) {
         // The system's reason ("No space left on device") before the encoder's
         // own, which knows only that its device failed.
-        const QString reason =
-            file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
+        const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : problem;
         file.cancelWriting();
-        return reason;
+        return reason.isEmpty() ? QStringLiteral("写入失败") : reason;
     }
     if (!file.commit())
         return file.errorString();

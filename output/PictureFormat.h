@@ -33,8 +33,8 @@ int FindEncoderByMime(const QString& mimeType, QByteArray& format);
 QImage NewPictureBitmap(int width, int height, PictureResolution resolution, PictureType type);
 
 // Writes `image` to `path` with the encoder of the type, whatever the path's
-// extension, at the encoder's defaults. BMP and JPEG get a picture with alpha
-// laid on white first. Returns an empty text on success,
+// extension: Qt's writers at their defaults for BMP and JPEG, which get a
+// picture with alpha laid on white first, and encodePng for PNG. Returns an empty text on success,
 // otherwise the reason the file could not be written; a failed write leaves
 // any earlier file of that name as it was.
 QString SavePictureFile(const QImage& image, const QString& path, PictureType type);

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QThreadPool>
+#include <chrono>
 #include <deque>
 #include <future>
 #include <memory>
@@ -14,17 +15,61 @@
 namespace {
 
 struct PendingPicture {
-    QString character;
+    const ExportItem* item;
     std::future<QString> problem;
 };
 
-// Enough pictures in flight to keep every thread busy while the next glyph
-// is fetched, few enough that memory stays flat over all characters.
-int maxPending() {
-    return 2 * std::max(1, QThreadPool::globalInstance()->maxThreadCount());
+bool ready(const std::future<QString>& result) {
+    return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 } // namespace
+
+// Enough pictures in flight to keep every thread busy while the next glyph
+// is fetched, few enough that memory stays flat over all characters.
+int maxPicturesInFlight() {
+    return 2 * std::max(1, QThreadPool::globalInstance()->maxThreadCount());
+}
+
+void exportPictures(const QList<ExportItem>& items, const GlyphSource& glyphs,
+                    const PictureRequest& request, const ExportHooks& hooks) {
+    std::deque<PendingPicture> pending;
+    // Reports in the order of the items, whichever thread finished first.
+    auto finishOldest = [&] {
+        PendingPicture& oldest = pending.front();
+        if (hooks.waitForProgress)
+            while (!ready(oldest.problem))
+                hooks.waitForProgress();
+        const QString problem = oldest.problem.get();
+        const ExportItem& item = *oldest.item;
+        pending.pop_front();
+        if (hooks.finished)
+            hooks.finished(item, problem);
+    };
+
+    for (const ExportItem& item : items) {
+        if (hooks.stopRequested && hooks.stopRequested())
+            break;
+        auto promise = std::make_shared<std::promise<QString>>();
+        pending.push_back({&item, promise->get_future()});
+        if (!item.problem.isEmpty()) {
+            promise->set_value(item.problem);
+        } else {
+            auto prepared = std::make_shared<const PreparedPicture>(
+                prepareStrokePicture(glyphs, item.character, request));
+            QThreadPool::globalInstance()->start(
+                [prepared, promise, path = item.path, request, wakeUp = hooks.wakeUp] {
+                    promise->set_value(writeStrokePicture(*prepared, path, request));
+                    if (wakeUp)
+                        wakeUp();
+                });
+        }
+        while (qsizetype(pending.size()) >= maxPicturesInFlight())
+            finishOldest();
+    }
+    while (!pending.empty())
+        finishOldest();
+}
 
 QStringList exportCharacters(const QStringList& texts) {
     QStringList characters;
@@ -37,6 +82,10 @@ QStringList exportCharacters(const QStringList& texts) {
                 characters << character;
         }
     return characters;
+}
+
+QString exportFileName(const QString& character, bool byCode, PictureType type) {
+    return (byCode ? HexCodeName(character) : character) + pictureExtension(type);
 }
 
 int runStrokeExport(const ExportOptions& options, const GlyphSource& glyphs,
@@ -54,44 +103,35 @@ int runStrokeExport(const ExportOptions& options, const GlyphSource& glyphs,
     const QStringList characters = options.allCharacters ? exportCharacters({supportedCharacters})
                                                          : exportCharacters(options.texts);
 
-    int status = 0;
-    std::deque<PendingPicture> pending;
-    // Reports in the order of the characters, whichever thread finished first.
-    auto finishOldest = [&] {
-        PendingPicture& oldest = pending.front();
-        const QString problem = oldest.problem.get();
-        if (!problem.isEmpty()) {
-            errors << QStringLiteral("momiao-export: %1: %2\n")
-                          .arg(oldest.character,
-                               QString(problem).replace(QLatin1Char('\n'), QLatin1Char(' ')));
-            status = 1;
-        }
-        pending.pop_front();
-    };
-
+    QList<ExportItem> items;
+    items.reserve(characters.size());
     for (const QString& character : characters) {
-        auto promise = std::make_shared<std::promise<QString>>();
-        pending.push_back({character, promise->get_future()});
         if (character.size() != 1 || !supported.contains(character.front())) {
             const QString code =
                 QStringLiteral("%1").arg(character.toUcs4().value(0), 4, 16, QLatin1Char('0'));
-            promise->set_value(
-                QStringLiteral("U+%1 is not a supported character (这个汉字未被支持！)")
-                    .arg(code.toUpper()));
+            items.push_back(
+                {character,
+                 {},
+                 QStringLiteral("U+%1 is not a supported character (这个汉字未被支持！)")
+                     .arg(code.toUpper())});
         } else {
-            const QString name = options.nameByCode ? HexCodeName(character) : character;
-            const QString path = target.filePath(name + pictureExtension(options.request.type));
-            auto prepared = std::make_shared<const PreparedPicture>(
-                prepareStrokePicture(glyphs, character, options.request));
-            QThreadPool::globalInstance()->start(
-                [prepared, promise, path, request = options.request] {
-                    promise->set_value(writeStrokePicture(*prepared, path, request));
-                });
+            items.push_back({character,
+                             target.filePath(exportFileName(character, options.nameByCode,
+                                                            options.request.type)),
+                             {}});
         }
-        while (qsizetype(pending.size()) >= maxPending())
-            finishOldest();
     }
-    while (!pending.empty())
-        finishOldest();
+
+    int status = 0;
+    ExportHooks hooks;
+    hooks.finished = [&](const ExportItem& item, const QString& problem) {
+        if (problem.isEmpty())
+            return;
+        errors << QStringLiteral("momiao-export: %1: %2\n")
+                      .arg(item.character,
+                           QString(problem).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        status = 1;
+    };
+    exportPictures(items, glyphs, options.request, hooks);
     return status;
 }

@@ -3,16 +3,56 @@
 
 #include "output/ExportOptions.h"
 
+#include <QList>
 #include <QTextStream>
+#include <functional>
+
+// One picture of an export: the character and the file it goes to. A
+// character that cannot be drawn carries its problem instead; it is reported
+// in its turn and nothing is written for it.
+struct ExportItem {
+    QString character;
+    QString path;
+    QString problem;
+};
+
+// How a caller follows and steers an export.
+struct ExportHooks {
+    // Asked before each picture is started; true starts no more of them
+    // (those in flight still finish and are reported).
+    std::function<bool()> stopRequested;
+    // Each picture's result, in the order of the items, on the calling
+    // thread: an empty problem when the file was written.
+    std::function<void(const ExportItem& item, const QString& problem)> finished;
+    // While the next result is not ready: wait for wakeUp, and do what the
+    // caller must meanwhile (a window processes its events). Unset: block.
+    std::function<void()> waitForProgress;
+    // Called on a worker thread whenever a picture is done.
+    std::function<void()> wakeUp;
+};
+
+// The one engine of the batch export, momiao-export and their benchmarks:
+// glyphs are fetched on the calling thread, drawing and encoding run on the
+// global thread pool with a few pictures in flight at a time, so both cores
+// are busy and memory stays flat over any number of pictures. Returns when
+// every started picture is finished.
+void exportPictures(const QList<ExportItem>& items, const GlyphSource& glyphs,
+                    const PictureRequest& request, const ExportHooks& hooks);
+
+// At most this many pictures are drawn or held at once.
+int maxPicturesInFlight();
 
 // Writes the pictures that `options` ask for into its folder (made when it
 // does not exist) and reports
 // every character that is not among `supportedCharacters` (the ordered list
 // of all of them) and every picture that could not be written to `errors`.
-// Glyphs are fetched on the calling thread; drawing and encoding run on the
-// global thread pool. Returns the exit status: 0 when all was written.
+// Returns the exit status: 0 when all was written.
 int runStrokeExport(const ExportOptions& options, const GlyphSource& glyphs,
                     const QString& supportedCharacters, QTextStream& errors);
 
 // The characters of the texts, white space dropped, one entry per code point.
 QStringList exportCharacters(const QStringList& texts);
+
+// The file name of a character's picture: the character itself or, with
+// `byCode`, its HexCodeName; with the type's extension.
+QString exportFileName(const QString& character, bool byCode, PictureType type);

@@ -2,6 +2,7 @@
 #include "output/SavePictureCommand.h"
 
 #include "tests/support/FakeGlyphSource.h"
+#include "tests/support/FileContents.h"
 #include "tests/support/ScopedSeams.h"
 
 #include <QFile>
@@ -9,11 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The save command with scripted dialogs, saving PNG into a fresh folder.
 class SavePictureCommand : public ::testing::Test {
@@ -63,7 +59,7 @@ TEST_F(SavePictureCommand, OverwriteOnlyWhenTheUserAgrees) {
         EXPECT_EQ(saveAs(path("pic.png")), yes);
         EXPECT_EQ(seams.dialogs.questions,
                   QStringList{QStringLiteral("该文件名已存在，你确定要覆盖吗？")});
-        EXPECT_EQ(contents(path("pic.png")) == QByteArray("old"), !yes);
+        EXPECT_EQ(fileContents(path("pic.png")) == QByteArray("old"), !yes);
         EXPECT_EQ(seams.dialogs.messages,
                   yes ? QStringList{QStringLiteral("图片已保存！")} : QStringList{});
     }

@@ -3,20 +3,17 @@
 
 #include "output/HexCodeName.h"
 #include "tests/support/FakeGlyphSource.h"
+#include "tests/support/FileContents.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
 const QString Supported = QStringLiteral("一永远秦");
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 struct ExportRun {
     int status = -1;
@@ -69,7 +66,7 @@ TEST(StrokeExport, WritesExactlyWhatSaveBiShunWrites) {
     const QString reference = dir.filePath(QStringLiteral("reference.png"));
     ASSERT_EQ(SaveBiShun(glyphs, QStringLiteral("永"), reference, pngInto(dir, {}).request),
               QString());
-    EXPECT_EQ(contents(dir.filePath(QStringLiteral("永.png"))), contents(reference));
+    EXPECT_EQ(fileContents(dir.filePath(QStringLiteral("永.png"))), fileContents(reference));
 }
 
 TEST(StrokeExport, UnsupportedCharactersAreReportedAndTheOthersStillWritten) {
@@ -123,4 +120,30 @@ TEST(StrokeExport, UnwritableFolderAndPictureProblemsFail) {
     EXPECT_EQ(result.status, 1);
     EXPECT_TRUE(result.errors.contains(QStringLiteral("图片太大")));
     EXPECT_EQ(files(dir), QStringList{QStringLiteral("file")}); // no picture
+}
+
+TEST(StrokeExport, EngineReportsInOrderAndStartsNothingAfterAStop) {
+    QTemporaryDir dir;
+    FakeGlyphSource glyphs;
+    PictureRequest request;
+    request.type = PictureType::Png;
+    request.resolution = PictureResolution::Dpi96;
+    QList<ExportItem> items;
+    for (int i = 0; i < 30; ++i)
+        items.push_back({QStringLiteral("永"), dir.filePath(QStringLiteral("%1.png").arg(i)), {}});
+    items[3].problem = QStringLiteral("not drawn");
+
+    QStringList reported;
+    ExportHooks hooks;
+    hooks.finished = [&](const ExportItem& item, const QString& problem) {
+        reported << QFileInfo(item.path).baseName() + (problem.isEmpty() ? "" : "!");
+    };
+    hooks.stopRequested = [&] { return reported.size() >= 5; };
+    exportPictures(items, glyphs, request, hooks);
+
+    ASSERT_GE(reported.size(), 5);
+    EXPECT_LE(reported.size(), 5 + maxPicturesInFlight());
+    for (int i = 0; i < reported.size(); ++i)
+        EXPECT_EQ(reported[i], QString::number(i) + (i == 3 ? "!" : ""));
+    EXPECT_EQ(files(dir).size(), reported.size() - 1);
 }

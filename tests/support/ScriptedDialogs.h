@@ -40,13 +40,18 @@ public:
     }
 
 private:
+// GCC 12 takes the moved-from optional<QString> for uninitialised (a known
+// false positive at -O2), which -Werror would turn into a failed build.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
     template <typename T> static T take(std::deque<T>& queue, T fallback) {
         if (queue.empty())
             return fallback;
-        T front = queue.front();
+        T front = std::move(queue.front());
         queue.pop_front();
         return front;
     }
+#pragma GCC diagnostic pop
 };
 
 // Records the sounds asked for instead of playing them.

@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: MIT
+#include "output/PngEncoder.h"
+
+#include <cstring>
+#include <libdeflate.h>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace {
+
+// Level 6 keeps the files as small as Qt's defaults made them; lower levels
+// gain little time on our mostly transparent rows.
+constexpr int CompressionLevel = 6;
+// Readers stream IDAT; several chunks keep each one a modest size.
+constexpr qsizetype MaxIdatChunk = 1 << 20;
+constexpr char Signature[] = "\x89PNG\r\n\x1a\n";
+constexpr uchar FilterUp = 2;
+constexpr uchar ColourTypeRgb = 2;
+constexpr uchar ColourTypeRgba = 6;
+constexpr uchar UnitMetre = 1;
+
+struct CompressorDeleter {
+    void operator()(libdeflate_compressor* compressor) const {
+        libdeflate_free_compressor(compressor);
+    }
+};
+
+// One per thread: a compressor is not shared between threads, and making
+// one for every picture would cost more than a small picture's compression.
+libdeflate_compressor* threadCompressor() {
+    thread_local std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor(
+        libdeflate_alloc_compressor(CompressionLevel));
+    return compressor.get();
+}
+
+void appendBigEndian(QByteArray& out, quint32 value) {
+    const char bytes[4] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+    out.append(bytes, 4);
+}
+
+void appendChunk(QByteArray& out, const char (&type)[5], const char* data, qsizetype size) {
+    appendBigEndian(out, quint32(size));
+    const qsizetype typeAt = out.size();
+    out.append(type, 4);
+    out.append(data, size);
+    // The CRC covers the chunk's type and data.
+    appendBigEndian(out, libdeflate_crc32(0, out.constData() + typeAt, size_t(size + 4)));
+}
+
+void appendChunk(QByteArray& out, const char (&type)[5], const QByteArray& data) {
+    appendChunk(out, type, data.constData(), data.size());
+}
+
+// Bytewise a - b for eight bytes at once, without borrows between bytes.
+quint64 subtractBytes(quint64 a, quint64 b) {
+    constexpr quint64 High = 0x8080808080808080ull;
+    return ((a | High) - (b & ~High)) ^ ((a ^ ~b) & High);
+}
+
+// The Up filter of one row: each byte less the byte above it.
+void filterUp(uchar* out, const uchar* row, const uchar* above, qsizetype size) {
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 a;
+        quint64 b;
+        std::memcpy(&a, row + i, 8);
+        std::memcpy(&b, above + i, 8);
+        const quint64 difference = subtractBytes(a, b);
+        std::memcpy(out + i, &difference, 8);
+    }
+    for (; i < size; ++i)
+        out[i] = uchar(row[i] - above[i]);
+}
+
+// Working memory kept per thread, so a picture after the first costs no
+// fresh pages; what a very large picture needed is given back after it.
+struct Scratch {
+    std::vector<uchar> rows;
+    std::vector<uchar> packed;
+
+    void trim() {
+        constexpr size_t Keep = 16u << 20;
+        for (std::vector<uchar>* buffer : {&rows, &packed})
+            if (buffer->capacity() > Keep)
+                std::vector<uchar>().swap(*buffer);
+    }
+};
+
+Scratch& scratch() {
+    thread_local Scratch buffers;
+    return buffers;
+}
+
+// Each row prefixed with its filter byte, Up: the difference to the row above
+// (the first row's "above" is all zeros, so it stays as it is).
+const std::vector<uchar>& filteredRows(const QImage& pixels, qsizetype rowBytes) {
+    std::vector<uchar>& rows = scratch().rows;
+    rows.resize(size_t(pixels.height() * (rowBytes + 1)));
+    uchar* out = rows.data();
+    for (int y = 0; y < pixels.height(); ++y) {
+        const uchar* row = pixels.constScanLine(y);
+        *out++ = FilterUp;
+        if (y == 0)
+            std::memcpy(out, row, size_t(rowBytes));
+        else
+            filterUp(out, row, pixels.constScanLine(y - 1), rowBytes);
+        out += rowBytes;
+    }
+    return rows;
+}
+
+QByteArray deflated(const std::vector<uchar>& rows) {
+    libdeflate_compressor* compressor = threadCompressor();
+    if (!compressor)
+        return {};
+    std::vector<uchar>& packed = scratch().packed;
+    packed.resize(libdeflate_zlib_compress_bound(compressor, rows.size()));
+    const size_t size = libdeflate_zlib_compress(compressor, rows.data(), rows.size(),
+                                                 packed.data(), packed.size());
+    return QByteArray(reinterpret_cast<const char*>(packed.data()), qsizetype(size));
+}
+
+QByteArray header(const QImage& pixels, uchar colourType) {
+    QByteArray data;
+    appendBigEndian(data, quint32(pixels.width()));
+    appendBigEndian(data, quint32(pixels.height()));
+    // Bit depth 8, then deflate, adaptive filtering and no interlace (all 0).
+    const char rest[5] = {8, char(colourType), 0, 0, 0};
+    data.append(rest, 5);
+    return data;
+}
+
+QByteArray physicalSize(const QImage& image) {
+    QByteArray data;
+    appendBigEndian(data, quint32(image.dotsPerMeterX()));
+    appendBigEndian(data, quint32(image.dotsPerMeterY()));
+    data.append(char(UnitMetre));
+    return data;
+}
+
+} // namespace
+
+QByteArray encodePng(const QImage& image) {
+    if (image.isNull())
+        return {};
+    try {
+        const bool alpha = image.hasAlphaChannel();
+        // PNG keeps straight alpha, in R, G, B, A byte order.
+        const QImage pixels =
+            image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+        if (pixels.isNull())
+            return {};
+        const qsizetype rowBytes = qsizetype(pixels.width()) * (alpha ? 4 : 3);
+        const QByteArray packed = deflated(filteredRows(pixels, rowBytes));
+        scratch().trim();
+        if (packed.isEmpty())
+            return {};
+
+        QByteArray png(Signature, sizeof(Signature) - 1);
+        appendChunk(png, "IHDR", header(pixels, alpha ? ColourTypeRgba : ColourTypeRgb));
+        if (image.dotsPerMeterX() > 0 && image.dotsPerMeterY() > 0)
+            appendChunk(png, "pHYs", physicalSize(image));
+        for (qsizetype at = 0; at < packed.size(); at += MaxIdatChunk)
+            appendChunk(png, "IDAT", packed.constData() + at,
+                        std::min(MaxIdatChunk, packed.size() - at));
+        appendChunk(png, "IEND", nullptr, 0);
+        return png;
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
+}

@@ -1,0 +1,264 @@
+// SPDX-License-Identifier: MIT
+// The batch export dialog as a user drives it, with glyphs drawn as bars.
+#include "output/AllPicOut.h"
+#include "output/StrokeExport.h"
+#include "tests/support/FakeGlyphSource.h"
+#include "tests/support/FileContents.h"
+#include "tests/support/ScopedSeams.h"
+#include "ui/RadioGroup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class BatchExportDialog : public ::testing::Test {
+protected:
+    ScopedSeams seams;
+    FakeGlyphSource glyphs;
+    QString supported = QStringLiteral("一永远秦象量");
+    QString lastChosenFolder;
+    PictureRequest request;
+    QTemporaryDir dir;
+    TForm5 form;
+    int highestProgress = 0;
+
+    void SetUp() override {
+        request.type = PictureType::Png;
+        request.resolution = PictureResolution::Dpi96;
+        handOverSource();
+        QObject::connect(form.pb1, &QProgressBar::valueChanged,
+                         [this](int value) { highestProgress = std::max(highestProgress, value); });
+    }
+
+    // What the main window hands over; again after `supported` has changed.
+    void handOverSource() {
+        form.setSource({&glyphs, supported, [this] { return request; }, &lastChosenFolder});
+    }
+
+    // Types the list, chooses the temporary folder and presses "导出".
+    void exportList(const QString& text) {
+        form.mmo1->setPlainText(text);
+        seams.dialogs.folders = {dir.path()};
+        form.btn1->click();
+        form.btn2->click();
+    }
+
+    QStringList files() const { return QDir(dir.path()).entryList(QDir::Files, QDir::Name); }
+
+    void expectIdle() const {
+        EXPECT_FALSE(form.exporting());
+        EXPECT_TRUE(form.lbl2->isVisibleTo(&form));
+        EXPECT_FALSE(form.pb1->isVisibleTo(&form));
+        EXPECT_TRUE(form.btn2->isEnabled());
+        EXPECT_FALSE(form.btn3->isEnabled());
+    }
+
+    // Twenty supported characters more, all drawn with three bars.
+    void supportTwentyMore() {
+        for (char16_t code = 0x4E01; code < 0x4E01 + 20; ++code) {
+            glyphs.counts.insert(QString(QChar(code)), 3);
+            supported += QChar(code);
+        }
+        handOverSource();
+    }
+};
+
+} // namespace
+
+TEST_F(BatchExportDialog, LooksAsDesignedWhenIdle) {
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("批量导出汉字笔顺"));
+    EXPECT_EQ(form.size(), QSize(428, 275));
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    const QList<std::pair<QAbstractButton*, const char*>> captions{{form.rb1, "自定义汉字"},
+                                                                   {form.rb2, "全部汉字（6763个）"},
+                                                                   {form.btn1, "浏览"},
+                                                                   {form.btn2, "导出"},
+                                                                   {form.btn3, "停止"}};
+    for (const auto& [button, caption] : captions)
+        EXPECT_EQ(button->text(), QString::fromUtf8(caption));
+    for (const char* name :
+         {"rb1", "rb2", "mmo1", "lbl1", "edt1", "btn1", "rg1", "lbl2", "pb1", "btn2", "btn3"})
+        EXPECT_NE(form.findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+    EXPECT_EQ(form.lbl1->text(), QStringLiteral("保存目录："));
+    EXPECT_EQ(form.lbl2->text(), QStringLiteral("请先在软件主界面上设置好参数再导出哦！"));
+    EXPECT_EQ(form.rg1->caption(), QStringLiteral("图片文件名"));
+    EXPECT_EQ(form.rg1->items(),
+              (QStringList{QStringLiteral("以字本身命名"), QStringLiteral("以字的Unicode码命名")}));
+    EXPECT_EQ(form.rg1->itemIndex(), 0);
+    EXPECT_TRUE(form.rb1->isChecked());
+    EXPECT_TRUE(form.mmo1->isEnabled());
+    EXPECT_EQ(form.mmo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_TRUE(form.edt1->isReadOnly());
+    EXPECT_EQ(form.pb1->geometry(), form.lbl2->geometry());
+    expectIdle();
+}
+
+TEST_F(BatchExportDialog, TheListIsEditableOnlyForCustomCharacters) {
+    form.rb2->click();
+    EXPECT_FALSE(form.mmo1->isEnabled());
+    form.rb1->click();
+    EXPECT_TRUE(form.mmo1->isEnabled());
+}
+
+TEST_F(BatchExportDialog, BrowseShowsAndKeepsTheFolderCancelLeavesBoth) {
+    lastChosenFolder = QStringLiteral("/start/");
+    seams.dialogs.folders = {QStringLiteral("/tmp/pics"), std::nullopt};
+    form.btn1->click();
+    EXPECT_EQ(form.edt1->text(), QStringLiteral("/tmp/pics/"));
+    EXPECT_EQ(lastChosenFolder, QStringLiteral("/tmp/pics/"));
+    form.btn1->click();
+    EXPECT_EQ(form.edt1->text(), QStringLiteral("/tmp/pics/"));
+    EXPECT_EQ(lastChosenFolder, QStringLiteral("/tmp/pics/"));
+}
+
+TEST_F(BatchExportDialog, NoFolderAsksForOne) {
+    form.mmo1->setPlainText(QStringLiteral("永"));
+    form.btn2->click();
+    EXPECT_EQ(seams.dialogs.messages, QStringList{QStringLiteral("请选择保存目录！")});
+    EXPECT_EQ(highestProgress, 0);
+    expectIdle();
+}
+
+TEST_F(BatchExportDialog, ListOverSeveralLinesWritesThoseCharactersOnly) {
+    exportList(QStringLiteral("永\n远\n\n一 A\n"));
+    EXPECT_EQ(files(), (QStringList{QStringLiteral("一.png"), QStringLiteral("永.png"),
+                                    QStringLiteral("远.png")}));
+    EXPECT_EQ(seams.dialogs.messages, QStringList{QStringLiteral("导出完毕！")});
+    EXPECT_EQ(form.pb1->maximum(), 3);
+    EXPECT_EQ(highestProgress, 3);
+    expectIdle();
+}
+
+// The second 永 overwrites the first file, as "保存" would; both count.
+TEST_F(BatchExportDialog, ARepeatedCharacterIsWrittenTwiceAndCountedTwice) {
+    exportList(QStringLiteral("永永远"));
+    EXPECT_EQ(files(), (QStringList{QStringLiteral("永.png"), QStringLiteral("远.png")}));
+    EXPECT_EQ(form.pb1->maximum(), 3);
+    EXPECT_EQ(highestProgress, 3);
+    EXPECT_FALSE(QImage(dir.filePath(QStringLiteral("永.png"))).isNull());
+}
+
+TEST_F(BatchExportDialog, NoSupportedCharacterWritesNothingAndSaysNothing) {
+    exportList(QStringLiteral("abc\n我们 "));
+    EXPECT_EQ(files(), QStringList());
+    EXPECT_EQ(seams.dialogs.messages, QStringList());
+    expectIdle();
+}
+
+TEST_F(BatchExportDialog, NamesByCodeWithTheMainWindowsType) {
+    form.rg1->setItemIndex(1);
+    exportList(QStringLiteral("永"));
+    EXPECT_EQ(files(), QStringList{QStringLiteral("6C38.png")});
+    request.type = PictureType::Jpg;
+    form.btn2->click();
+    EXPECT_EQ(files(), (QStringList{QStringLiteral("6C38.jpg"), QStringLiteral("6C38.png")}));
+}
+
+TEST_F(BatchExportDialog, AllCharactersInStoredOrderIgnoreTheList) {
+    form.rb2->click();
+    exportList(QStringLiteral("永"));
+    EXPECT_EQ(files().size(), supported.size());
+    EXPECT_EQ(form.pb1->maximum(), supported.size());
+}
+
+TEST_F(BatchExportDialog, PicturesAreByteForByteWhatSaveBiShunWrites) {
+    for (const PictureType type : {PictureType::Png, PictureType::Jpg, PictureType::Bmp}) {
+        request.type = type;
+        request.resolution = PictureResolution::Dpi300;
+        request.sheet.splitMode = SplitMode::Tracing;
+        exportList(QStringLiteral("秦"));
+        const QString reference = dir.filePath(QStringLiteral("reference"));
+        ASSERT_EQ(SaveBiShun(glyphs, QStringLiteral("秦"), reference, request), QString());
+        const QByteArray exported =
+            fileContents(dir.filePath(exportFileName(QStringLiteral("秦"), false, type)));
+        EXPECT_FALSE(exported.isEmpty());
+        EXPECT_EQ(exported, fileContents(reference)) << pictureExtension(type).toStdString();
+    }
+}
+
+TEST_F(BatchExportDialog, StopFinishesThePicturesInFlightAndStartsNoMore) {
+    supportTwentyMore();
+    form.rb2->click();
+    QObject::connect(form.pb1, &QProgressBar::valueChanged, [this](int value) {
+        if (value == 2)
+            form.btn3->click();
+    });
+    exportList(QString());
+    EXPECT_EQ(seams.dialogs.messages, QStringList{QStringLiteral("导出完毕！")});
+    EXPECT_GE(highestProgress, 2);
+    EXPECT_LE(highestProgress, 2 + maxPicturesInFlight());
+    EXPECT_LT(highestProgress, supported.size());
+    // Every file there is a whole picture; no temporary file is left behind.
+    EXPECT_EQ(files().size(), highestProgress);
+    for (const QString& file : files()) {
+        EXPECT_TRUE(file.endsWith(QStringLiteral(".png"))) << file.toStdString();
+        EXPECT_FALSE(QImage(dir.filePath(file)).isNull()) << file.toStdString();
+    }
+    expectIdle();
+}
+
+TEST_F(BatchExportDialog, ClosingWhileExportingStopsInstead) {
+    supportTwentyMore();
+    form.rb2->click();
+    QObject::connect(form.pb1, &QProgressBar::valueChanged, [this](int value) {
+        if (value == 1)
+            form.close();
+    });
+    exportList(QString());
+    EXPECT_LT(highestProgress, supported.size());
+    EXPECT_EQ(seams.dialogs.messages, QStringList{QStringLiteral("导出完毕！")});
+}
+
+// Even root cannot make files in /proc; a folder removed after choosing it
+// fails the same way. One message, not one per character.
+TEST_F(BatchExportDialog, AnUnwritableFolderIsReportedOnceWithTheCount) {
+    const QString removed = dir.filePath(QStringLiteral("gone"));
+    for (const QString& folder : {QStringLiteral("/proc"), removed}) {
+        QDir().mkpath(removed);
+        seams.dialogs.messages.clear();
+        seams.dialogs.folders = {folder};
+        form.btn1->click();
+        QDir(removed).removeRecursively();
+        form.mmo1->setPlainText(QStringLiteral("永远一秦象量"));
+        form.btn2->click();
+        ASSERT_EQ(seams.dialogs.messages.size(), 1)
+            << seams.dialogs.messages.join('|').toStdString();
+        const QString message = seams.dialogs.messages.front();
+        EXPECT_TRUE(message.startsWith(QStringLiteral("图片保存失败！"))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QDir(folder).filePath(QStringLiteral("永.png"))))
+            << message.toStdString();
+        EXPECT_TRUE(message.endsWith(QStringLiteral("已导出0张图片，导出已停止。")))
+            << message.toStdString();
+        expectIdle();
+    }
+}
+
+// A character without stroke data stops the export the same way; the count
+// includes the pictures that were in flight and still written.
+TEST_F(BatchExportDialog, APictureThatCannotBeDrawnStopsTheExportWithTheCount) {
+    supported += QStringLiteral("我"); // supported, but no glyph to draw
+    handOverSource();
+    exportList(QStringLiteral("永远我一秦象量"));
+    ASSERT_EQ(seams.dialogs.messages.size(), 1);
+    const QString message = seams.dialogs.messages.front();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("暂时不能读取笔画数据！\n") +
+                                   dir.filePath(QStringLiteral("我.png"))))
+        << message.toStdString();
+    EXPECT_TRUE(
+        message.endsWith(QStringLiteral("已导出%1张图片，导出已停止。").arg(files().size())))
+        << message.toStdString();
+    EXPECT_TRUE(files().contains(QStringLiteral("永.png")));
+    EXPECT_TRUE(files().contains(QStringLiteral("远.png")));
+    EXPECT_FALSE(files().contains(QStringLiteral("我.png")));
+    expectIdle();
+}

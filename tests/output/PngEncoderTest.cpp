@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: MIT
+#include "output/PngEncoder.h"
+
+#include "output/StrokePicture.h"
+#include "tests/support/FakeGlyphSource.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <array>
+#include <gtest/gtest.h>
+
+namespace {
+
+quint32 bigEndian(const QByteArray& bytes, qsizetype at) {
+    const auto* b = reinterpret_cast<const uchar*>(bytes.constData() + at);
+    return quint32(b[0]) << 24 | quint32(b[1]) << 16 | quint32(b[2]) << 8 | b[3];
+}
+
+// The CRC-32 of the PNG format, bit by bit, independent of the encoder's.
+quint32 crc32(const char* data, qsizetype size) {
+    quint32 crc = 0xFFFFFFFFu;
+    for (qsizetype i = 0; i < size; ++i) {
+        crc ^= uchar(data[i]);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = crc & 1 ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+    }
+    return ~crc;
+}
+
+struct Chunk {
+    QByteArray type;
+    QByteArray data;
+    bool crcMatches;
+};
+
+// The chunks after the signature; empty when the structure is broken.
+QList<Chunk> chunksOf(const QByteArray& png) {
+    if (!png.startsWith(QByteArray("\x89PNG\r\n\x1a\n", 8)))
+        return {};
+    QList<Chunk> chunks;
+    for (qsizetype at = 8; at < png.size();) {
+        if (at + 12 > png.size())
+            return {};
+        const qsizetype length = bigEndian(png, at);
+        if (at + 12 + length > png.size())
+            return {};
+        const QByteArray typeAndData = png.mid(at + 4, 4 + length);
+        chunks.push_back({typeAndData.left(4), typeAndData.mid(4),
+                          crc32(typeAndData.constData(), typeAndData.size()) ==
+                              bigEndian(png, at + 8 + length)});
+        at += 12 + length;
+    }
+    return chunks;
+}
+
+QByteArray qtPng(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "png").write(image);
+    return bytes;
+}
+
+QImage decoded(const QByteArray& png) {
+    return QImage::fromData(png, "PNG").convertToFormat(QImage::Format_ARGB32);
+}
+
+// Antialiased shapes in half-transparent colours on a transparent ground.
+QImage drawing(QSize size, QImage::Format format, int dotsPerMeter) {
+    QImage image(size, format);
+    image.fill(Qt::transparent);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(200, 30, 60, 140));
+    painter.drawEllipse(QRectF(1.5, 0.5, size.width() * 0.7, size.height() * 0.8));
+    painter.setPen(QPen(QColor(0, 90, 255), 1.3, Qt::DashLine));
+    painter.drawLine(QPointF(0, size.height()), QPointF(size.width(), 0));
+    return image;
+}
+
+QImage noise(QSize size) {
+    QImage image(size, QImage::Format_ARGB32);
+    QRandomGenerator random(12);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, random.generate());
+    return image;
+}
+
+struct ImageCase {
+    const char* name;
+    QImage image;
+    uchar colourType; // 6 RGBA, 2 RGB
+};
+
+class PngEncoding : public ::testing::TestWithParam<ImageCase> {};
+
+} // namespace
+
+TEST_P(PngEncoding, DecodesToWhatQtsWriterWroteWithTheDpiAndValidChunks) {
+    const QImage& image = GetParam().image;
+    const QByteArray png = encodePng(image);
+    const QList<Chunk> chunks = chunksOf(png);
+    ASSERT_GE(chunks.size(), 3);
+
+    EXPECT_EQ(chunks.front().type, "IHDR");
+    const QByteArray& header = chunks.front().data;
+    ASSERT_EQ(header.size(), 13);
+    EXPECT_EQ(bigEndian(header, 0), quint32(image.width()));
+    EXPECT_EQ(bigEndian(header, 4), quint32(image.height()));
+    // 8 bits per channel, the colour type, deflate, adaptive filters, no interlace.
+    const char depthAndKind[] = {8, char(GetParam().colourType), 0, 0, 0};
+    EXPECT_EQ(header.mid(8), QByteArray(depthAndKind, 5));
+    EXPECT_EQ(chunks.back().type, "IEND");
+    for (const Chunk& chunk : chunks)
+        EXPECT_TRUE(chunk.crcMatches) << chunk.type.constData();
+
+    const QImage read = QImage::fromData(png, "PNG");
+    ASSERT_FALSE(read.isNull());
+    EXPECT_EQ(read.dotsPerMeterX(), image.dotsPerMeterX());
+    EXPECT_EQ(read.dotsPerMeterY(), image.dotsPerMeterY());
+    EXPECT_EQ(read.hasAlphaChannel(), image.hasAlphaChannel());
+    EXPECT_EQ(decoded(png), decoded(qtPng(image)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Images, PngEncoding,
+    ::testing::Values(ImageCase{"premultiplied",
+                                drawing({61, 23}, QImage::Format_ARGB32_Premultiplied, 11811), 6},
+                      ImageCase{"straight", drawing({40, 40}, QImage::Format_ARGB32, 3780), 6},
+                      ImageCase{"opaque", drawing({33, 7}, QImage::Format_RGB32, 23622), 2},
+                      ImageCase{"one_pixel",
+                                drawing({1, 1}, QImage::Format_ARGB32_Premultiplied, 3780), 6},
+                      // Random pixels do not compress: several IDAT chunks of at most 1 MiB.
+                      ImageCase{"noise", noise({700, 500}), 6}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PngEncoder, LargeDataIsSplitIntoSeveralIdatChunks) {
+    const QList<Chunk> chunks = chunksOf(encodePng(noise({700, 500})));
+    qsizetype idat = 0;
+    for (const Chunk& chunk : chunks)
+        if (chunk.type == "IDAT") {
+            ++idat;
+            EXPECT_LE(chunk.data.size(), 1 << 20);
+        }
+    EXPECT_GE(idat, 2);
+}
+
+TEST(PngEncoder, NullImageGivesNothing) {
+    EXPECT_TRUE(encodePng(QImage()).isEmpty());
+}
+
+TEST(PngEncoder, StrokePicturesAreAtMostAQuarterLargerThanQtsDefault) {
+    FakeGlyphSource glyphs;
+    PictureRequest request;
+    request.type = PictureType::Png;
+    request.resolution = PictureResolution::Dpi300;
+    for (const QString character : {QStringLiteral("永"), QStringLiteral("量")}) {
+        const QImage picture = renderStrokePicture(glyphs, character, request).image;
+        ASSERT_FALSE(picture.isNull());
+        const qsizetype ours = encodePng(picture).size();
+        const qsizetype qts = qtPng(picture).size();
+        EXPECT_LE(ours * 4, qts * 5) << ours << " against " << qts;
+    }
+}
