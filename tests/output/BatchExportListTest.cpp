@@ -31,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // A character beyond the basic plane shares no unit with the list.
                       ListCase{"surrogates", "\xF0\xA0\x80\x80永", {"永"}},
                       ListCase{"nothing_supported", "abc\n我们", {}}, ListCase{"empty", "", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(BatchExportListAll, AllAreTheSupportedCharactersInStoredOrder) {
     EXPECT_EQ(batchExportCharacters(Supported, Supported),

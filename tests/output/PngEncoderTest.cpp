@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 drawing({1, 1}, QImage::Format_ARGB32_Premultiplied, 3780), 6},
                       // Random pixels do not compress: several IDAT chunks of at most 1 MiB.
                       ImageCase{"noise", noise({700, 500}), 6}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(PngEncoder, LargeDataIsSplitIntoSeveralIdatChunks) {
     const QList<Chunk> chunks = chunksOf(encodePng(noise({700, 500})));
@@ -159,7 +159,7 @@ TEST(PngEncoder, StrokePicturesAreAtMostAQuarterLargerThanQtsDefault) {
     PictureRequest request;
     request.type = PictureType::Png;
     request.resolution = PictureResolution::Dpi300;
-    for (const QString character : {QStringLiteral("永"), QStringLiteral("量")}) {
+    for (const QString& character : {QStringLiteral("永"), QStringLiteral("量")}) {
         const QImage picture = renderStrokePicture(glyphs, character, request).image;
         ASSERT_FALSE(picture.isNull());
         const qsizetype ours = encodePng(picture).size();
