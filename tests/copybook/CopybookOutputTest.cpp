@@ -248,8 +248,7 @@ TEST_F(PrintFixture, PrintsOneA4SheetPerPagePicture) {
 
     const QString info = pdfInfo(pdf);
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+7\\b"))) << info.toStdString();
-    EXPECT_TRUE(info.contains(QRegularExpression("Page size:.*\\(A4\\)")))
-        << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Page size:.*\\(A4\\)"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("语文汉字字帖"))) << info.toStdString();
     // Each sheet shows its own page picture, whole and the right way up.
     for (int page : {1, 4, 7}) {
@@ -266,6 +265,17 @@ TEST_F(PrintFixture, PrintsOneA4SheetPerPagePicture) {
             EXPECT_NEAR(got.value(), want.value(), 8) << at.x() << "," << at.y();
         }
     }
+}
+
+TEST_F(PrintFixture, PrintsPagePicturesOf600Dpi) {
+    if (tool("pdfinfo").isEmpty())
+        GTEST_SKIP() << "poppler-utils is not installed";
+    answerWithPdf();
+    CopybookPrintJob big = job(PictureType::Png);
+    big.format.resolution = PictureResolution::Dpi600;
+    EXPECT_TRUE(PrintCopybookPages(nullptr, big, ShadedPages(1), printPageFiles, scripted()));
+    EXPECT_TRUE(seams.dialogs.messages.isEmpty()) << seams.dialogs.messages.join('|').toStdString();
+    EXPECT_TRUE(pdfInfo(pdf).contains(QRegularExpression("Pages:\\s+1\\b")));
 }
 
 TEST_F(PrintFixture, CancelledDialogPrintsNothingAndEnablesTheControlsAgain) {
