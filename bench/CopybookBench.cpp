@@ -82,7 +82,12 @@ void BM_SavePages(benchmark::State& state) {
     }
     state.counters["peak_rss_MB"] = peakMegabytes();
 }
-BENCHMARK(BM_SavePages)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SavePages)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 // Only the encoding of the same 7 page pictures, drawn beforehand, one after
 // another on one thread.
@@ -100,6 +105,46 @@ void BM_EncodeOnly(benchmark::State& state) {
                 pictures[i], dir.filePath(QStringLiteral("%1.jpg").arg(i + 1)), PictureType::Jpg));
 }
 BENCHMARK(BM_EncodeOnly)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Only the drawing of the same 7 pages, one after another on one thread.
+void BM_DrawOnly(benchmark::State& state) {
+    const auto resolution = PictureResolution(state.range(0));
+    ChineseCopybookSettings settings;
+    if (state.range(1) == 1)
+        settings.gridStyle = GridStyle::None;
+    if (state.range(1) == 2)
+        settings.gridLineStyle = GridLineStyle::SolidOuterSolidInner;
+    if (state.range(1) >= 3) {
+        settings.tracingRows = 0;
+        settings.modelCopy = false;
+    }
+    if (state.range(1) == 4) {
+        settings.gridStyle = GridStyle::None;
+        settings.pageNumbers = false;
+    }
+    const ChineseCopybookPages pages(*assets().glyphs, assets().pageNumbers, DefaultText, settings,
+                                     0.75);
+    QImage bitmap;
+    for (auto _ : state)
+        for (int page = 1; page <= pages.pageCount(); ++page) {
+            bitmap =
+                RenderCopybookPage(pages, page, PictureType::Jpg, resolution, std::move(bitmap));
+            benchmark::DoNotOptimize(bitmap.constBits());
+        }
+}
+BENCHMARK(BM_DrawOnly)
+    ->ArgsProduct({{1}, {0, 1, 2, 3, 4}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_BitmapOnly(benchmark::State& state) {
+    for (auto _ : state)
+        for (int page = 1; page <= 7; ++page)
+            benchmark::DoNotOptimize(
+                NewPictureBitmap(2480, 3508, PictureResolution::Dpi300, PictureType::Jpg)
+                    .constBits());
+}
+BENCHMARK(BM_BitmapOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -16,22 +17,40 @@ struct PageResult {
     bool complete = true;
 };
 
-// Results handed from the workers to the user-interface thread.
+// Results handed from the workers to the user-interface thread, and the
+// page bitmaps that workers pass on to the next page: never more than one
+// per page in flight.
 struct Mailbox {
     std::mutex mutex;
     std::map<int, PageResult> finished; // by page
+    std::vector<QImage> spareBitmaps;
+
+    QImage takeBitmap() {
+        const std::lock_guard lock(mutex);
+        if (spareBitmaps.empty())
+            return {};
+        QImage bitmap = std::move(spareBitmaps.back());
+        spareBitmaps.pop_back();
+        return bitmap;
+    }
+    void finish(int page, PageResult result, QImage bitmap) {
+        const std::lock_guard lock(mutex);
+        finished.emplace(page, std::move(result));
+        if (!bitmap.isNull())
+            spareBitmaps.push_back(std::move(bitmap));
+    }
 };
 
-PageResult writePage(const CopybookPages& pages, int page, const QString& path, PictureType type,
-                     PictureResolution resolution) {
+void writePage(Mailbox& mailbox, const CopybookPages& pages, int page, const QString& path,
+               PictureType type, PictureResolution resolution) {
     PageResult result;
-    const QImage image = RenderCopybookPage(pages, page, type, resolution, &result.complete);
-    if (image.isNull()) {
+    QImage image =
+        RenderCopybookPage(pages, page, type, resolution, mailbox.takeBitmap(), &result.complete);
+    if (image.isNull())
         result.problem = QStringLiteral("内存不足，无法生成页面图片");
-        return result;
-    }
-    result.problem = SavePictureFile(image, path, type);
-    return result;
+    else
+        result.problem = SavePictureFile(image, path, type);
+    mailbox.finish(page, std::move(result), std::move(image));
 }
 
 QString failureText(const QString& path, const QString& reason) {
@@ -68,11 +87,7 @@ PageFilesRun writeCopybookPageFiles(const CopybookPages& pages, const QString& f
             const QString path = run.files[page - 1];
             ++inFlight;
             pool->start([&pages, mailbox, page, path, type, resolution] {
-                PageResult result = writePage(pages, page, path, type, resolution);
-                {
-                    const std::lock_guard lock(mailbox->mutex);
-                    mailbox->finished.emplace(page, std::move(result));
-                }
+                writePage(*mailbox, pages, page, path, type, resolution);
                 // Wakes the waiting thread below.
                 QMetaObject::invokeMethod(
                     QCoreApplication::instance(), [] {}, Qt::QueuedConnection);

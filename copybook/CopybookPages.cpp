@@ -35,8 +35,14 @@ QSizeF copybookPagePoints(PictureResolution resolution) {
 
 QImage RenderCopybookPage(const CopybookPages& pages, int page, PictureType type,
                           PictureResolution resolution, bool* complete) {
+    return RenderCopybookPage(pages, page, type, resolution, QImage(), complete);
+}
+
+QImage RenderCopybookPage(const CopybookPages& pages, int page, PictureType type,
+                          PictureResolution resolution, QImage reused, bool* complete) {
     const QSize pixels = copybookPagePixels(resolution);
-    QImage image = NewPictureBitmap(pixels.width(), pixels.height(), resolution, type);
+    QImage image = std::move(reused);
+    ReusePictureBitmap(image, pixels.width(), pixels.height(), resolution, type);
     if (image.isNull())
         return image;
     QPainter painter(&image);
