@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,6 +51,27 @@ protected:
         return items;
     }
 };
+
+// Mean grey of each of 30 × 42 blocks over the whole picture.
+QList<double> blockMeans(const QImage& image) {
+    constexpr int Columns = 30;
+    constexpr int Rows = 42;
+    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    QList<double> sums(Columns * Rows, 0.0);
+    QList<int> counts(Columns * Rows, 0);
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar* line = grey.constScanLine(y);
+        const int row = y * Rows / grey.height();
+        for (int x = 0; x < grey.width(); ++x) {
+            const int block = row * Columns + x * Columns / grey.width();
+            sums[block] += line[x];
+            ++counts[block];
+        }
+    }
+    for (qsizetype i = 0; i < sums.size(); ++i)
+        sums[i] /= std::max(counts[i], 1);
+    return sums;
+}
 
 QString pageCountText(int pages) {
     return QStringLiteral("共：%1 页A4纸").arg(pages);
@@ -265,6 +287,8 @@ TEST_F(CopybookTab, PrintsSevenSheetsTitledAsTheCopybook) {
         GTEST_SKIP() << "poppler-utils is not installed";
     QTemporaryDir out;
     const QString pdf = out.filePath("copybook.pdf");
+    QTemporaryDir pageFolder; // not shared with any other program printing meanwhile
+    form.state().TempPicDir = pageFolder.path() + QLatin1Char('/');
     form.rg7->setItemIndex(0);
     seams.dialogs.printAnswers.push_back(true);
     seams.dialogs.preparePrinter = [&](QPrinter& printer) {
@@ -287,6 +311,27 @@ TEST_F(CopybookTab, PrintsSevenSheetsTitledAsTheCopybook) {
     const QString text = QString::fromUtf8(info.readAllStandardOutput());
     EXPECT_TRUE(text.contains(QRegularExpression("Pages:\\s+7\\b"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("语文汉字字帖"))) << text.toStdString();
+
+    // Every sheet shows its page picture: compared block by block, so that
+    // how each side resamples fine lines does not count, only where the ink is.
+    for (int page = 1; page <= 7; ++page) {
+        SCOPED_TRACE(page);
+        const QString stem = out.filePath(QStringLiteral("sheet%1").arg(page));
+        QProcess::execute(QStandardPaths::findExecutable("pdftoppm"),
+                          {"-png", "-singlefile", "-gray", "-r", "100", "-f", QString::number(page),
+                           "-l", QString::number(page), pdf, stem});
+        const QList<double> sheet = blockMeans(QImage(stem + ".png"));
+        const QList<double> picture = blockMeans(QImage(form.state().PrintPageFiles[page - 1]));
+        ASSERT_EQ(sheet.size(), picture.size());
+        double difference = 0;
+        double ink = 0; // how far a blank sheet would be from the picture
+        for (qsizetype i = 0; i < sheet.size(); ++i) {
+            difference += std::abs(sheet[i] - picture[i]);
+            ink += 255 - picture[i];
+        }
+        EXPECT_LT(difference, 0.2 * ink)
+            << difference / sheet.size() << " against " << ink / sheet.size();
+    }
 }
 
 } // namespace

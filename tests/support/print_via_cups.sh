@@ -99,7 +99,9 @@ ppd=$(find /usr/share/ppd -name 'CUPS-PDF_opt.ppd*' -o -name 'CUPS-PDF*.ppd*' | 
 lpadmin -p "$queue" -E -v "cups-pdf:/$queue" ${ppd:+-P "$ppd"}
 lpadmin -d "$queue"
 
-QT_QPA_PLATFORM=offscreen "$program" "$queue"
+# Its own temporary folder: the page pictures of no other run mix in.
+mkdir -p "$dir/program-tmp"
+TMPDIR=$dir/program-tmp QT_QPA_PLATFORM=offscreen "$program" "$queue"
 
 # The job is done once the queue is empty and the PDF is complete.
 pdf=
