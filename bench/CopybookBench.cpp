@@ -3,7 +3,7 @@
 // encoding the same page pictures alone. Peak memory of a run is reported as
 // the counter peak_rss_MB (the process's high-water mark so far); run one
 // benchmark per process to read it for that benchmark alone, e.g.
-//   copybook_bench --benchmark_filter=SavePages/2
+//   /usr/bin/time -v copybook_bench --benchmark_filter=SavePages/2/1
 #include "assets/AssetLoading.h"
 #include "assets/PrivateFonts.h"
 #include "copybook/ChineseCopybookPages.h"
@@ -66,25 +66,27 @@ void BM_CopybookPreview(benchmark::State& state) {
 }
 BENCHMARK(BM_CopybookPreview)->Unit(benchmark::kMillisecond);
 
-// "保存" of the default text's 7 pages as JPEG: glyphs, drawing and encoding,
-// on the worker threads.
+// "保存" of the default text's 7 pages: glyphs, drawing and encoding, on the
+// worker threads. Arguments: resolution, picture type (1 JPEG, 2 PNG).
 void BM_SavePages(benchmark::State& state) {
     const auto resolution = PictureResolution(state.range(0));
+    const auto type = PictureType(state.range(1));
     QTemporaryDir dir;
     NoProgress progress;
     for (auto _ : state) {
         const ChineseCopybookPages pages(*assets().glyphs, assets().pageNumbers, DefaultText,
                                          ChineseCopybookSettings(), 0.75);
-        const PageFilesRun run = writeCopybookPageFiles(pages, dir.path() + QLatin1Char('/'),
-                                                        PictureType::Jpg, resolution, progress);
+        const PageFilesRun run = writeCopybookPageFiles(pages, dir.path() + QLatin1Char('/'), type,
+                                                        resolution, progress);
         if (!run.complete())
             state.SkipWithError("a page was not written");
     }
     state.counters["peak_rss_MB"] = peakMegabytes();
 }
 BENCHMARK(BM_SavePages)
-    ->Arg(1)
-    ->Arg(2)
+    ->Args({1, 1})
+    ->Args({2, 1})
+    ->Args({2, 2})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime();
