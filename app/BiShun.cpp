@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPicture>
 #include <QTabWidget>
@@ -40,6 +41,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
     FormCreate();
     qApp->installEventFilter(this);
+    // The copybook tab shows its page count and first page from the start,
+    // as the page field's first change would show them.
+    edt4Change();
 }
 
 TForm1::~TForm1() {
@@ -213,6 +217,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ts2 && event->type() == QEvent::Resize)
         alignTs2Bands();
+    if (watched == edt2 && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+        edt2->selectAll(); // edt2MouseDown
+
     const auto* widget = watched->isWidgetType() ? static_cast<QWidget*>(watched) : nullptr;
     if (event->type() == QEvent::Wheel && widget && widget->window() == this && widget != scrlbx1 &&
         !scrlbx1->isAncestorOf(widget)) {
