@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                     75,
                     80,
                     {550, 814}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(ChineseLayout, CellsTouchInARowAndRowsAreNinePointsApart) {
     const ChineseCopybookLayout layout = chineseCopybookLayout(0.75, {595.5, 842.25});
@@ -109,6 +109,6 @@ INSTANTIATE_TEST_SUITE_P(
         PageBitmapCase{"dpi_300", PictureResolution::Dpi300, {2480, 3508}, {595.2, 841.92}},
         // 4961, not 4960, pixels wide.
         PageBitmapCase{"dpi_600", PictureResolution::Dpi600, {4961, 7016}, {595.32, 841.92}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 } // namespace

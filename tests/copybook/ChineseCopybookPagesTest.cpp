@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BackgroundCase{"png", PictureType::Png, qRgba(0, 0, 0, 0)},
                     BackgroundCase{"jpg", PictureType::Jpg, qRgb(255, 255, 255)},
                     BackgroundCase{"bmp", PictureType::Bmp, qRgb(255, 255, 255)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(ChineseCopybookPageNumber, DrawnInTheModelColourAtItsOrigin) {
     FakeGlyphSource glyphs;

@@ -27,7 +27,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PageCountCase{"exactly_one_page", 5, 3, 1}, // 15 rows, not 2 pages
                     PageCountCase{"one_character_one_row", 1, 1, 1},
                     PageCountCase{"empty_text", 0, 3, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct CharactersCase {
     const char* name;
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CharactersCase{"page_past_the_end", 9, 33, 3, {40, 33, 0}},
                     CharactersCase{"page_0_shows_page_1", 0, 33, 3, {0, 5, 0}},
                     CharactersCase{"negative_page_shows_page_1", -4, 33, 3, {0, 5, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(CopybookPageRows, LastPageOfTheDefaultTextFillsRowsOneToNine) {
     const QList<CopybookRow> rows = copybookPageRows(7, 33, 3);
@@ -127,6 +127,6 @@ INSTANTIATE_TEST_SUITE_P(
         InkCase{
             "continued_row_first_cell_traces", {7, 2, 1, true}, 0, {2, true}, CopybookInk::Tracing},
         InkCase{"continued_practice_row_empty", {7, 2, 1, true}, 0, {1, true}, CopybookInk::Empty}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 } // namespace
