@@ -25,3 +25,7 @@ void stackTopAndRest(QWidget* container, QWidget* top, QWidget* rest);
 
 // `child` fills `container`.
 void fillWith(QWidget* container, QWidget* child);
+
+// `control` keeps its left edge and grows with its parent, `rightGap` pixels
+// short of the parent's right edge.
+void stretchToRight(QWidget* control, int rightGap);
