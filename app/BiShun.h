@@ -25,6 +25,7 @@ class PinyinChart;
 class TForm2;
 class UpDown;
 struct LetterPageSettings;
+struct CopybookPictureFormat;
 
 // The main window: four tabs over the shared state. Creating it loads the
 // embedded fonts and tables (throws AssetError when one is missing or damaged).
@@ -66,6 +67,7 @@ public:
     void CountLetterPages();
     // Tab 4's settings as they stand now.
     LetterPageSettings letterPageSettings() const;
+    CopybookPictureFormat letterPictureFormat() const;
 
     void FormResize();
     void FormClose();

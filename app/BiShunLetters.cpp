@@ -2,6 +2,8 @@
 // The letter and digit copybook of tab 4: its events, the page count, the
 // preview and the settings read from its controls.
 #include "app/BiShun.h"
+#include "copybook/CopybookOutput.h"
+#include "copybook/CopybookPageModel.h"
 #include "copybook/LetterKeyFilter.h"
 #include "copybook/LetterPage.h"
 #include "ui/ColorSwatch.h"
@@ -17,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -74,7 +75,6 @@ LetterPageSettings TForm1::letterPageSettings() const {
     settings.gridColor = pnl20->color();
     settings.showModel = chk6->isChecked();
     settings.showPageNumber = chk7->isChecked();
-    settings.fonts = m_state.PrivateFonts.get();
     settings.screenPointsPerPixel = m_state.PointsPerPixel;
     return settings;
 }
@@ -82,7 +82,7 @@ LetterPageSettings TForm1::letterPageSettings() const {
 void TForm1::CountLetterPages() {
     if (edt3->text().isEmpty())
         return;
-    const int pages = CountLetterPageTotal(letterPageSettings());
+    const int pages = CopybookPageCount(edt3->text().size(), cbb11->currentIndex() + 1);
     lbl27->setText(QStringLiteral("共：%1 页").arg(pages));
     m_state.LetterTabPage = 1;
     m_state.LetterPagesCounted = true;
@@ -97,14 +97,10 @@ void TForm1::CountLetterPages() {
 void TForm1::btn73Click() {
     if (edt3->text().isEmpty() || !m_state.PrivateFonts)
         return;
-    const LetterPageSettings settings = letterPageSettings();
-    QImage& picture = img3->freshPicture();
-    const PageSurface surface{picture.width(), picture.height(), m_state.PointsPerPixel};
-    QPainter painter(&picture);
-    if (settings.type == LetterPageType::Letters)
-        DrawLetterPage(painter, surface, 0, m_state.LetterTabPage, settings);
-    else
-        DrawDigitPage(painter, surface, m_state.LetterTabPage, settings);
+    const int page = m_state.LetterTabPage;
+    const LetterPages pages(letterPageSettings(), *m_state.PrivateFonts, 0, {page});
+    DrawCopybookPreview(img3->freshPicture(), pages, page, m_state.PointsPerPixel,
+                        m_state.PixelsPerPoint);
 }
 
 void TForm1::edt3Change() {
@@ -157,16 +153,36 @@ void TForm1::edt5Change() {
         return;
     }
     // Page 0 holds nothing of use: the first page stands for it.
-    m_state.LetterTabPage = std::max(page, 1);
+    m_state.LetterTabPage = usableCopybookPage(page);
     if (!m_state.LetterPagesCounted)
         CountLetterPages();
     btn73Click();
 }
 
+CopybookPictureFormat TForm1::letterPictureFormat() const {
+    return {PictureType(rg9->itemIndex()), PictureResolution(rg10->itemIndex())};
+}
+
 void TForm1::btn74Click() {
-    // Saving every page comes with the shared page writer.
+    if (edt3->text().isEmpty() || !m_state.PrivateFonts)
+        return;
+    m_state.PageOutputMode = 0;
+    const LetterPages pages(letterPageSettings(), *m_state.PrivateFonts, PageFileGridInset);
+    SaveCopybookPages(this, m_state.LastChosenFolder, pages, letterPictureFormat());
 }
 
 void TForm1::btn75Click() {
-    // Printing every page comes with the shared print path.
+    if (edt3->text().isEmpty() || !m_state.PrivateFonts)
+        return;
+    const LetterPageSettings settings = letterPageSettings();
+    CopybookPrintJob job;
+    job.printButton = btn75;
+    job.saveGroup = grp5;
+    job.format = letterPictureFormat();
+    job.title = settings.type == LetterPageType::Letters ? QStringLiteral("英文字母字帖")
+                                                         : QStringLiteral("数学数字字帖");
+    job.tempPicDir = m_state.TempPicDir;
+    m_state.PageOutputMode = 1;
+    const LetterPages pages(settings, *m_state.PrivateFonts, PageFileGridInset);
+    PrintCopybookPages(this, job, pages, m_state.PrintPageFiles);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Tab ts1 "学汉字笔顺": the query and its settings over the display.
 #include "app/BiShun.h"
+#include "app/TabBuilding.h"
 #include "ui/ColorSwatch.h"
 #include "ui/Controls.h"
 #include "ui/ImageBox.h"
@@ -17,69 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QTimer>
-
-namespace {
-
-QStringList numbers(int from, int to) {
-    QStringList items;
-    for (int i = from; i <= to; ++i)
-        items << QString::number(i);
-    return items;
-}
-
-QComboBox* makeList(QWidget* parent, const char* name, const QStringList& items, int index) {
-    auto* list = makeControl<QComboBox>(parent, name);
-    list->addItems(items);
-    list->setCurrentIndex(index);
-    return list;
-}
-
-// An editable list that takes digits only, typed or pasted.
-QComboBox* makeNumberBox(QWidget* parent, const char* name, const QStringList& items,
-                         const QString& text) {
-    QComboBox* box = makeList(parent, name, items, int(items.indexOf(text)));
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
-    box->setMinimumContentsLength(3);
-    return box;
-}
-
-// A button just wide enough for its caption, so the query row fits the
-// designed window width.
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
-    auto* button = makeControl<QPushButton>(parent, name, caption);
-    button->setFixedWidth(button->fontMetrics().horizontalAdvance(caption) + 28);
-    return button;
-}
-
-ColorSwatch* makeSwatch(QWidget* parent, const char* name, QLabel* label, const QColor& color,
-                        const QString& hint = {}) {
-    auto* swatch = makeControl<ColorSwatch>(parent, name, color);
-    label->setBuddy(swatch);
-    swatch->setToolTip(hint);
-    label->setToolTip(hint);
-    return swatch;
-}
-
-QGroupBox* makeGroup(QWidget* parent, const char* name, const QString& caption) {
-    return makeControl<QGroupBox>(parent, name, caption);
-}
-
-// A column of label-and-control rows.
-QGridLayout* formColumn(QWidget* owner) {
-    auto* grid = new QGridLayout(owner);
-    grid->setContentsMargins(6, 4, 6, 4);
-    grid->setHorizontalSpacing(4);
-    grid->setVerticalSpacing(6);
-    return grid;
-}
-
-} // namespace
 
 void TForm1::createTab1() {
     ts1 = makeControl<QWidget>(pgc1, "ts1");
@@ -204,40 +144,19 @@ QList<QWidget*> TForm1::createTab1Settings() {
     sizeGrid->setColumnMinimumWidth(2, 60);
     sizeGrid->setRowStretch(2, 1);
 
-    grp1 = makeGroup(pnl2, "grp1", QStringLiteral("装饰边框"));
-    QGridLayout* gridGroup = formColumn(grp1);
-    cbb1 = makeList(grp1, "cbb1",
-                    {QStringLiteral("无"), QStringLiteral("田字格"), QStringLiteral("米字格")}, 1);
-    cbb2 = makeList(
-        grp1, "cbb2",
-        {QStringLiteral("外实里虚"), QStringLiteral("外实里实"), QStringLiteral("外虚里虚")}, 0);
-    lbl5 = makeControl<QLabel>(grp1, "lbl5", QStringLiteral("框颜色："));
-    pnl5 = makeSwatch(grp1, "pnl5", lbl5, QColor(0x80, 0x80, 0x00));
-    gridGroup->addWidget(cbb1, 0, 0);
-    gridGroup->addWidget(cbb2, 0, 1);
-    gridGroup->addWidget(lbl5, 1, 0, Qt::AlignRight);
-    gridGroup->addWidget(pnl5, 1, 1);
-    gridGroup->setRowStretch(2, 1);
+    const GridGroup grid = makeGridGroup(pnl2, {"grp1", "cbb1", "cbb2", "lbl5", "pnl5"});
+    grp1 = grid.group;
+    cbb1 = grid.style;
+    cbb2 = grid.lineStyle;
+    lbl5 = grid.label;
+    pnl5 = grid.colour;
 
-    grp2 = makeGroup(pnl2, "grp2", QStringLiteral("保存为图片"));
-    QGridLayout* saveGroup = formColumn(grp2);
-    rg2 = makeControl<RadioGroup>(
-        grp2, "rg2", QStringLiteral("图片类型"),
-        QStringList{QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("png")}, 3,
-        RadioGroup::Caption::Beside);
-    rg2->setItemIndex(1);
-    rg3 = makeControl<RadioGroup>(
-        grp2, "rg3", QStringLiteral("分辨率dpi"),
-        QStringList{QStringLiteral("96"), QStringLiteral("300"), QStringLiteral("600")}, 3,
-        RadioGroup::Caption::Beside);
-    rg3->setItemIndex(1);
-    btn2 = makeControl<QPushButton>(grp2, "btn2", QStringLiteral("保存"));
-    btn2->setToolTip(QStringLiteral("把笔顺保存为图片"));
-    btn2->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    saveGroup->setContentsMargins(4, 0, 4, 2);
-    saveGroup->addWidget(rg2, 0, 0);
-    saveGroup->addWidget(rg3, 1, 0);
-    saveGroup->addWidget(btn2, 0, 1, 2, 1);
+    const SaveGroup save =
+        makeSaveGroup(pnl2, {"grp2", "rg2", "rg3", "btn2"}, QStringLiteral("保存为图片"));
+    grp2 = save.group;
+    rg2 = save.type;
+    rg3 = save.resolution;
+    btn2 = save.save;
     return {rg1, colours, sizes, grp1, grp2};
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Tab ts4 "字母/数字字帖": letter and digit copybook settings over the page preview.
 #include "app/BiShun.h"
+#include "app/TabBuilding.h"
 #include "ui/ColorSwatch.h"
 #include "ui/Controls.h"
 #include "ui/PagePreview.h"
@@ -28,18 +29,9 @@ QLabel* placeLabel(QWidget* parent, const char* name, const QString& caption, in
     return label;
 }
 
-QStringList rowItems(int from, int to) {
-    QStringList items;
-    for (int rows = from; rows <= to; ++rows)
-        items << QStringLiteral("%1行").arg(rows);
-    return items;
-}
-
 QComboBox* placeList(QWidget* parent, const char* name, QLabel* label, const QStringList& items,
                      int index, const QRect& place) {
-    auto* list = makeControl<QComboBox>(parent, name);
-    list->addItems(items);
-    list->setCurrentIndex(index);
+    QComboBox* list = makeList(parent, name, items, index);
     list->setGeometry(place);
     label->setBuddy(list);
     return list;
@@ -51,15 +43,14 @@ RadioGroup* placeRadioGroup(QWidget* parent, const char* name, const QString& ca
         makeControl<RadioGroup>(parent, name, caption, items, columns, RadioGroup::Caption::Above);
     group->setGeometry(place);
     group->setItemIndex(index);
+    group->packTightly();
     return group;
 }
 
 ColorSwatch* placeSwatch(QWidget* parent, const char* name, QLabel* label, const QColor& colour,
                          const QRect& place, const QString& hint = {}) {
-    auto* swatch = makeControl<ColorSwatch>(parent, name, colour);
+    ColorSwatch* swatch = makeSwatch(parent, name, label, colour, hint);
     swatch->setGeometry(place);
-    swatch->setToolTip(hint);
-    label->setBuddy(swatch);
     return swatch;
 }
 
@@ -91,9 +82,11 @@ void TForm1::createTab4() {
     pnl20 = placeSwatch(pnl17, "pnl20", lbl23, QColor(0x80, 0x80, 0x00), QRect(168, 99, 40, 20));
 
     lbl21 = placeLabel(pnl17, "lbl21", QStringLiteral("每个字："), 241, 43);
-    cbb11 = placeList(pnl17, "cbb11", lbl21, rowItems(1, 15), 2, QRect(295, 39, 49, 21));
+    cbb11 = placeList(pnl17, "cbb11", lbl21, numbers(1, 15, QStringLiteral("行")), 2,
+                      QRect(295, 39, 49, 21));
     lbl22 = placeLabel(pnl17, "lbl22", QStringLiteral("描红："), 241, 72);
-    cbb12 = placeList(pnl17, "cbb12", lbl22, rowItems(0, 15), 1, QRect(295, 68, 49, 21));
+    cbb12 = placeList(pnl17, "cbb12", lbl22, numbers(0, 15, QStringLiteral("行")), 1,
+                      QRect(295, 68, 49, 21));
 
     chk6 = makeControl<QCheckBox>(pnl17, "chk6", QStringLiteral("首字范"));
     chk6->setChecked(true);
@@ -109,8 +102,8 @@ void TForm1::createTab4() {
     edt5->setGeometry(531, 93, 45, 21);
     ud2 = makeControl<UpDown>(pnl17, "ud2");
     ud2->setGeometry(576, 93, 16, 21);
-    ud2->setRange(1, 100);
-    ud2->setBuddy(edt5);
+    ud2->setMinimum(1);
+    ud2->setAssociate(edt5);
     lbl29 = placeLabel(pnl17, "lbl29", QStringLiteral("页"), 599, 97);
 
     btn75 = makeControl<QPushButton>(pnl17, "btn75", QStringLiteral("打印"));

@@ -2,46 +2,59 @@
 #include "copybook/CopybookPageModel.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
-qint64 ceilDiv(qint64 numerator, qint64 denominator) {
-    return (numerator + denominator - 1) / denominator;
+// Rows are counted in 64 bits: a page number typed into the page field can
+// be as large as an int holds.
+qint64 firstStreamRow(int page) {
+    return qint64(CopybookRowsPerPage) * (usableCopybookPage(page) - 1);
+}
+
+int usableRows(int rowsPerCharacter) {
+    return std::max(rowsPerCharacter, 1);
 }
 
 } // namespace
 
-int copybookPageCount(qsizetype textLength, int rowsPerCharacter) {
-    if (textLength <= 0 || rowsPerCharacter <= 0)
-        return 0;
-    return int(ceilDiv(qint64(textLength) * rowsPerCharacter, RowsPerPage));
+int CopybookPageCount(qsizetype length, int rowsPerCharacter) {
+    const double rows = double(length) * usableRows(rowsPerCharacter);
+    return int(std::ceil(rows / CopybookRowsPerPage));
 }
 
-QList<PageBlock> copybookPageBlocks(qsizetype textLength, int rowsPerCharacter, int page) {
-    QList<PageBlock> blocks;
-    if (page < 1 || rowsPerCharacter < 1)
-        return blocks;
-    const qint64 rowsBefore = qint64(page - 1) * RowsPerPage;
-    const qint64 first = rowsBefore / rowsPerCharacter;
-    const qint64 end =
-        std::min<qint64>(ceilDiv(qint64(page) * RowsPerPage, rowsPerCharacter), textLength);
-    int alreadyShown = int(rowsBefore % rowsPerCharacter);
-    int pageRow = 1;
-    for (qint64 character = first; character < end && pageRow <= RowsPerPage; ++character) {
-        PageBlock block;
-        block.character = int(character);
-        block.firstRow = alreadyShown + 1;
-        block.rows = std::min(rowsPerCharacter - alreadyShown, RowsPerPage - pageRow + 1);
-        block.pageRow = pageRow;
-        blocks << block;
-        pageRow += block.rows;
-        alreadyShown = 0;
+int usableCopybookPage(int page) {
+    return std::max(page, 1);
+}
+
+CopybookPageCharacters copybookPageCharacters(int page, qsizetype length, int rowsPerCharacter) {
+    const int r = usableRows(rowsPerCharacter);
+    const qint64 top = firstStreamRow(page);
+    const qint64 bottom = top + CopybookRowsPerPage; // exclusive
+    CopybookPageCharacters characters;
+    characters.first = top / r;
+    characters.end = std::min<qint64>((bottom + r - 1) / r, length);
+    characters.shownBefore = int(top % r);
+    return characters;
+}
+
+QList<CopybookRow> copybookPageRows(int page, qsizetype length, int rowsPerCharacter) {
+    const int r = usableRows(rowsPerCharacter);
+    const qint64 top = firstStreamRow(page);
+    QList<CopybookRow> rows;
+    for (int pageRow = 1; pageRow <= CopybookRowsPerPage; ++pageRow) {
+        const qint64 streamRow = top + pageRow - 1;
+        const qint64 character = streamRow / r;
+        if (character >= length)
+            break;
+        const qint64 blockStart = character * r;
+        rows.append({character, int(streamRow - blockStart) + 1, pageRow, blockStart < top});
     }
-    return blocks;
+    return rows;
 }
 
-CopyInk copyInk(int blockRow, int copy, int tracingRows, bool showModel) {
-    if (showModel && blockRow == 1 && copy == 0)
-        return CopyInk::Model;
-    return blockRow <= tracingRows ? CopyInk::Tracing : CopyInk::Empty;
+CopybookInk copybookInk(const CopybookRow& row, int copy, const CopybookInkRule& rule) {
+    if (copy == 0 && row.blockRow == 1 && !row.continued && rule.modelCopy)
+        return CopybookInk::Model;
+    return row.blockRow <= rule.tracingRows ? CopybookInk::Tracing : CopybookInk::Empty;
 }

@@ -3,37 +3,54 @@
 
 #include <QList>
 
-// Rows of a copybook page, shared by the Chinese and the letter and digit
-// copybooks. Every character of the text owns a block of rows in one stream;
-// a page shows the next 15 rows of that stream, so a block may begin at the
-// bottom of one page and go on at the top of the next.
+// The page model that both copybooks share. Every character of the text owns
+// a block of r rows; the blocks follow one another in one stream of rows,
+// and each page shows the next 15 rows of that stream, so a block that does
+// not fit at the foot of a page goes on at the top of the next one. Rows
+// 1 … t of a block are tracing rows, the rest practice rows; the first copy
+// of a block's row 1 can be the model copy. How many copies a row holds and
+// how a copy looks is the tab's own business.
 
-inline constexpr int RowsPerPage = 15;
+inline constexpr int CopybookRowsPerPage = 15;
 
-// Pages needed for `textLength` characters of `rowsPerCharacter` rows each:
-// Ceil(length × rows / 15).
-int copybookPageCount(qsizetype textLength, int rowsPerCharacter);
+// Pages for a text of `length` characters at `rowsPerCharacter` rows each:
+// Ceil(length · r / 15).
+int CopybookPageCount(qsizetype length, int rowsPerCharacter);
 
-// The part of one character's block that a page shows.
-struct PageBlock {
-    int character = 0; // index into the text
-    int firstRow = 1;  // block row shown first, counted from 1 in the whole block
-    int rows = 0;      // rows of the block on this page
-    int pageRow = 1;   // page row (1 to 15) that shows `firstRow`
+// Page 0 and below show page 1.
+int usableCopybookPage(int page);
 
-    // Begun on an earlier page: its first row here carries no model copy.
-    bool continued() const { return firstRow > 1; }
-    friend bool operator==(const PageBlock&, const PageBlock&) = default;
+// The characters of page `page` (from 1): indices first … end - 1 (from 0),
+// and how many rows of the first one's block earlier pages already showed.
+// first >= length when the page has no characters.
+struct CopybookPageCharacters {
+    qsizetype first = 0; // c0
+    qsizetype end = 0;   // c1, exclusive
+    int shownBefore = 0; // off
+    bool operator==(const CopybookPageCharacters&) const = default;
+};
+CopybookPageCharacters copybookPageCharacters(int page, qsizetype length, int rowsPerCharacter);
+
+// One row of a page, as the block it belongs to sees it.
+struct CopybookRow {
+    qsizetype character = 0; // index in the text
+    int blockRow = 1;        // j, from 1 in the whole block, also when continued
+    int pageRow = 1;         // from 1 at the top of the page
+    bool continued = false;  // the block began on an earlier page: no model copy here
+    bool operator==(const CopybookRow&) const = default;
 };
 
-// The blocks on page `page` (from 1), in text order; none past the last page
-// or for a page below 1.
-QList<PageBlock> copybookPageBlocks(qsizetype textLength, int rowsPerCharacter, int page);
+// The rows of page `page` that a block reaches, top to bottom; rows after
+// the last block are not listed (they stay blank).
+QList<CopybookRow> copybookPageRows(int page, qsizetype length, int rowsPerCharacter);
 
-// What a copy in a block shows.
-enum class CopyInk { Empty, Tracing, Model };
+// What one copy of a row shows.
+enum class CopybookInk { Empty, Tracing, Model };
 
-// Copy `copy` (from 0) of block row `blockRow` (from 1): rows up to
-// `tracingRows` are traced; the first copy of row 1 is the model when
-// `showModel` is set, even in a free row.
-CopyInk copyInk(int blockRow, int copy, int tracingRows, bool showModel);
+struct CopybookInkRule {
+    int tracingRows = 1;   // t: rows 1 … t of a block are tracing rows
+    bool modelCopy = true; // "首字范": the first copy of a block's row 1 is the model
+};
+
+// The ink of copy `copy` (from 0) of `row`.
+CopybookInk copybookInk(const CopybookRow& row, int copy, const CopybookInkRule& rule);

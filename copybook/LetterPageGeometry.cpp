@@ -14,13 +14,18 @@ constexpr int DigitRowGap = 9;
 
 } // namespace
 
-LetterPageGeometry letterPageGeometry(LetterPageType type, const PageSurface& surface,
+int letterGlyphSize(LetterPageType type, double screenPointsPerPixel) {
+    const int pixels = type == LetterPageType::Letters ? 37 : 59;
+    return truncToInt(pixels * static_cast<long double>(screenPointsPerPixel));
+}
+
+LetterPageGeometry letterPageGeometry(LetterPageType type, QSizeF pagePoints,
                                       double screenPointsPerPixel, qreal gridInset) {
-    const long double width = surface.widthInPoints();
-    const long double height = surface.heightInPoints();
+    const long double width = pagePoints.width();
+    const long double height = pagePoints.height();
     LetterPageGeometry geometry;
+    geometry.glyphSize = letterGlyphSize(type, screenPointsPerPixel);
     if (type == LetterPageType::Letters) {
-        geometry.glyphSize = truncToInt(37 * static_cast<long double>(screenPointsPerPixel));
         geometry.copiesPerRow = LetterCopies;
         geometry.copyStep = geometry.glyphSize + CellMargin;
         geometry.left = truncToInt((width - LetterCopies * geometry.copyStep) / 2);
@@ -30,7 +35,6 @@ LetterPageGeometry letterPageGeometry(LetterPageType type, const PageSurface& su
         geometry.pageNumberOrigin = QPoint(truncToInt(width) - 50, truncToInt(height) - 45);
         geometry.gridLineEnd = qreal(width - geometry.left - gridInset);
     } else {
-        geometry.glyphSize = truncToInt(59 * static_cast<long double>(screenPointsPerPixel));
         geometry.copiesPerRow = DigitCopies;
         geometry.copyStep = geometry.glyphSize;
         geometry.left = truncToInt((width - DigitCopies * geometry.glyphSize) / 2);

@@ -13,6 +13,7 @@ PACKAGES=(
     fonts-noto-cjk
     xvfb xauth
     pulseaudio pulseaudio-utils sox
+    poppler-utils cups printer-driver-cups-pdf
 )
 
 install_missing_packages() {

@@ -47,3 +47,9 @@ QStringList RadioGroup::items() const {
         texts << button->text();
     return texts;
 }
+
+void RadioGroup::packTightly() {
+    auto* grid = static_cast<QGridLayout*>(layout());
+    grid->setContentsMargins(2, 0, 0, 0);
+    grid->setHorizontalSpacing(0);
+}

@@ -1,62 +1,58 @@
 // SPDX-License-Identifier: MIT
 #include "ui/UpDown.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
+namespace {
+
+QToolButton* makeArrow(QWidget* parent, Qt::ArrowType arrow, const char* name) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setArrowType(arrow);
+    button->setAutoRepeat(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    button->setFixedWidth(16);
+    return button;
+}
+
+} // namespace
+
 UpDown::UpDown(QWidget* parent)
-    : QWidget(parent), m_up(new QToolButton(this)), m_down(new QToolButton(this)) {
+    : QWidget(parent), m_up(makeArrow(this, Qt::UpArrow, "up")),
+      m_down(makeArrow(this, Qt::DownArrow, "down")) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    for (QToolButton* button : {m_up, m_down}) {
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        button->setAutoRepeat(true);
-        button->setFocusPolicy(Qt::NoFocus);
-        layout->addWidget(button);
-    }
-    m_up->setArrowType(Qt::UpArrow);
-    m_down->setArrowType(Qt::DownArrow);
-    connect(m_up, &QToolButton::clicked, this, [this] { stepBy(1); });
-    connect(m_down, &QToolButton::clicked, this, [this] { stepBy(-1); });
+    layout->addWidget(m_up);
+    layout->addWidget(m_down);
+    connect(m_up, &QToolButton::clicked, this, [this] { step(1); });
+    connect(m_down, &QToolButton::clicked, this, [this] { step(-1); });
 }
 
-void UpDown::setBuddy(QLineEdit* edit) {
-    if (m_buddy)
-        m_buddy->removeEventFilter(this);
-    m_buddy = edit;
-    if (m_buddy)
-        m_buddy->installEventFilter(this);
+void UpDown::setAssociate(QLineEdit* field) {
+    m_field = field;
 }
 
-void UpDown::setRange(int minimum, int maximum) {
+void UpDown::setMinimum(int minimum) {
     m_minimum = minimum;
-    m_maximum = std::max(minimum, maximum);
-    m_position = std::clamp(m_position, m_minimum, m_maximum);
+    m_maximum = std::max(m_maximum, minimum);
 }
 
-void UpDown::stepBy(int steps) {
-    if (m_buddy) {
-        bool isNumber = false;
-        const int typed = m_buddy->text().toInt(&isNumber);
-        if (isNumber)
-            m_position = std::clamp(typed, m_minimum, m_maximum);
-    }
-    m_position = std::clamp(qint64(m_position) + steps, qint64(m_minimum), qint64(m_maximum));
-    if (m_buddy && m_buddy->text() != QString::number(m_position))
-        m_buddy->setText(QString::number(m_position));
+void UpDown::setMaximum(int maximum) {
+    m_maximum = std::max(maximum, m_minimum);
 }
 
-bool UpDown::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_buddy && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Up || key == Qt::Key_Down) {
-            stepBy(key == Qt::Key_Up ? 1 : -1);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
+void UpDown::step(int direction) {
+    if (!m_field)
+        return;
+    bool ok = false;
+    const qint64 value = m_field->text().toLongLong(&ok);
+    const qint64 stepped = ok ? value + direction : m_minimum;
+    const int next = int(std::clamp<qint64>(stepped, m_minimum, m_maximum));
+    if (!ok || next != value)
+        m_field->setText(QString::number(next));
 }

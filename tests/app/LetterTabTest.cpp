@@ -212,14 +212,13 @@ TEST_F(LetterTab, PageBoxBeforeAnyCountCountsFirst) {
 TEST_F(LetterTab, UpDownStepsThePageWithinTheCount) {
     form.cbb11->setCurrentIndex(14); // "15行": 52 pages
     form.cbb11->setCurrentIndex(2);  // back to "3行": 11 pages
-    form.ud2->stepBy(1);
+    form.ud2->step(1);
     EXPECT_EQ(form.edt5->text(), QStringLiteral("2"));
     EXPECT_EQ(form.state().LetterTabPage, 2);
     form.edt5->setText(QStringLiteral("11"));
-    form.ud2->stepBy(1);
+    form.ud2->step(1);
     EXPECT_EQ(form.edt5->text(), QStringLiteral("11"));
-    form.edt5->setFocus();
-    QTest::keyClick(form.edt5, Qt::Key_Down);
+    form.ud2->step(-1);
     EXPECT_EQ(form.state().LetterTabPage, 10);
 }
 

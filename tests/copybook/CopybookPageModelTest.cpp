@@ -1,179 +1,132 @@
 // SPDX-License-Identifier: MIT
 #include "copybook/CopybookPageModel.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace {
 
-const QString Letters = QStringLiteral("AaBbCcDdEeFfGgHhIiJjKkLlMmNnOoPpQqRrSsTtUuVvWwXxYyZz");
-
-struct PageCase {
-    const char* name;
-    QString text;
-    int rowsPerCharacter;
-    int page;
-    QString characters;      // the characters on the page, in order
-    QList<PageBlock> blocks; // their rows
-};
-
-void PrintTo(const PageCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-QString charactersOf(const QString& text, const QList<PageBlock>& blocks) {
-    QString characters;
-    for (const PageBlock& block : blocks)
-        characters += text.at(block.character);
-    return characters;
-}
-
-class PageBlocks : public ::testing::TestWithParam<PageCase> {};
-
-TEST_P(PageBlocks, HoldTheCharactersAndRowsOfThePage) {
-    const PageCase& c = GetParam();
-    const QList<PageBlock> blocks = copybookPageBlocks(c.text.size(), c.rowsPerCharacter, c.page);
-    EXPECT_EQ(charactersOf(c.text, blocks), c.characters);
-    EXPECT_EQ(blocks, c.blocks);
-}
-
-// {character, first block row, rows on the page, page row}
-INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples, PageBlocks,
-    ::testing::Values(
-        PageCase{"letters_3_rows_page_1",
-                 Letters,
-                 3,
-                 1,
-                 QStringLiteral("AaBbC"),
-                 {{0, 1, 3, 1}, {1, 1, 3, 4}, {2, 1, 3, 7}, {3, 1, 3, 10}, {4, 1, 3, 13}}},
-        PageCase{"letters_3_rows_page_2",
-                 Letters,
-                 3,
-                 2,
-                 QStringLiteral("cDdEe"),
-                 {{5, 1, 3, 1}, {6, 1, 3, 4}, {7, 1, 3, 7}, {8, 1, 3, 10}, {9, 1, 3, 13}}},
-        // The last page: rows 7 to 15 hold nothing.
-        PageCase{"letters_3_rows_page_11",
-                 Letters,
-                 3,
-                 11,
-                 QStringLiteral("Zz"),
-                 {{50, 1, 3, 1}, {51, 1, 3, 4}}},
-        // "b" has three rows on page 1 and its fourth on page 2.
-        PageCase{"letters_4_rows_page_1",
-                 Letters,
-                 4,
-                 1,
-                 QStringLiteral("AaBb"),
-                 {{0, 1, 4, 1}, {1, 1, 4, 5}, {2, 1, 4, 9}, {3, 1, 3, 13}}},
-        PageCase{"letters_4_rows_page_2",
-                 Letters,
-                 4,
-                 2,
-                 QStringLiteral("bCcDd"),
-                 {{3, 4, 1, 1}, {4, 1, 4, 2}, {5, 1, 4, 6}, {6, 1, 4, 10}, {7, 1, 2, 14}}},
-        PageCase{"digits_3_rows_page_2",
-                 QStringLiteral("0123456789"),
-                 3,
-                 2,
-                 QStringLiteral("56789"),
-                 {{5, 1, 3, 1}, {6, 1, 3, 4}, {7, 1, 3, 7}, {8, 1, 3, 10}, {9, 1, 3, 13}}},
-        PageCase{"four_digits_use_rows_1_to_12",
-                 QStringLiteral("1234"),
-                 3,
-                 1,
-                 QStringLiteral("1234"),
-                 {{0, 1, 3, 1}, {1, 1, 3, 4}, {2, 1, 3, 7}, {3, 1, 3, 10}}},
-        // The eighth character's second row opens page 2 without its model.
-        PageCase{"two_rows_page_2",
-                 Letters,
-                 2,
-                 2,
-                 QStringLiteral("dEeFfGgH"),
-                 {{7, 2, 1, 1},
-                  {8, 1, 2, 2},
-                  {9, 1, 2, 4},
-                  {10, 1, 2, 6},
-                  {11, 1, 2, 8},
-                  {12, 1, 2, 10},
-                  {13, 1, 2, 12},
-                  {14, 1, 2, 14}}},
-        PageCase{"fifteen_rows_one_character_a_page",
-                 Letters,
-                 15,
-                 7,
-                 QStringLiteral("D"),
-                 {{6, 1, 15, 1}}},
-        PageCase{"one_row_fifteen_characters",
-                 Letters,
-                 1,
-                 4,
-                 Letters.mid(45, 7),
-                 {{45, 1, 1, 1},
-                  {46, 1, 1, 2},
-                  {47, 1, 1, 3},
-                  {48, 1, 1, 4},
-                  {49, 1, 1, 5},
-                  {50, 1, 1, 6},
-                  {51, 1, 1, 7}}},
-        PageCase{"page_past_the_end_is_empty", Letters, 3, 12, QString(), {}},
-        PageCase{"page_0_is_empty", Letters, 3, 0, QString(), {}},
-        PageCase{"far_page_does_not_overflow", Letters, 3, 2147483647, QString(), {}}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
-
-struct CountCase {
+struct PageCountCase {
     const char* name;
     qsizetype length;
-    int rowsPerCharacter;
+    int rows;
     int pages;
 };
 
-class PageCount : public ::testing::TestWithParam<CountCase> {};
+class PageCount : public testing::TestWithParam<PageCountCase> {};
 
-TEST_P(PageCount, RoundsTheRowsUpToWholePages) {
-    const CountCase& c = GetParam();
-    EXPECT_EQ(copybookPageCount(c.length, c.rowsPerCharacter), c.pages);
+TEST_P(PageCount, IsTheRowsOfAllBlocksOverFifteenRoundedUp) {
+    EXPECT_EQ(CopybookPageCount(GetParam().length, GetParam().rows), GetParam().pages);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples, PageCount,
-    ::testing::Values(CountCase{"letters_3_rows", 52, 3, 11},
-                      CountCase{"letters_4_rows", 52, 4, 14}, CountCase{"digits_3_rows", 10, 3, 2},
-                      CountCase{"chinese_33_3_rows", 33, 3, 7},
-                      CountCase{"exactly_one_page", 5, 3, 1}, CountCase{"one_row_more", 16, 1, 2},
-                      CountCase{"fifteen_rows", 33, 15, 33}, CountCase{"empty_text", 0, 3, 0}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+    Copybook, PageCount,
+    testing::Values(PageCountCase{"default_text_at_three_rows", 33, 3, 7},
+                    PageCountCase{"fifteen_rows_one_page_per_character", 33, 15, 33},
+                    PageCountCase{"two_rows", 33, 2, 5},        // 66 rows
+                    PageCountCase{"exactly_one_page", 5, 3, 1}, // 15 rows, not 2 pages
+                    PageCountCase{"one_character_one_row", 1, 1, 1},
+                    PageCountCase{"empty_text", 0, 3, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct CharactersCase {
+    const char* name;
+    int page;
+    qsizetype length;
+    int rows;
+    CopybookPageCharacters expected;
+};
+
+class PageCharacters : public testing::TestWithParam<CharactersCase> {};
+
+TEST_P(PageCharacters, FollowTheStreamOfRows) {
+    const CharactersCase& c = GetParam();
+    const CopybookPageCharacters got = copybookPageCharacters(c.page, c.length, c.rows);
+    EXPECT_EQ(got.first, c.expected.first);
+    EXPECT_EQ(got.end, c.expected.end);
+    EXPECT_EQ(got.shownBefore, c.expected.shownBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Copybook, PageCharacters,
+    testing::Values(CharactersCase{"page_1_at_three_rows", 1, 33, 3, {0, 5, 0}},
+                    CharactersCase{"page_7_holds_characters_31_to_33", 7, 33, 3, {30, 33, 0}},
+                    CharactersCase{"page_1_at_two_rows_ends_in_character_8", 1, 33, 2, {0, 8, 0}},
+                    // Character 8 (index 7) goes on from page 1 with one row already shown.
+                    CharactersCase{
+                        "page_2_at_two_rows_continues_character_8", 2, 33, 2, {7, 15, 1}},
+                    CharactersCase{"page_2_at_fifteen_rows", 2, 33, 15, {1, 2, 0}},
+                    CharactersCase{"page_past_the_end", 9, 33, 3, {40, 33, 0}},
+                    CharactersCase{"page_0_shows_page_1", 0, 33, 3, {0, 5, 0}},
+                    CharactersCase{"negative_page_shows_page_1", -4, 33, 3, {0, 5, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CopybookPageRows, LastPageOfTheDefaultTextFillsRowsOneToNine) {
+    const QList<CopybookRow> rows = copybookPageRows(7, 33, 3);
+    ASSERT_EQ(rows.size(), 9); // rows 10 to 15 stay blank
+    for (int i = 0; i < 9; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows[i], (CopybookRow{30 + i / 3, i % 3 + 1, i + 1, false}));
+    }
+}
+
+TEST(CopybookPageRows, BlockCutAtTheFootOfAPageGoesOnWithoutItsModel) {
+    const QList<CopybookRow> first = copybookPageRows(1, 33, 2);
+    ASSERT_EQ(first.size(), 15);
+    EXPECT_EQ(first.last(), (CopybookRow{7, 1, 15, false}));
+    const QList<CopybookRow> second = copybookPageRows(2, 33, 2);
+    ASSERT_EQ(second.size(), 15);
+    EXPECT_EQ(second.first(), (CopybookRow{7, 2, 1, true}));
+    EXPECT_EQ(second[1], (CopybookRow{8, 1, 2, false}));
+    EXPECT_EQ(second.last(), (CopybookRow{14, 2, 15, false}));
+}
+
+TEST(CopybookPageRows, FifteenRowsGiveOneWholeBlockPerPage) {
+    const QList<CopybookRow> rows = copybookPageRows(3, 33, 15);
+    ASSERT_EQ(rows.size(), 15);
+    EXPECT_EQ(rows.first(), (CopybookRow{2, 1, 1, false}));
+    EXPECT_EQ(rows.last(), (CopybookRow{2, 15, 15, false}));
+}
+
+TEST(CopybookPageRows, PagePastTheEndHasNoRows) {
+    EXPECT_TRUE(copybookPageRows(8, 33, 3).isEmpty());
+    // A page number as large as the page field takes neither overflows nor wraps.
+    EXPECT_TRUE(copybookPageRows(INT_MAX, 33, 3).isEmpty());
+    EXPECT_GE(copybookPageCharacters(INT_MAX, 33, 3).first, 33);
+}
 
 struct InkCase {
     const char* name;
-    int blockRow;
+    CopybookRow row;
     int copy;
-    int tracingRows;
-    bool showModel;
-    CopyInk ink;
+    CopybookInkRule rule;
+    CopybookInk expected;
 };
 
-class CopyInks : public ::testing::TestWithParam<InkCase> {};
+class Ink : public testing::TestWithParam<InkCase> {};
 
-TEST_P(CopyInks, FollowTheRowAndTheModelSetting) {
-    const InkCase& c = GetParam();
-    EXPECT_EQ(copyInk(c.blockRow, c.copy, c.tracingRows, c.showModel), c.ink);
+TEST_P(Ink, FollowsTheRowKindAndTheModelCopy) {
+    EXPECT_EQ(copybookInk(GetParam().row, GetParam().copy, GetParam().rule), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, CopyInks,
-    ::testing::Values(InkCase{"model_in_tracing_row", 1, 0, 1, true, CopyInk::Model},
-                      InkCase{"no_model_traces", 1, 0, 1, false, CopyInk::Tracing},
-                      InkCase{"tracing_copy", 1, 5, 1, true, CopyInk::Tracing},
-                      InkCase{"model_in_free_row", 1, 0, 0, true, CopyInk::Model},
-                      InkCase{"no_model_free_row_empty", 1, 0, 0, false, CopyInk::Empty},
-                      InkCase{"free_row_copy", 1, 3, 0, true, CopyInk::Empty},
-                      InkCase{"second_row_free", 2, 0, 1, true, CopyInk::Empty},
-                      InkCase{"second_row_traced", 2, 0, 2, true, CopyInk::Tracing},
-                      // "描红" at least "每个字": every row is traced.
-                      InkCase{"tracing_beyond_rows", 15, 13, 15, true, CopyInk::Tracing},
-                      // The last row of a continued block has no model.
-                      InkCase{"continued_free_row", 4, 0, 2, true, CopyInk::Empty}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+    Copybook, Ink,
+    testing::Values(
+        InkCase{"model_cell", {0, 1, 1, false}, 0, {1, true}, CopybookInk::Model},
+        InkCase{"rest_of_first_row_traces", {0, 1, 1, false}, 1, {1, true}, CopybookInk::Tracing},
+        InkCase{"practice_row_is_empty", {0, 2, 2, false}, 0, {1, true}, CopybookInk::Empty},
+        InkCase{
+            "no_model_first_cell_traces", {0, 1, 1, false}, 0, {1, false}, CopybookInk::Tracing},
+        // 4 rows and 6 tracing rows: every row of the block traces.
+        InkCase{"tracing_beyond_the_block", {0, 4, 4, false}, 11, {6, true}, CopybookInk::Tracing},
+        InkCase{
+            "no_tracing_no_model_is_empty", {0, 1, 1, false}, 0, {0, false}, CopybookInk::Empty},
+        InkCase{"no_tracing_keeps_the_model", {0, 1, 1, false}, 0, {0, true}, CopybookInk::Model},
+        InkCase{"no_tracing_other_cells_empty", {0, 1, 1, false}, 5, {0, true}, CopybookInk::Empty},
+        // The continued part of a block: row 2 on the new page, no model copy.
+        InkCase{
+            "continued_row_first_cell_traces", {7, 2, 1, true}, 0, {2, true}, CopybookInk::Tracing},
+        InkCase{"continued_practice_row_empty", {7, 2, 1, true}, 0, {1, true}, CopybookInk::Empty}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,18 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "copybook/LetterPageGeometry.h"
 
+#include "copybook/CopybookPages.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr PageSurface Preview{794, 1123, 0.75L};
-constexpr PageSurface Page300{2480, 3508, 0.24L};
-constexpr PageSurface Page600{4961, 7016, 0.12L};
+// 794 × 1123 pixels of 0.75 points.
+const QSizeF Preview(595.5, 842.25);
+const QSizeF Page300 = copybookPagePoints(PictureResolution::Dpi300);
+const QSizeF Page600 = copybookPagePoints(PictureResolution::Dpi600);
 
 struct GeometryCase {
     const char* name;
     LetterPageType type;
-    PageSurface surface;
+    QSizeF pagePoints;
     double screenPointsPerPixel;
     qreal gridInset;
     int glyphSize, left, top, rowPitch, copyStep;
@@ -30,7 +33,7 @@ class Geometry : public ::testing::TestWithParam<GeometryCase> {};
 TEST_P(Geometry, MatchesTheWorkedExample) {
     const GeometryCase& c = GetParam();
     const LetterPageGeometry g =
-        letterPageGeometry(c.type, c.surface, c.screenPointsPerPixel, c.gridInset);
+        letterPageGeometry(c.type, c.pagePoints, c.screenPointsPerPixel, c.gridInset);
     EXPECT_EQ(g.glyphSize, c.glyphSize);
     EXPECT_EQ(g.left, c.left);
     EXPECT_EQ(g.top, c.top);
@@ -130,8 +133,8 @@ INSTANTIATE_TEST_SUITE_P(At96DotsPerInch, Geometry,
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(DigitCells, CentreLinesCrossInTheMiddleOfEachCell) {
-    for (const PageSurface& surface : {Preview, Page300}) {
-        const LetterPageGeometry g = letterPageGeometry(LetterPageType::Digits, surface, 0.75);
+    for (const QSizeF& pagePoints : {Preview, Page300}) {
+        const LetterPageGeometry g = letterPageGeometry(LetterPageType::Digits, pagePoints, 0.75);
         EXPECT_EQ(digitCellCentre(g, 0, 1), QPoint(55, 47));
         EXPECT_EQ(digitCellCentre(g, 11, 1), QPoint(55 + 11 * 44, 47));
         EXPECT_EQ(digitCellCentre(g, 0, 15), QPoint(55, 47 + 14 * 53));

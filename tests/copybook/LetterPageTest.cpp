@@ -12,7 +12,7 @@
 namespace {
 
 const QString Letters = QStringLiteral("AaBbCcDdEeFfGgHhIiJjKkLlMmNnOoPpQqRrSsTtUuVvWwXxYyZz");
-constexpr PageSurface Preview{794, 1123, 0.75L};
+constexpr long double PreviewPointsPerPixel = 0.75L;
 
 const PrivateFonts& letterFont() {
     static const PrivateFonts fonts = [] {
@@ -31,19 +31,15 @@ LetterPageSettings settingsFor(LetterPageType type, const QString& text) {
     settings.modelColor = QColor(255, 0, 0);
     settings.tracingColor = QColor(0, 0, 255);
     settings.gridColor = QColor(0, 255, 0);
-    settings.fonts = &letterFont();
     return settings;
 }
 
-QImage drawPage(const LetterPageSettings& settings, int page, const PageSurface& surface = Preview,
-                qreal gridInset = 0) {
-    QImage picture(surface.width, surface.height, QImage::Format_RGB32);
+// The page as the preview shows it, on a white 794 × 1123 screen image.
+QImage drawPage(const LetterPageSettings& settings, int page) {
+    QImage picture(794, 1123, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::white);
-    QPainter painter(&picture);
-    if (settings.type == LetterPageType::Letters)
-        DrawLetterPage(painter, surface, gridInset, page, settings);
-    else
-        DrawDigitPage(painter, surface, page, settings);
+    DrawCopybookPreview(picture, LetterPages(settings, letterFont(), 0, {page}), page, 0.75,
+                        96.0 / 72.0);
     return picture;
 }
 
@@ -74,9 +70,10 @@ int inkPixels(const QImage& picture, const QRectF& area, Ink ink, long double po
 }
 
 // The room of copy `copy` of page row `row` on a letter page (L 38, T 33,
-// 37 points per copy, 52 per row), with the glyph's whole height.
+// 37 points per copy, 52 per row), from above the top line to below the
+// fourth.
 QRectF letterCopy(int copy, int row) {
-    return QRectF(38 + copy * 37, 33 + (row - 1) * 52 - 4, 37, 50);
+    return QRectF(38 + copy * 37, 33 + (row - 1) * 52 - 4, 37, 38);
 }
 
 // A digit cell (L 33, T 25, side 44, 53 per row), without its border.
@@ -85,7 +82,7 @@ QRectF digitCell(int copy, int row) {
 }
 
 int inkIn(const QImage& page, const QRectF& area, Ink ink) {
-    return inkPixels(page, area, ink, Preview.pointsPerPixel);
+    return inkPixels(page, area, ink, PreviewPointsPerPixel);
 }
 
 TEST(LetterPage, ModelCopyOnlyFirstInTheCharactersFirstRow) {
@@ -172,13 +169,40 @@ TEST(LetterPage, GridLinesStopShortByTheInsetInPageFiles) {
     const QImage preview = drawPage(settings, 1);
     EXPECT_GT(inkIn(preview, QRectF(554, 30, 3, 6), Ink::Grid), 0);
 
-    constexpr PageSurface page300{2480, 3508, 0.24L};
-    const QImage file = drawPage(settings, 1, page300, 5);
+    const QImage file = RenderCopybookPage(LetterPages(settings, letterFont(), PageFileGridInset),
+                                           1, PictureType::Jpg, PictureResolution::Dpi300);
     EXPECT_EQ(file.size(), QSize(2480, 3508));
     EXPECT_GT(inkPixels(file, QRectF(548, 30, 3, 6), Ink::Grid, 0.24L), 0);
     EXPECT_EQ(inkPixels(file, QRectF(553, 0, 42, 792), Ink::Grid, 0.24L), 0);
     // The same model copy in the same place, drawn finer.
     EXPECT_GT(inkPixels(file, letterCopy(0, 1), Ink::Model, 0.24L), 200);
+}
+
+// The lowest and highest pixel rows, in points, where the model colour shows
+// in `area`.
+std::pair<qreal, qreal> modelInkRows(const QImage& page, const QRectF& area) {
+    qreal top = 1e9, bottom = -1;
+    for (qreal y = area.top(); y < area.bottom(); y += 0.75)
+        if (inkIn(page, QRectF(area.left(), y, area.width(), 0.75), Ink::Model) > 0) {
+            top = std::min(top, y);
+            bottom = std::max(bottom, y + 0.75);
+        }
+    return {top, bottom};
+}
+
+// A child writes on the third line: capitals reach from it to the top line.
+TEST(LetterPage, LettersStandOnTheThirdLine) {
+    const QImage page = drawPage(settingsFor(LetterPageType::Letters, QStringLiteral("H")), 1);
+    const auto [top, bottom] = modelInkRows(page, letterCopy(0, 1));
+    EXPECT_NEAR(bottom, 33 + 20, 1.5);
+    EXPECT_NEAR(top, 33, 1.5);
+}
+
+TEST(DigitPage, DigitsStayInsideTheirCells) {
+    const QImage page = drawPage(settingsFor(LetterPageType::Digits, QStringLiteral("0")), 1);
+    const auto [top, bottom] = modelInkRows(page, QRectF(33, 0, 44, 120));
+    EXPECT_GT(top, 25);
+    EXPECT_LT(bottom, 25 + 44);
 }
 
 TEST(DigitPage, CellsOnlyInRowsThatACharacterUses) {

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <deque>
+#include <functional>
 
 // Answers every dialog from a script and records what the program asked.
 // Install with ScopedDialogs so no test ever blocks on a real dialog.
@@ -18,6 +19,9 @@ public:
     std::deque<std::optional<QString>> folders;
     std::deque<bool> printAnswers; // default cancel when empty
     int printCalls = 0;
+    // Set up the printer as the user would in the dialog, for example to
+    // write a PDF file; runs before the answer is taken.
+    std::function<void(QPrinter&)> preparePrinter;
 
     void message(QWidget*, const QString& text) override { messages << text; }
     Answer question(QWidget*, const QString& text) override {
@@ -34,8 +38,10 @@ public:
     std::optional<QString> chooseFolder(QWidget*, const QString&, const QString&) override {
         return take(folders, std::optional<QString>{});
     }
-    bool print(QWidget*, QPrinter&) override {
+    bool print(QWidget*, QPrinter& printer) override {
         ++printCalls;
+        if (preparePrinter)
+            preparePrinter(printer);
         return take(printAnswers, false);
     }
 

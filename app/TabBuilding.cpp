@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: MIT
+#include "app/TabBuilding.h"
+
+#include "ui/ColorSwatch.h"
+#include "ui/Controls.h"
+#include "ui/RadioGroup.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+QStringList numbers(int from, int to, const QString& suffix) {
+    QStringList items;
+    for (int i = from; i <= to; ++i)
+        items << QString::number(i) + suffix;
+    return items;
+}
+
+QComboBox* makeList(QWidget* parent, const char* name, const QStringList& items, int index) {
+    auto* list = makeControl<QComboBox>(parent, name);
+    list->addItems(items);
+    list->setCurrentIndex(index);
+    return list;
+}
+
+QComboBox* makeNumberBox(QWidget* parent, const char* name, const QStringList& items,
+                         const QString& text) {
+    QComboBox* box = makeList(parent, name, items, int(items.indexOf(text)));
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
+    box->setMinimumContentsLength(3);
+    return box;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
+    auto* button = makeControl<QPushButton>(parent, name, caption);
+    button->setFixedWidth(button->fontMetrics().horizontalAdvance(caption) + 28);
+    return button;
+}
+
+ColorSwatch* makeSwatch(QWidget* parent, const char* name, QLabel* label, const QColor& color,
+                        const QString& hint) {
+    auto* swatch = makeControl<ColorSwatch>(parent, name, color);
+    label->setBuddy(swatch);
+    swatch->setToolTip(hint);
+    label->setToolTip(hint);
+    return swatch;
+}
+
+QGroupBox* makeGroup(QWidget* parent, const char* name, const QString& caption) {
+    return makeControl<QGroupBox>(parent, name, caption);
+}
+
+QGridLayout* formColumn(QWidget* owner) {
+    auto* grid = new QGridLayout(owner);
+    grid->setContentsMargins(6, 4, 6, 4);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(6);
+    return grid;
+}
+
+GridGroup makeGridGroup(QWidget* parent, const GridGroupNames& names) {
+    GridGroup made;
+    made.group = makeGroup(parent, names.group, QStringLiteral("装饰边框"));
+    QGridLayout* grid = formColumn(made.group);
+    made.style =
+        makeList(made.group, names.style,
+                 {QStringLiteral("无"), QStringLiteral("田字格"), QStringLiteral("米字格")}, 1);
+    made.lineStyle = makeList(
+        made.group, names.lineStyle,
+        {QStringLiteral("外实里虚"), QStringLiteral("外实里实"), QStringLiteral("外虚里虚")}, 0);
+    made.label = makeControl<QLabel>(made.group, names.label, QStringLiteral("框颜色："));
+    made.colour = makeSwatch(made.group, names.colour, made.label, QColor(0x80, 0x80, 0x00));
+    grid->addWidget(made.style, 0, 0);
+    grid->addWidget(made.lineStyle, 0, 1);
+    grid->addWidget(made.label, 1, 0, Qt::AlignRight);
+    grid->addWidget(made.colour, 1, 1);
+    grid->setRowStretch(2, 1);
+    return made;
+}
+
+SaveGroup makeSaveGroup(QWidget* parent, const SaveGroupNames& names, const QString& caption) {
+    SaveGroup made;
+    made.group = makeGroup(parent, names.group, caption);
+    QGridLayout* grid = formColumn(made.group);
+    made.type = makeControl<RadioGroup>(
+        made.group, names.type, QStringLiteral("图片类型"),
+        QStringList{QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("png")}, 3,
+        RadioGroup::Caption::Beside);
+    made.type->setItemIndex(1);
+    made.resolution = makeControl<RadioGroup>(
+        made.group, names.resolution, QStringLiteral("分辨率dpi"),
+        QStringList{QStringLiteral("96"), QStringLiteral("300"), QStringLiteral("600")}, 3,
+        RadioGroup::Caption::Beside);
+    made.resolution->setItemIndex(1);
+    made.save = makeControl<QPushButton>(made.group, names.save, QStringLiteral("保存"));
+    made.save->setToolTip(QStringLiteral("把笔顺保存为图片"));
+    made.save->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    grid->setContentsMargins(4, 0, 4, 2);
+    grid->addWidget(made.type, 0, 0);
+    grid->addWidget(made.resolution, 1, 0);
+    grid->addWidget(made.save, 0, 1, 2, 1);
+    return made;
+}

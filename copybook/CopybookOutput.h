@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "copybook/CopybookPageFiles.h"
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+// The picture type and resolution of a tab's "保存" group.
+struct CopybookPictureFormat {
+    PictureType type = PictureType::Jpg;
+    PictureResolution resolution = PictureResolution::Dpi300;
+};
+
+// Makes the progress shown while pages are written; the program shows a
+// CopybookProgressDialog, tests can script one that cancels.
+using MakePageProgress = std::function<std::unique_ptr<PageProgress>(QWidget* parent)>;
+MakePageProgress progressDialogs(const QString& label);
+
+// "保存" of a copybook tab: asks for a folder with ChooseFolder, starting at
+// `lastChosenFolder` (which takes the chosen folder); cancelled, it does
+// nothing more. Otherwise writes every page as 1.jpg, 2.jpg, … into it,
+// with progress, and tells the user "暂时不能读取笔画数据！" once when some
+// character had no stroke data, then "保存完毕！", or the path and the
+// reason of the page that could not be written. True when every page was
+// written.
+bool SaveCopybookPages(
+    QWidget* parent, QString& lastChosenFolder, const CopybookPages& pages,
+    CopybookPictureFormat format,
+    const MakePageProgress& makeProgress = progressDialogs(QStringLiteral("正在保存字帖")));
+
+// What a print run needs besides the pages.
+struct CopybookPrintJob {
+    QWidget* printButton = nullptr; // disabled while the run lasts
+    QWidget* saveGroup = nullptr;   // likewise, so no save starts meanwhile
+    CopybookPictureFormat format;   // of the page pictures
+    QString title;                  // the print job's name: "语文汉字字帖", …
+    QString tempPicDir;             // the temporary page folder, ending in a separator
+};
+
+// "打印" of a copybook tab: renders every page into `job.tempPicDir` (with
+// progress; the user may cancel), lists the files in `printPageFiles`,
+// then opens the print dialog for an A4 printer and prints one sheet per
+// page picture, centred and fitted keeping its proportions. A page that
+// cannot be written stops the run with that message and nothing is
+// printed. The print button and the save group are enabled again at the
+// end, also when the user cancels. True when the pages went to the printer.
+bool PrintCopybookPages(
+    QWidget* parent, const CopybookPrintJob& job, const CopybookPages& pages,
+    QStringList& printPageFiles,
+    const MakePageProgress& makeProgress = progressDialogs(QStringLiteral("正在准备打印")));
+
+QString copybookSavedMessage(); // "保存完毕！"
