@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -22,15 +23,46 @@ struct Mailbox {
     std::map<int, PageResult> finished; // by page
 };
 
+// The page bitmaps of one run, handed on from page to page: a fresh bitmap
+// (35 MB at 300 dpi) costs more in page faults than drawing and encoding
+// its page together. It holds at most one bitmap per worker and frees them
+// with the run.
+class BitmapShelf {
+public:
+    QImage take(PictureType type, PictureResolution resolution) {
+        {
+            const std::lock_guard lock(m_mutex);
+            if (!m_free.empty()) {
+                QImage image = std::move(m_free.back());
+                m_free.pop_back();
+                image.fill(type == PictureType::Png ? Qt::transparent : Qt::white);
+                return image;
+            }
+        }
+        const QSize pixels = copybookPagePixels(resolution);
+        return NewPictureBitmap(pixels.width(), pixels.height(), resolution, type);
+    }
+    void giveBack(QImage image) {
+        const std::lock_guard lock(m_mutex);
+        m_free.push_back(std::move(image));
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<QImage> m_free;
+};
+
 PageResult writePage(const CopybookPages& pages, int page, const QString& path, PictureType type,
-                     PictureResolution resolution) {
+                     PictureResolution resolution, BitmapShelf& shelf) {
     PageResult result;
-    const QImage image = RenderCopybookPage(pages, page, type, resolution, &result.complete);
+    QImage image = shelf.take(type, resolution);
     if (image.isNull()) {
         result.problem = QStringLiteral("内存不足，无法生成页面图片");
         return result;
     }
+    result.complete = DrawCopybookPageBitmap(image, pages, page, resolution);
     result.problem = SavePictureFile(image, path, type);
+    shelf.giveBack(std::move(image));
     return result;
 }
 
@@ -50,6 +82,7 @@ PageFilesRun writeCopybookPageFiles(const CopybookPages& pages, const QString& f
     progress.setPagesDone(0, total);
 
     auto mailbox = std::make_shared<Mailbox>();
+    auto shelf = std::make_shared<BitmapShelf>();
     QThreadPool* pool = QThreadPool::globalInstance();
     const int workers = std::max(1, pool->maxThreadCount());
     int nextPage = 1;
@@ -67,8 +100,8 @@ PageFilesRun writeCopybookPageFiles(const CopybookPages& pages, const QString& f
             const int page = nextPage++;
             const QString path = run.files[page - 1];
             ++inFlight;
-            pool->start([&pages, mailbox, page, path, type, resolution] {
-                PageResult result = writePage(pages, page, path, type, resolution);
+            pool->start([&pages, mailbox, shelf, page, path, type, resolution] {
+                PageResult result = writePage(pages, page, path, type, resolution, *shelf);
                 {
                     const std::lock_guard lock(mailbox->mutex);
                     mailbox->finished.emplace(page, std::move(result));

@@ -39,14 +39,18 @@ QImage RenderCopybookPage(const CopybookPages& pages, int page, PictureType type
     QImage image = NewPictureBitmap(pixels.width(), pixels.height(), resolution, type);
     if (image.isNull())
         return image;
-    QPainter painter(&image);
-    const qreal pixelsPerPoint = qreal(1.0L / copybookPointsPerPixel(resolution));
-    painter.scale(pixelsPerPoint, pixelsPerPoint);
-    const bool drawn = pages.drawPage(painter, page, copybookPagePoints(resolution));
-    painter.end();
+    const bool drawn = DrawCopybookPageBitmap(image, pages, page, resolution);
     if (complete)
         *complete = drawn;
     return image;
+}
+
+bool DrawCopybookPageBitmap(QImage& image, const CopybookPages& pages, int page,
+                            PictureResolution resolution) {
+    QPainter painter(&image);
+    const qreal pixelsPerPoint = qreal(1.0L / copybookPointsPerPixel(resolution));
+    painter.scale(pixelsPerPoint, pixelsPerPoint);
+    return pages.drawPage(painter, page, copybookPagePoints(resolution));
 }
 
 bool DrawCopybookPreview(QImage& image, const CopybookPages& pages, int page, double pointsPerPixel,

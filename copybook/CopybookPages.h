@@ -54,6 +54,12 @@ QSizeF copybookPagePoints(PictureResolution resolution);
 QImage RenderCopybookPage(const CopybookPages& pages, int page, PictureType type,
                           PictureResolution resolution, bool* complete = nullptr);
 
+// Page `page` drawn over `image`, a page bitmap of `resolution` (as made by
+// NewPictureBitmap, or one such bitmap cleared again). Returns what drawPage
+// returned.
+bool DrawCopybookPageBitmap(QImage& image, const CopybookPages& pages, int page,
+                            PictureResolution resolution);
+
 // Page `page` drawn over `image` (a white screen image of the preview's
 // size), whose pixels are `pointsPerPixel` points wide: the page is as many
 // points large as the image at the screen's scale. Returns what drawPage
