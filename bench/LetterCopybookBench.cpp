@@ -31,23 +31,11 @@ LetterPageSettings defaultLetters() {
 }
 
 // What the tab does when a setting changes: gather the page and draw it.
-void BM_LetterPreview(benchmark::State& state) {
-    QImage picture(794, 1123, QImage::Format_ARGB32_Premultiplied);
-    const LetterPageSettings settings = defaultLetters();
-    for (auto _ : state) {
-        picture.fill(Qt::white);
-        const LetterPages pages(settings, letterFont(), 0, {1});
-        DrawCopybookPreview(picture, pages, 1, 0.75, 96.0 / 72.0);
-        benchmark::DoNotOptimize(picture.constBits());
-    }
-}
-BENCHMARK(BM_LetterPreview)->Unit(benchmark::kMillisecond);
-
-void BM_DigitPreview(benchmark::State& state) {
+void BM_Preview(benchmark::State& state, LetterPageType type, const QString& text) {
     QImage picture(794, 1123, QImage::Format_ARGB32_Premultiplied);
     LetterPageSettings settings;
-    settings.type = LetterPageType::Digits;
-    settings.text = QStringLiteral("0123456789");
+    settings.type = type;
+    settings.text = text;
     for (auto _ : state) {
         picture.fill(Qt::white);
         const LetterPages pages(settings, letterFont(), 0, {1});
@@ -55,7 +43,10 @@ void BM_DigitPreview(benchmark::State& state) {
         benchmark::DoNotOptimize(picture.constBits());
     }
 }
-BENCHMARK(BM_DigitPreview)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Preview, Letters, LetterPageType::Letters, Letters)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Preview, Digits, LetterPageType::Digits, QStringLiteral("0123456789"))
+    ->Unit(benchmark::kMillisecond);
 
 // CPU time of the whole process, worker threads included, per iteration:
 // on a loaded machine the wall time says little.
