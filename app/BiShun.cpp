@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPicture>
 #include <QTabWidget>
@@ -44,6 +45,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
     FormCreate();
     qApp->installEventFilter(this);
+    // The copybook tab shows its page count and first page from the start,
+    // as the page field's first change would show them.
+    edt4Change();
 }
 
 TForm1::~TForm1() {
@@ -204,6 +208,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ts2 && event->type() == QEvent::Resize)
         alignTs2Bands();
+    if (watched == edt2 && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+        edt2->selectAll(); // edt2MouseDown
+
     if (event->type() == QEvent::Wheel && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this) {
         const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();

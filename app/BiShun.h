@@ -4,9 +4,11 @@
 #include "app/SharedState.h"
 
 #include <QMainWindow>
+#include <memory>
 
 class ColorSwatch;
 class ImageBox;
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -24,8 +26,10 @@ class ScrollBox;
 class PinyinChart;
 class TForm2;
 class UpDown;
-struct LetterPageSettings;
+struct ChineseCopybookSettings;
 struct CopybookPictureFormat;
+class ChineseCopybookPages;
+struct LetterPageSettings;
 
 // The main window: four tabs over the shared state. Creating it loads the
 // embedded fonts and tables (throws AssetError when one is missing or damaged).
@@ -85,6 +89,17 @@ public Q_SLOTS:
     void btn4Click();  // full-screen window
     void btn69Click(); // batch export
     void btn70Click(); // About
+
+    // Tab ts3 "汉字字帖".
+    void edt2Change();
+    void edt4Change();
+    void rg5Click();
+    void pnl14Click();
+    void pnl15Click();
+    void pnl16Click();
+    void btn71Click(); // the preview command
+    void btn72Click(); // save all pages
+    void btn76Click(); // print all pages
 
     // The letter and digit copybook.
     void btn73Click(); // preview LetterTabPage
@@ -167,7 +182,37 @@ public:
 
     // ts3 "汉字字帖"
     QFrame* pnl12 = nullptr; // settings
-    QFrame* pnl13 = nullptr; // preview
+    QLabel* lbl12 = nullptr;
+    QLineEdit* edt2 = nullptr; // the copybook text
+    QLabel* lbl13 = nullptr;
+    ColorSwatch* pnl14 = nullptr; // model colour
+    QLabel* lbl17 = nullptr;
+    ColorSwatch* pnl16 = nullptr; // tracing colour
+    QGroupBox* grp3 = nullptr;    // "装饰边框"
+    QComboBox* cbb7 = nullptr;    // grid style
+    QComboBox* cbb8 = nullptr;    // grid line style
+    QLabel* lbl14 = nullptr;
+    ColorSwatch* pnl15 = nullptr; // grid colour
+    QLabel* lbl15 = nullptr;
+    QComboBox* cbb9 = nullptr; // rows per character
+    QLabel* lbl16 = nullptr;
+    QComboBox* cbb10 = nullptr;   // tracing rows
+    QCheckBox* chk3 = nullptr;    // "首字范"
+    QCheckBox* chk4 = nullptr;    // "显示页码"
+    RadioGroup* rg4 = nullptr;    // "版面类型", always disabled
+    RadioGroup* rg5 = nullptr;    // "排版"
+    QGroupBox* grp4 = nullptr;    // "保存"
+    RadioGroup* rg6 = nullptr;    // "图片类型"
+    RadioGroup* rg7 = nullptr;    // "分辨率dpi"
+    QPushButton* btn72 = nullptr; // "保存"
+    QPushButton* btn76 = nullptr; // "打印"
+    QLabel* lbl24 = nullptr;      // page count
+    QLabel* lbl25 = nullptr;
+    QLineEdit* edt4 = nullptr; // page shown
+    UpDown* ud1 = nullptr;
+    QLabel* lbl26 = nullptr;
+    QPushButton* btn71 = nullptr; // "预览", hidden
+    QFrame* pnl13 = nullptr;      // preview
     ScrollBox* scrlbx2 = nullptr;
     ImageBox* img2 = nullptr;
 
@@ -218,6 +263,17 @@ private:
     void numberBoxChanged();
     void createTab2();
     void createTab3();
+    QList<QWidget*> createTab3Settings();
+    void createTab3PageField(QBoxLayout* row);
+    void connectTab3();
+    void UpdateCopybookPageCount();
+    void DrawCopybookPreview();
+    ChineseCopybookSettings copybookSettings() const;
+    CopybookPictureFormat copybookPictureFormat() const;
+    // The pages first … last of the current text, or every page.
+    std::unique_ptr<ChineseCopybookPages> copybookPages(int first, int last) const;
+    std::unique_ptr<ChineseCopybookPages> copybookPages() const;
+    void pickCopybookColour(ColorSwatch* swatch);
     void createTab4();
     void connectTab4();
     bool edt3KeyPress(QEvent* event);
@@ -226,6 +282,7 @@ private:
     void releaseAssets();
 
     SharedState m_state;
+    bool m_copybookCounted = false; // a page count has been worked out since start-up
     TForm2* m_form2 = nullptr;
     TForm6* m_form6 = nullptr;
 };

@@ -61,17 +61,7 @@ void TForm1::createTab1() {
     queryRow->addWidget(btn69);
     queryRow->addWidget(btn70);
 
-    auto* settingsRow = new QHBoxLayout;
-    settingsRow->setSpacing(8);
-    for (QWidget* group : createTab1Settings())
-        settingsRow->addWidget(group);
-    settingsRow->addStretch(1);
-
-    auto* panelLayout = new QVBoxLayout(pnl2);
-    panelLayout->setContentsMargins(8, 4, 8, 4);
-    panelLayout->setSpacing(2);
-    panelLayout->addLayout(queryRow);
-    panelLayout->addLayout(settingsRow, 1);
+    layOutSettingsPanel(pnl2, queryRow, createTab1Settings(), 8);
 
     pnl10 = makeControl<QFrame>(ts1, "pnl10");
     paintWhite(pnl10);

@@ -1,11 +1,47 @@
 // SPDX-License-Identifier: MIT
 // Tab ts3 "汉字字帖": copybook settings over the page preview.
 #include "app/BiShun.h"
+#include "app/TabBuilding.h"
+#include "ui/ColorSwatch.h"
 #include "ui/Controls.h"
 #include "ui/PagePreview.h"
+#include "ui/RadioGroup.h"
+#include "ui/UpDown.h"
 
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QTabWidget>
+
+namespace {
+
+// Thirty-three characters of a children's song, all of them supported.
+const QString SampleCopybookText =
+    QStringLiteral("让我们荡起双桨小船儿推开波浪海面倒映着美丽的白塔四周环绕着绿树红墙");
+
+RadioGroup* makeRadioGroup(QWidget* parent, const char* name, const QString& caption,
+                           const QStringList& items, int columns, int index,
+                           RadioGroup::Caption place) {
+    auto* group = makeControl<RadioGroup>(parent, name, caption, items, columns, place);
+    group->setItemIndex(index);
+    return group;
+}
+
+// Less room between the items, so that the settings fit the window's designed width.
+void tighten(RadioGroup* group) {
+    static_cast<QGridLayout*>(group->layout())->setHorizontalSpacing(2);
+}
+
+} // namespace
 
 void TForm1::createTab3() {
     ts3 = makeControl<QWidget>(pgc1, "ts3");
@@ -13,9 +49,142 @@ void TForm1::createTab3() {
 
     pnl12 = makeControl<QFrame>(ts3, "pnl12");
     pnl12->setFixedHeight(129);
+    lbl12 = makeControl<QLabel>(pnl12, "lbl12", QStringLiteral("请输入汉字："));
+    edt2 = makeControl<QLineEdit>(pnl12, "edt2", SampleCopybookText);
+    lbl12->setBuddy(edt2);
+    btn71 = makeControl<QPushButton>(pnl12, "btn71", QStringLiteral("预览"));
+    btn71->hide();
+
+    auto* textRow = new QHBoxLayout;
+    textRow->setSpacing(6);
+    textRow->addWidget(lbl12);
+    textRow->addWidget(edt2, 1);
+    createTab3PageField(textRow);
+
+    layOutSettingsPanel(pnl12, textRow, createTab3Settings(), 6);
+
     const PagePreview preview = makePagePreview(ts3, "pnl13", "scrlbx2", "img2");
     pnl13 = preview.panel;
     scrlbx2 = preview.box;
     img2 = preview.image;
     stackTopAndRest(ts3, pnl12, pnl13);
+    connectTab3();
+}
+
+// Colours, grid, rows, options, layout, saving, printing and the page
+// field, returned as the groups of the settings row.
+QList<QWidget*> TForm1::createTab3Settings() {
+    // Colours, rows per character and the two options in one form.
+    auto* look = makeControl<QWidget>(pnl12, "copybookLook");
+    QGridLayout* lookGrid = formColumn(look);
+    lookGrid->setContentsMargins(2, 4, 2, 4);
+    lbl13 = makeControl<QLabel>(look, "lbl13", QStringLiteral("字颜色："));
+    pnl14 =
+        makeSwatch(look, "pnl14", lbl13, QColor(0x00, 0x00, 0x00), QStringLiteral("首字字范颜色"));
+    lbl17 = makeControl<QLabel>(look, "lbl17", QStringLiteral("描红色："));
+    pnl16 = makeSwatch(look, "pnl16", lbl17, QColor(0xC0, 0xC0, 0xC0),
+                       QStringLiteral("描红汉字的颜色"));
+    lbl15 = makeControl<QLabel>(look, "lbl15", QStringLiteral("每个字："));
+    cbb9 = makeList(look, "cbb9", numbers(1, 15, QStringLiteral("行")), 2);
+    lbl15->setBuddy(cbb9);
+    lbl16 = makeControl<QLabel>(look, "lbl16", QStringLiteral("描红："));
+    cbb10 = makeList(look, "cbb10", numbers(0, 15, QStringLiteral("行")), 1);
+    lbl16->setBuddy(cbb10);
+    chk3 = makeControl<QCheckBox>(look, "chk3", QStringLiteral("首字范"));
+    chk3->setChecked(true);
+    chk4 = makeControl<QCheckBox>(look, "chk4", QStringLiteral("显示页码"));
+    chk4->setChecked(true);
+    const QList<QList<QWidget*>> lookRows{{lbl13, pnl14, lbl15, cbb9, chk3},
+                                          {lbl17, pnl16, lbl16, cbb10, chk4}};
+    for (int row = 0; row < lookRows.size(); ++row)
+        for (int column = 0; column < lookRows[row].size(); ++column)
+            lookGrid->addWidget(lookRows[row][column], row, column);
+    lookGrid->setColumnMinimumWidth(2, 52);
+    lookGrid->setRowStretch(2, 1);
+
+    const GridGroup grid = makeGridGroup(pnl12, {"grp3", "cbb7", "cbb8", "lbl14", "pnl15"}, true);
+    grp3 = grid.group;
+    cbb7 = grid.style;
+    cbb8 = grid.lineStyle;
+    lbl14 = grid.label;
+    pnl15 = grid.colour;
+
+    auto* layouts = makeControl<QWidget>(pnl12, "copybookLayouts");
+    auto* layoutColumn = new QVBoxLayout(layouts);
+    layoutColumn->setContentsMargins(0, 0, 0, 0);
+    rg4 = makeRadioGroup(
+        layouts, "rg4", QStringLiteral("版面类型"),
+        {QStringLiteral("A4整版"), QStringLiteral("A4两版"), QStringLiteral("A4三版")}, 3, 0,
+        RadioGroup::Caption::Above);
+    rg4->setEnabled(false); // only the full-page layout exists
+    tighten(rg4);
+    rg5 = makeRadioGroup(layouts, "rg5", QStringLiteral("排版"),
+                         {QStringLiteral("单面"), QStringLiteral("双面")}, 2, 0,
+                         RadioGroup::Caption::Above);
+    layoutColumn->addWidget(rg4);
+    layoutColumn->addWidget(rg5);
+
+    const SaveGroup save =
+        makeSaveGroup(pnl12, {"grp4", "rg6", "rg7", "btn72"}, QStringLiteral("保存"));
+    grp4 = save.group;
+    rg6 = save.type;
+    rg7 = save.resolution;
+    btn72 = save.save;
+    btn72->setFixedWidth(48);
+    tighten(rg6);
+    tighten(rg7);
+
+    btn76 = makeControl<QPushButton>(pnl12, "btn76", QStringLiteral("打印"));
+    QFont printFont = btn76->font();
+    printFont.setPixelSize(19);
+    btn76->setFont(printFont);
+    btn76->setFixedSize(80, 37);
+
+    return {look, grp3, layouts, grp4, btn76};
+}
+
+// The page count and the page field, at the end of the text row: one line
+// gives the number of A4 sheets and the page shown.
+void TForm1::createTab3PageField(QBoxLayout* row) {
+    lbl24 = makeControl<QLabel>(pnl12, "lbl24");
+    lbl24->setFixedWidth(110);
+    lbl24->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lbl25 = makeControl<QLabel>(pnl12, "lbl25", QStringLiteral("第"));
+    edt4 = makeControl<QLineEdit>(pnl12, "edt4", QStringLiteral("1"));
+    edt4->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), edt4));
+    edt4->setFixedWidth(45);
+    lbl25->setBuddy(edt4);
+    ud1 = makeControl<UpDown>(pnl12, "ud1");
+    ud1->setAssociate(edt4);
+    ud1->setMinimum(1);
+    ud1->setFixedHeight(edt4->sizeHint().height());
+    lbl26 = makeControl<QLabel>(pnl12, "lbl26", QStringLiteral("页"));
+    row->addSpacing(8);
+    row->addWidget(lbl24);
+    row->addSpacing(8);
+    row->addWidget(lbl25);
+    row->addWidget(edt4);
+    row->addWidget(ud1);
+    row->addWidget(lbl26);
+}
+
+void TForm1::connectTab3() {
+    connect(edt2, &QLineEdit::textChanged, this, &TForm1::edt2Change);
+    connect(cbb9, &QComboBox::currentIndexChanged, this, &TForm1::edt2Change);
+    connect(edt4, &QLineEdit::textChanged, this, &TForm1::edt4Change);
+    connect(rg5, &RadioGroup::clicked, this, &TForm1::rg5Click);
+    connect(pnl14, &ColorSwatch::clicked, this, &TForm1::pnl14Click);
+    connect(pnl15, &ColorSwatch::clicked, this, &TForm1::pnl15Click);
+    connect(pnl16, &ColorSwatch::clicked, this, &TForm1::pnl16Click);
+    connect(btn71, &QPushButton::clicked, this, &TForm1::btn71Click);
+    connect(btn72, &QPushButton::clicked, this, &TForm1::btn72Click);
+    connect(btn76, &QPushButton::clicked, this, &TForm1::btn76Click);
+    // Every other setting redraws the same page.
+    for (QComboBox* list : {cbb7, cbb8, cbb10})
+        connect(list, &QComboBox::currentIndexChanged, btn71, &QPushButton::click);
+    for (QCheckBox* box : {chk3, chk4})
+        connect(box, &QCheckBox::toggled, btn71, &QPushButton::click);
+    // edt2MouseDown: the right button selects the whole text.
+    edt2->installEventFilter(this);
 }

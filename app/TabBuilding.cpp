@@ -5,6 +5,7 @@
 #include "ui/Controls.h"
 #include "ui/RadioGroup.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -56,6 +57,21 @@ QGroupBox* makeGroup(QWidget* parent, const char* name, const QString& caption) 
     return makeControl<QGroupBox>(parent, name, caption);
 }
 
+void layOutSettingsPanel(QWidget* panel, QBoxLayout* topRow, const QList<QWidget*>& groups,
+                         int spacing) {
+    auto* settingsRow = new QHBoxLayout;
+    settingsRow->setSpacing(spacing);
+    for (QWidget* group : groups)
+        settingsRow->addWidget(group);
+    settingsRow->addStretch(1);
+
+    auto* panelLayout = new QVBoxLayout(panel);
+    panelLayout->setContentsMargins(8, 4, 8, 4);
+    panelLayout->setSpacing(2);
+    panelLayout->addLayout(topRow);
+    panelLayout->addLayout(settingsRow, 1);
+}
+
 QGridLayout* formColumn(QWidget* owner) {
     auto* grid = new QGridLayout(owner);
     grid->setContentsMargins(6, 4, 6, 4);
@@ -64,7 +80,7 @@ QGridLayout* formColumn(QWidget* owner) {
     return grid;
 }
 
-GridGroup makeGridGroup(QWidget* parent, const GridGroupNames& names) {
+GridGroup makeGridGroup(QWidget* parent, const GridGroupNames& names, bool stacked) {
     GridGroup made;
     made.group = makeGroup(parent, names.group, QStringLiteral("装饰边框"));
     QGridLayout* grid = formColumn(made.group);
@@ -76,11 +92,19 @@ GridGroup makeGridGroup(QWidget* parent, const GridGroupNames& names) {
         {QStringLiteral("外实里虚"), QStringLiteral("外实里实"), QStringLiteral("外虚里虚")}, 0);
     made.label = makeControl<QLabel>(made.group, names.label, QStringLiteral("框颜色："));
     made.colour = makeSwatch(made.group, names.colour, made.label, QColor(0x80, 0x80, 0x00));
-    grid->addWidget(made.style, 0, 0);
-    grid->addWidget(made.lineStyle, 0, 1);
-    grid->addWidget(made.label, 1, 0, Qt::AlignRight);
-    grid->addWidget(made.colour, 1, 1);
-    grid->setRowStretch(2, 1);
+    const int colourRow = stacked ? 2 : 1;
+    if (stacked) {
+        grid->setContentsMargins(6, 0, 6, 2);
+        grid->setVerticalSpacing(2);
+        grid->addWidget(made.style, 0, 0, 1, 2);
+        grid->addWidget(made.lineStyle, 1, 0, 1, 2);
+    } else {
+        grid->addWidget(made.style, 0, 0);
+        grid->addWidget(made.lineStyle, 0, 1);
+    }
+    grid->addWidget(made.label, colourRow, 0, Qt::AlignRight);
+    grid->addWidget(made.colour, colourRow, 1);
+    grid->setRowStretch(colourRow + 1, 1);
     return made;
 }
 

@@ -7,6 +7,7 @@
 
 class ColorSwatch;
 class QComboBox;
+class QBoxLayout;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
@@ -36,6 +37,11 @@ ColorSwatch* makeSwatch(QWidget* parent, const char* name, QLabel* label, const 
 
 QGroupBox* makeGroup(QWidget* parent, const char* name, const QString& caption);
 
+// Lays out a tab's settings panel: `topRow` over a row of `groups`, `spacing`
+// apart, left-aligned.
+void layOutSettingsPanel(QWidget* panel, QBoxLayout* topRow, const QList<QWidget*>& groups,
+                         int spacing);
+
 // A column of label-and-control rows.
 QGridLayout* formColumn(QWidget* owner);
 
@@ -54,7 +60,8 @@ struct GridGroupNames {
     const char* label;
     const char* colour;
 };
-GridGroup makeGridGroup(QWidget* parent, const GridGroupNames& names);
+// The two lists side by side, or one over the other where width is short.
+GridGroup makeGridGroup(QWidget* parent, const GridGroupNames& names, bool stacked = false);
 
 // A picture-saving group: picture type and resolution beside the save button
 // "保存" (hint "把笔顺保存为图片"); "jpg" and "300" chosen.

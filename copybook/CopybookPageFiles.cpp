@@ -17,53 +17,40 @@ struct PageResult {
     bool complete = true;
 };
 
-// Results handed from the workers to the user-interface thread.
+// Results handed from the workers to the user-interface thread, and the
+// page bitmaps that workers pass on to the next page: never more than one
+// per page in flight.
 struct Mailbox {
     std::mutex mutex;
     std::map<int, PageResult> finished; // by page
+    std::vector<QImage> spareBitmaps;
+
+    QImage takeBitmap() {
+        const std::lock_guard lock(mutex);
+        if (spareBitmaps.empty())
+            return {};
+        QImage bitmap = std::move(spareBitmaps.back());
+        spareBitmaps.pop_back();
+        return bitmap;
+    }
+    void finish(int page, PageResult result, QImage bitmap) {
+        const std::lock_guard lock(mutex);
+        finished.emplace(page, std::move(result));
+        if (!bitmap.isNull())
+            spareBitmaps.push_back(std::move(bitmap));
+    }
 };
 
-// The page bitmaps of one run, handed on from page to page: a fresh bitmap
-// (35 MB at 300 dpi) costs more in page faults than drawing and encoding
-// its page together. It holds at most one bitmap per worker and frees them
-// with the run.
-class BitmapShelf {
-public:
-    QImage take(PictureType type, PictureResolution resolution) {
-        {
-            const std::lock_guard lock(m_mutex);
-            if (!m_free.empty()) {
-                QImage image = std::move(m_free.back());
-                m_free.pop_back();
-                image.fill(type == PictureType::Png ? Qt::transparent : Qt::white);
-                return image;
-            }
-        }
-        const QSize pixels = copybookPagePixels(resolution);
-        return NewPictureBitmap(pixels.width(), pixels.height(), resolution, type);
-    }
-    void giveBack(QImage image) {
-        const std::lock_guard lock(m_mutex);
-        m_free.push_back(std::move(image));
-    }
-
-private:
-    std::mutex m_mutex;
-    std::vector<QImage> m_free;
-};
-
-PageResult writePage(const CopybookPages& pages, int page, const QString& path, PictureType type,
-                     PictureResolution resolution, BitmapShelf& shelf) {
+void writePage(Mailbox& mailbox, const CopybookPages& pages, int page, const QString& path,
+               PictureType type, PictureResolution resolution) {
     PageResult result;
-    QImage image = shelf.take(type, resolution);
-    if (image.isNull()) {
+    QImage image =
+        RenderCopybookPage(pages, page, type, resolution, mailbox.takeBitmap(), &result.complete);
+    if (image.isNull())
         result.problem = QStringLiteral("内存不足，无法生成页面图片");
-        return result;
-    }
-    result.complete = DrawCopybookPageBitmap(image, pages, page, resolution);
-    result.problem = SavePictureFile(image, path, type);
-    shelf.giveBack(std::move(image));
-    return result;
+    else
+        result.problem = SavePictureFile(image, path, type);
+    mailbox.finish(page, std::move(result), std::move(image));
 }
 
 QString failureText(const QString& path, const QString& reason) {
@@ -82,7 +69,6 @@ PageFilesRun writeCopybookPageFiles(const CopybookPages& pages, const QString& f
     progress.setPagesDone(0, total);
 
     auto mailbox = std::make_shared<Mailbox>();
-    auto shelf = std::make_shared<BitmapShelf>();
     QThreadPool* pool = QThreadPool::globalInstance();
     const int workers = std::max(1, pool->maxThreadCount());
     int nextPage = 1;
@@ -100,12 +86,8 @@ PageFilesRun writeCopybookPageFiles(const CopybookPages& pages, const QString& f
             const int page = nextPage++;
             const QString path = run.files[page - 1];
             ++inFlight;
-            pool->start([&pages, mailbox, shelf, page, path, type, resolution] {
-                PageResult result = writePage(pages, page, path, type, resolution, *shelf);
-                {
-                    const std::lock_guard lock(mailbox->mutex);
-                    mailbox->finished.emplace(page, std::move(result));
-                }
+            pool->start([&pages, mailbox, page, path, type, resolution] {
+                writePage(*mailbox, pages, page, path, type, resolution);
                 // Wakes the waiting thread below.
                 QMetaObject::invokeMethod(
                     QCoreApplication::instance(), [] {}, Qt::QueuedConnection);

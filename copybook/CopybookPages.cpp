@@ -35,22 +35,24 @@ QSizeF copybookPagePoints(PictureResolution resolution) {
 
 QImage RenderCopybookPage(const CopybookPages& pages, int page, PictureType type,
                           PictureResolution resolution, bool* complete) {
-    const QSize pixels = copybookPagePixels(resolution);
-    QImage image = NewPictureBitmap(pixels.width(), pixels.height(), resolution, type);
-    if (image.isNull())
-        return image;
-    const bool drawn = DrawCopybookPageBitmap(image, pages, page, resolution);
-    if (complete)
-        *complete = drawn;
-    return image;
+    return RenderCopybookPage(pages, page, type, resolution, QImage(), complete);
 }
 
-bool DrawCopybookPageBitmap(QImage& image, const CopybookPages& pages, int page,
-                            PictureResolution resolution) {
+QImage RenderCopybookPage(const CopybookPages& pages, int page, PictureType type,
+                          PictureResolution resolution, QImage reused, bool* complete) {
+    const QSize pixels = copybookPagePixels(resolution);
+    QImage image = std::move(reused);
+    ReusePictureBitmap(image, pixels.width(), pixels.height(), resolution, type);
+    if (image.isNull())
+        return image;
     QPainter painter(&image);
     const qreal pixelsPerPoint = qreal(1.0L / copybookPointsPerPixel(resolution));
     painter.scale(pixelsPerPoint, pixelsPerPoint);
-    return pages.drawPage(painter, page, copybookPagePoints(resolution));
+    const bool drawn = pages.drawPage(painter, page, copybookPagePoints(resolution));
+    painter.end();
+    if (complete)
+        *complete = drawn;
+    return image;
 }
 
 bool DrawCopybookPreview(QImage& image, const CopybookPages& pages, int page, double pointsPerPixel,

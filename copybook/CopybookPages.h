@@ -53,12 +53,11 @@ QSizeF copybookPagePoints(PictureResolution resolution);
 // every character had stroke data.
 QImage RenderCopybookPage(const CopybookPages& pages, int page, PictureType type,
                           PictureResolution resolution, bool* complete = nullptr);
-
-// Page `page` drawn over `image`, a page bitmap of `resolution` (as made by
-// NewPictureBitmap, or one such bitmap cleared again). Returns what drawPage
-// returned.
-bool DrawCopybookPageBitmap(QImage& image, const CopybookPages& pages, int page,
-                            PictureResolution resolution);
+// The same on `reused`, the page bitmap of an earlier page of the same type
+// and resolution, cleared first (a fresh bitmap costs more to allocate than
+// to draw); made anew when it is null or of another size or format.
+QImage RenderCopybookPage(const CopybookPages& pages, int page, PictureType type,
+                          PictureResolution resolution, QImage reused, bool* complete = nullptr);
 
 // Page `page` drawn over `image` (a white screen image of the preview's
 // size), whose pixels are `pointsPerPixel` points wide: the page is as many

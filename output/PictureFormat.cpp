@@ -55,21 +55,44 @@ int FindEncoderByMime(const QString& mimeType, QByteArray& format) {
     return found;
 }
 
-QImage NewPictureBitmap(int width, int height, PictureResolution resolution, PictureType type) {
-    if (!imageSizeAllowed(QSize(width, height)))
-        return {};
-    // BMP and JPEG carry no alpha: an opaque surface is drawn on white and
-    // handed to their writers as it is, so colours stay true.
-    const bool opaque = type != PictureType::Png;
-    QImage image(width, height,
-                 opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull())
-        return image;
+namespace {
+
+// BMP and JPEG carry no alpha: an opaque surface is drawn on white and
+// handed to their writers as it is, so colours stay true.
+bool opaquePicture(PictureType type) {
+    return type != PictureType::Png;
+}
+
+void clearPicture(QImage& image, PictureResolution resolution, PictureType type) {
     const int dotsPerMeter = qRound(pictureDotsPerInch(resolution) / 0.0254);
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
-    image.fill(opaque ? Qt::white : Qt::transparent);
+    image.fill(opaquePicture(type) ? Qt::white : Qt::transparent);
+}
+
+QImage::Format pictureFormat(PictureType type) {
+    return opaquePicture(type) ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+}
+
+} // namespace
+
+QImage NewPictureBitmap(int width, int height, PictureResolution resolution, PictureType type) {
+    if (!imageSizeAllowed(QSize(width, height)))
+        return {};
+    QImage image(width, height, pictureFormat(type));
+    if (image.isNull())
+        return image;
+    clearPicture(image, resolution, type);
     return image;
+}
+
+void ReusePictureBitmap(QImage& image, int width, int height, PictureResolution resolution,
+                        PictureType type) {
+    if (image.size() == QSize(width, height) && image.format() == pictureFormat(type) &&
+        !image.isNull())
+        clearPicture(image, resolution, type);
+    else
+        image = NewPictureBitmap(width, height, resolution, type);
 }
 
 namespace {

@@ -31,6 +31,11 @@ int FindEncoderByMime(const QString& mimeType, QByteArray& format);
 // A 32-bit picture carrying the resolution's dots per inch: opaque white for
 // BMP and JPEG, transparent ARGB for PNG. Null when it is too large to allocate.
 QImage NewPictureBitmap(int width, int height, PictureResolution resolution, PictureType type);
+// Makes `image` such a blank picture, keeping its pixel buffer when it has
+// the size and format already: drawing many pictures of one size one after
+// another then spares a fresh allocation (and its page faults) for each.
+void ReusePictureBitmap(QImage& image, int width, int height, PictureResolution resolution,
+                        PictureType type);
 
 // Writes `image` to `path` with the encoder of the type, whatever the path's
 // extension, at the encoder's defaults. BMP and JPEG get a picture with alpha

@@ -51,6 +51,8 @@ QString printPictureSheets(QPrinter& printer, const QStringList& files) {
             return QStringLiteral("无法开始新的一页");
         }
         QImageReader reader(files[i]);
+        // A 600-dpi page is about 139 MB decoded, more than readers take by default.
+        reader.setAllocationLimit(0);
         const QImage picture = reader.read();
         if (picture.isNull()) {
             printer.abort();

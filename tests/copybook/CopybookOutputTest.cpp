@@ -13,6 +13,10 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QThreadPool>
+#include <QTimer>
+#include <atomic>
 #include <gtest/gtest.h>
 
 namespace {
@@ -122,6 +126,48 @@ TEST(CopybookPageFiles, CancelStopsBetweenPages) {
     for (int page = 1; page <= run.pagesWritten; ++page)
         EXPECT_FALSE(QImage(run.files[page - 1]).isNull());
     EXPECT_FALSE(QFileInfo::exists(run.files.last()));
+}
+
+TEST(CopybookPageFiles, TheEventLoopTurnsWhilePagesAreWritten) {
+    QTemporaryDir dir;
+    ScriptedProgress progress;
+    bool timerRan = false;
+    QTimer::singleShot(0, [&timerRan] { timerRan = true; });
+    const PageFilesRun run = writeCopybookPageFiles(ShadedPages(3), folderOf(dir), PictureType::Jpg,
+                                                    PictureResolution::Dpi300, progress);
+    EXPECT_TRUE(run.complete());
+    EXPECT_TRUE(timerRan); // the window repaints and "取消" can be clicked meanwhile
+}
+
+// Counts how many pages are being drawn at once.
+class CountingPages final : public CopybookPages {
+public:
+    int pageCount() const override { return 12; }
+    bool drawPage(QPainter&, int, QSizeF) const override {
+        const int now = ++m_drawing;
+        int seen = m_most.load();
+        while (now > seen && !m_most.compare_exchange_weak(seen, now)) {
+        }
+        QThread::msleep(20);
+        --m_drawing;
+        return true;
+    }
+    int most() const { return m_most; }
+
+private:
+    mutable std::atomic<int> m_drawing{0};
+    mutable std::atomic<int> m_most{0};
+};
+
+TEST(CopybookPageFiles, NoMorePagesAtOnceThanWorkers) {
+    QTemporaryDir dir;
+    ScriptedProgress progress;
+    const CountingPages pages;
+    EXPECT_TRUE(writeCopybookPageFiles(pages, folderOf(dir), PictureType::Bmp,
+                                       PictureResolution::Dpi96, progress)
+                    .complete());
+    EXPECT_GE(pages.most(), 1);
+    EXPECT_LE(pages.most(), std::max(1, QThreadPool::globalInstance()->maxThreadCount()));
 }
 
 struct SaveFixture : testing::Test {
@@ -265,6 +311,17 @@ TEST_F(PrintFixture, PrintsOneA4SheetPerPagePicture) {
             EXPECT_NEAR(got.value(), want.value(), 8) << at.x() << "," << at.y();
         }
     }
+}
+
+TEST_F(PrintFixture, PrintsPagePicturesOf600Dpi) {
+    if (tool("pdfinfo").isEmpty())
+        GTEST_SKIP() << "poppler-utils is not installed";
+    answerWithPdf();
+    CopybookPrintJob big = job(PictureType::Png);
+    big.format.resolution = PictureResolution::Dpi600;
+    EXPECT_TRUE(PrintCopybookPages(nullptr, big, ShadedPages(1), printPageFiles, scripted()));
+    EXPECT_TRUE(seams.dialogs.messages.isEmpty()) << seams.dialogs.messages.join('|').toStdString();
+    EXPECT_TRUE(pdfInfo(pdf).contains(QRegularExpression("Pages:\\s+1\\b")));
 }
 
 TEST_F(PrintFixture, CancelledDialogPrintsNothingAndEnablesTheControlsAgain) {

@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: MIT
+// The Chinese copybook: redrawing the preview, and saving its pages beside
+// encoding the same page pictures alone. Peak memory of a run is reported as
+// the counter peak_rss_MB (the process's high-water mark so far); run one
+// benchmark per process to read it for that benchmark alone, e.g.
+//   copybook_bench --benchmark_filter=SavePages/2
+#include "assets/AssetLoading.h"
+#include "assets/PrivateFonts.h"
+#include "copybook/ChineseCopybookPages.h"
+#include "copybook/CopybookPageFiles.h"
+#include "strokes/FontGlyphSource.h"
+#include "strokes/GlyphModel.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <sys/resource.h>
+
+namespace {
+
+const QString DefaultText =
+    QStringLiteral("让我们荡起双桨小船儿推开波浪海面倒映着美丽的白塔四周环绕着绿树红墙");
+
+struct Assets {
+    PrivateFonts fonts;
+    std::unique_ptr<FontGlyphSource> glyphs;
+    PageNumberOutline pageNumbers;
+    Assets() {
+        LoadStrokeFonts(fonts, SheetStrokeFontFamily, AnimStrokeFontFamily);
+        LoadLetterFont(fonts);
+        glyphs = std::make_unique<FontGlyphSource>(fonts, SheetStrokeFontFamily);
+        pageNumbers = [this](const QString& text, QPointF origin) {
+            return glyphOutline(fonts, LetterFontFamily, text, 14, origin);
+        };
+    }
+};
+
+Assets& assets() {
+    static Assets loaded;
+    return loaded;
+}
+
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+class NoProgress final : public PageProgress {
+public:
+    void setPagesDone(int, int) override {}
+    bool wasCancelled() override { return false; }
+};
+
+// A setting changed: the tab gathers page 1's glyphs and redraws the preview.
+void BM_CopybookPreview(benchmark::State& state) {
+    const ChineseCopybookSettings settings;
+    QImage image(794, 1123, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        const ChineseCopybookPages pages(*assets().glyphs, assets().pageNumbers, DefaultText,
+                                         settings, 0.75, 1, 1);
+        benchmark::DoNotOptimize(DrawCopybookPreview(image, pages, 1, 0.75, 96.0 / 72));
+    }
+}
+BENCHMARK(BM_CopybookPreview)->Unit(benchmark::kMillisecond);
+
+// "保存" of the default text's 7 pages as JPEG: glyphs, drawing and encoding,
+// on the worker threads.
+void BM_SavePages(benchmark::State& state) {
+    const auto resolution = PictureResolution(state.range(0));
+    QTemporaryDir dir;
+    NoProgress progress;
+    for (auto _ : state) {
+        const ChineseCopybookPages pages(*assets().glyphs, assets().pageNumbers, DefaultText,
+                                         ChineseCopybookSettings(), 0.75);
+        const PageFilesRun run = writeCopybookPageFiles(pages, dir.path() + QLatin1Char('/'),
+                                                        PictureType::Jpg, resolution, progress);
+        if (!run.complete())
+            state.SkipWithError("a page was not written");
+    }
+    state.counters["peak_rss_MB"] = peakMegabytes();
+}
+BENCHMARK(BM_SavePages)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+
+// Only the encoding of the same 7 page pictures, drawn beforehand, one after
+// another on one thread.
+void BM_EncodeOnly(benchmark::State& state) {
+    const auto resolution = PictureResolution(state.range(0));
+    QTemporaryDir dir;
+    const ChineseCopybookPages pages(*assets().glyphs, assets().pageNumbers, DefaultText,
+                                     ChineseCopybookSettings(), 0.75);
+    std::vector<QImage> pictures;
+    for (int page = 1; page <= pages.pageCount(); ++page)
+        pictures.push_back(RenderCopybookPage(pages, page, PictureType::Jpg, resolution));
+    for (auto _ : state)
+        for (std::size_t i = 0; i < pictures.size(); ++i)
+            benchmark::DoNotOptimize(SavePictureFile(
+                pictures[i], dir.filePath(QStringLiteral("%1.jpg").arg(i + 1)), PictureType::Jpg));
+}
+BENCHMARK(BM_EncodeOnly)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Only the drawing of the same 7 pages, one after another on one thread.
+void BM_DrawOnly(benchmark::State& state) {
+    const auto resolution = PictureResolution(state.range(0));
+    ChineseCopybookSettings settings;
+    if (state.range(1) == 1)
+        settings.gridStyle = GridStyle::None;
+    if (state.range(1) == 2)
+        settings.gridLineStyle = GridLineStyle::SolidOuterSolidInner;
+    if (state.range(1) >= 3) {
+        settings.tracingRows = 0;
+        settings.modelCopy = false;
+    }
+    if (state.range(1) == 4) {
+        settings.gridStyle = GridStyle::None;
+        settings.pageNumbers = false;
+    }
+    const ChineseCopybookPages pages(*assets().glyphs, assets().pageNumbers, DefaultText, settings,
+                                     0.75);
+    QImage bitmap;
+    for (auto _ : state)
+        for (int page = 1; page <= pages.pageCount(); ++page) {
+            bitmap =
+                RenderCopybookPage(pages, page, PictureType::Jpg, resolution, std::move(bitmap));
+            benchmark::DoNotOptimize(bitmap.constBits());
+        }
+}
+BENCHMARK(BM_DrawOnly)
+    ->ArgsProduct({{1}, {0, 1, 2, 3, 4}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_BitmapOnly(benchmark::State& state) {
+    for (auto _ : state)
+        for (int page = 1; page <= 7; ++page)
+            benchmark::DoNotOptimize(
+                NewPictureBitmap(2480, 3508, PictureResolution::Dpi300, PictureType::Jpg)
+                    .constBits());
+}
+BENCHMARK(BM_BitmapOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

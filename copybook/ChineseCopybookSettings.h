@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "strokes/PracticeGrid.h"
+
+#include <QColor>
+
+// The look of the Chinese copybook's pages, read from tab "汉字字帖" at the
+// moment of drawing. Defaults are the tab's designed defaults.
+struct ChineseCopybookSettings {
+    int rowsPerCharacter = 3;                       // r, "每个字"
+    int tracingRows = 1;                            // t, "描红"
+    QColor modelColor = QColor(0x00, 0x00, 0x00);   // model character and page number
+    QColor tracingColor = QColor(0xC0, 0xC0, 0xC0); // silver
+    QColor gridColor = QColor(0x80, 0x80, 0x00);    // olive
+    GridStyle gridStyle = GridStyle::TianZiGe;
+    GridLineStyle gridLineStyle = GridLineStyle::SolidOuterDashedInner;
+    bool modelCopy = true;   // "首字范"
+    bool pageNumbers = true; // "显示页码"
+    bool twoSided = false;   // "双面": even pages number at the left
+};

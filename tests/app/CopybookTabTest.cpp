@@ -1,0 +1,292 @@
+// SPDX-License-Identifier: MIT
+// Tab 3 "汉字字帖" as a user drives it: controls, page count and page field,
+// preview, saving and printing.
+#include "app/BiShun.h"
+#include "copybook/CopybookOutput.h"
+#include "tests/support/ScopedSeams.h"
+#include "ui/ColorSwatch.h"
+#include "ui/ImageBox.h"
+#include "ui/RadioGroup.h"
+#include "ui/UpDown.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class CopybookTab : public ::testing::Test {
+protected:
+    ScopedSeams seams;
+    TForm1 form;
+
+    void SetUp() override {
+        form.show();
+        form.pgc1->setCurrentWidget(form.ts3);
+        QApplication::setActiveWindow(&form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+
+    QImage preview() const { return form.img2->picture(); }
+
+    QStringList itemsOf(const QComboBox* list) const {
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items << list->itemText(i);
+        return items;
+    }
+};
+
+QString pageCountText(int pages) {
+    return QStringLiteral("共：%1 页A4纸").arg(pages);
+}
+
+TEST_F(CopybookTab, EveryControlHasItsCaptionItemsAndDefault) {
+    const QList<std::pair<QLabel*, const char*>> labels{
+        {form.lbl12, "请输入汉字："}, {form.lbl13, "字颜色："}, {form.lbl17, "描红色："},
+        {form.lbl14, "框颜色："},     {form.lbl15, "每个字："}, {form.lbl16, "描红："},
+        {form.lbl25, "第"},           {form.lbl26, "页"}};
+    for (const auto& [label, caption] : labels)
+        EXPECT_EQ(label->text(), QString::fromUtf8(caption)) << caption;
+    EXPECT_EQ(form.grp3->title(), QStringLiteral("装饰边框"));
+    EXPECT_EQ(form.grp4->title(), QStringLiteral("保存"));
+    EXPECT_EQ(form.btn72->text(), QStringLiteral("保存"));
+    EXPECT_EQ(form.btn72->toolTip(), QStringLiteral("把笔顺保存为图片"));
+    EXPECT_EQ(form.btn76->text(), QStringLiteral("打印"));
+    EXPECT_EQ(form.btn71->text(), QStringLiteral("预览"));
+    EXPECT_TRUE(form.btn71->isHidden());
+    EXPECT_EQ(form.pnl14->toolTip(), QStringLiteral("首字字范颜色"));
+    EXPECT_EQ(form.pnl16->toolTip(), QStringLiteral("描红汉字的颜色"));
+    EXPECT_EQ(form.pnl14->color(), QColor(0, 0, 0));
+    EXPECT_EQ(form.pnl16->color(), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(form.pnl15->color(), QColor(0x80, 0x80, 0x00));
+
+    EXPECT_EQ(itemsOf(form.cbb7), (QStringList{"无", "田字格", "米字格"}));
+    EXPECT_EQ(form.cbb7->currentIndex(), 1);
+    EXPECT_EQ(itemsOf(form.cbb8), (QStringList{"外实里虚", "外实里实", "外虚里虚"}));
+    EXPECT_EQ(form.cbb8->currentIndex(), 0);
+    ASSERT_EQ(form.cbb9->count(), 15);
+    EXPECT_EQ(form.cbb9->itemText(0), QStringLiteral("1行"));
+    EXPECT_EQ(form.cbb9->itemText(14), QStringLiteral("15行"));
+    EXPECT_EQ(form.cbb9->currentText(), QStringLiteral("3行"));
+    ASSERT_EQ(form.cbb10->count(), 16);
+    EXPECT_EQ(form.cbb10->itemText(0), QStringLiteral("0行"));
+    EXPECT_EQ(form.cbb10->currentText(), QStringLiteral("1行"));
+    EXPECT_EQ(form.chk3->text(), QStringLiteral("首字范"));
+    EXPECT_TRUE(form.chk3->isChecked());
+    EXPECT_EQ(form.chk4->text(), QStringLiteral("显示页码"));
+    EXPECT_TRUE(form.chk4->isChecked());
+
+    // Shown greyed with its three layouts; only the full page exists.
+    EXPECT_EQ(form.rg4->caption(), QStringLiteral("版面类型"));
+    EXPECT_EQ(form.rg4->items(), (QStringList{"A4整版", "A4两版", "A4三版"}));
+    EXPECT_EQ(form.rg4->itemIndex(), 0);
+    EXPECT_FALSE(form.rg4->isEnabled());
+    EXPECT_EQ(form.rg5->caption(), QStringLiteral("排版"));
+    EXPECT_EQ(form.rg5->items(), (QStringList{"单面", "双面"}));
+    EXPECT_EQ(form.rg5->itemIndex(), 0);
+    EXPECT_EQ(form.rg6->items(), (QStringList{"bmp", "jpg", "png"}));
+    EXPECT_EQ(form.rg6->itemIndex(), 1);
+    EXPECT_EQ(form.rg7->items(), (QStringList{"96", "300", "600"}));
+    EXPECT_EQ(form.rg7->itemIndex(), 1);
+
+    for (QObject* named : std::initializer_list<QObject*>{
+             form.edt2,  form.pnl14, form.pnl15, form.pnl16, form.cbb7, form.cbb8, form.cbb9,
+             form.cbb10, form.chk3,  form.chk4,  form.rg4,   form.rg5,  form.rg6,  form.rg7,
+             form.btn71, form.btn72, form.btn76, form.lbl24, form.edt4, form.ud1})
+        EXPECT_FALSE(named->objectName().isEmpty());
+    EXPECT_EQ(form.findChild<QLineEdit*>("edt4"), form.edt4);
+    EXPECT_EQ(form.findChild<UpDown*>("ud1"), form.ud1);
+}
+
+TEST_F(CopybookTab, StartsWithThirtyThreeSupportedCharactersOnSevenPages) {
+    const QString text = form.edt2->text();
+    ASSERT_EQ(text.size(), 33);
+    for (const QChar character : text)
+        EXPECT_TRUE(form.state().SupportedChars->contains(QString(character)));
+    // Shown without a user action.
+    EXPECT_EQ(form.lbl24->text(), pageCountText(7));
+    EXPECT_EQ(form.edt4->text(), QStringLiteral("1"));
+    EXPECT_EQ(form.state().CurrentPage, 1);
+    EXPECT_EQ(form.ud1->maximum(), 7);
+    EXPECT_EQ(form.ud1->minimum(), 1);
+    EXPECT_EQ(preview().size(), QSize(794, 1123));
+    EXPECT_FALSE(form.img2->isBlank());
+    EXPECT_TRUE(seams.dialogs.messages.isEmpty());
+}
+
+TEST_F(CopybookTab, PageFieldPagesThePreviewAndZeroShowsPageOne) {
+    const QImage first = preview();
+    form.edt4->setText(QStringLiteral("7"));
+    EXPECT_EQ(form.state().CurrentPage, 7);
+    const QImage last = preview();
+    EXPECT_NE(last, first);
+    form.edt4->setText(QStringLiteral("0"));
+    EXPECT_EQ(form.state().CurrentPage, 1);
+    EXPECT_EQ(preview(), first);
+    // Emptying the field changes nothing.
+    form.edt4->setText(QString());
+    EXPECT_EQ(form.state().CurrentPage, 1);
+    // The arrows stop at the page count; typing does not.
+    form.edt4->setText(QStringLiteral("6"));
+    form.ud1->findChild<QToolButton*>("up")->click();
+    form.ud1->findChild<QToolButton*>("up")->click();
+    EXPECT_EQ(form.edt4->text(), QStringLiteral("7"));
+    EXPECT_EQ(preview(), last);
+    form.edt4->setText(QStringLiteral("12"));
+    EXPECT_EQ(form.state().CurrentPage, 12);
+}
+
+TEST_F(CopybookTab, RowsTextAndSidesRecountAndReturnToPageOne) {
+    form.edt4->setText(QStringLiteral("3"));
+    form.cbb9->setCurrentIndex(14); // 15 rows: one page per character
+    EXPECT_EQ(form.lbl24->text(), pageCountText(33));
+    EXPECT_EQ(form.edt4->text(), QStringLiteral("1"));
+    EXPECT_EQ(form.state().CurrentPage, 1);
+    EXPECT_EQ(form.ud1->maximum(), 33);
+
+    form.edt4->setText(QStringLiteral("3"));
+    form.edt2->setText(QStringLiteral("永远"));
+    EXPECT_EQ(form.lbl24->text(), pageCountText(2));
+    EXPECT_EQ(form.state().CurrentPage, 1);
+
+    form.edt4->setText(QStringLiteral("2"));
+    QAbstractButton* twoSided = form.rg5->findChildren<QAbstractButton*>().at(1);
+    ASSERT_EQ(twoSided->text(), QStringLiteral("双面"));
+    QTest::mouseClick(twoSided, Qt::LeftButton);
+    EXPECT_EQ(form.rg5->itemIndex(), 1) << twoSided->width() << "x" << twoSided->height();
+    EXPECT_EQ(form.state().CurrentPage, 1);
+}
+
+TEST_F(CopybookTab, SettingsRedrawTheSamePage) {
+    form.edt4->setText(QStringLiteral("2"));
+    for (const auto& change : std::initializer_list<std::function<void()>>{
+             [&] { form.cbb7->setCurrentIndex(2); }, [&] { form.cbb8->setCurrentIndex(1); },
+             [&] { form.cbb10->setCurrentIndex(3); }, [&] { form.chk3->setChecked(false); },
+             [&] { form.chk4->setChecked(false); }}) {
+        const quint64 before = form.img2->pictureGeneration();
+        const QImage shown = preview();
+        change();
+        EXPECT_GT(form.img2->pictureGeneration(), before);
+        EXPECT_NE(preview(), shown);
+        EXPECT_EQ(form.state().CurrentPage, 2);
+    }
+}
+
+TEST_F(CopybookTab, EmptyTextKeepsWhatWasShown) {
+    const QImage shown = preview();
+    form.edt2->clear();
+    EXPECT_EQ(preview(), shown);
+    EXPECT_EQ(form.lbl24->text(), pageCountText(7));
+    EXPECT_TRUE(seams.dialogs.messages.isEmpty());
+}
+
+TEST_F(CopybookTab, ColourSwatchTakesThePickedColourAndRedraws) {
+    seams.dialogs.colors.push_back(QColor(0xFF, 0x00, 0x00));
+    const QImage shown = preview();
+    form.pnl14Click();
+    EXPECT_EQ(form.pnl14->color(), QColor(0xFF, 0x00, 0x00));
+    EXPECT_NE(preview(), shown);
+    const quint64 before = form.img2->pictureGeneration();
+    form.pnl16Click(); // cancelled: the same colour, still a redraw
+    EXPECT_EQ(form.pnl16->color(), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_GT(form.img2->pictureGeneration(), before);
+}
+
+TEST_F(CopybookTab, RightButtonSelectsTheWholeText) {
+    form.edt2->setCursorPosition(3);
+    QTest::mousePress(form.edt2, Qt::RightButton);
+    EXPECT_EQ(form.edt2->selectedText(), form.edt2->text());
+    QTest::mouseRelease(form.edt2, Qt::RightButton);
+}
+
+TEST_F(CopybookTab, CharacterWithoutStrokeDataIsToldOncePerPreview) {
+    form.edt2->setText(QStringLiteral("春天， spring"));
+    EXPECT_EQ(seams.dialogs.messages, QStringList{QStringLiteral("暂时不能读取笔画数据！")});
+    EXPECT_EQ(form.lbl24->text(), pageCountText(2)); // 10 characters at 3 rows
+    form.chk4->setChecked(false);
+    EXPECT_EQ(seams.dialogs.messages.size(), 2);
+}
+
+TEST_F(CopybookTab, SavesTheDefaultTextAsSevenJpegPagesAt300Dpi) {
+    QTemporaryDir dir;
+    seams.dialogs.folders.push_back(dir.path());
+    form.btn72->click();
+    EXPECT_EQ(seams.dialogs.messages, QStringList{QStringLiteral("保存完毕！")});
+    EXPECT_EQ(form.state().LastChosenFolder, QDir::toNativeSeparators(dir.path()) + "/");
+    EXPECT_EQ(form.state().PageOutputMode, 0);
+    EXPECT_EQ(form.state().CurrentPage, 1);
+    for (int page = 1; page <= 7; ++page) {
+        SCOPED_TRACE(page);
+        QImageReader reader(dir.filePath(QStringLiteral("%1.jpg").arg(page)));
+        EXPECT_EQ(reader.format(), "jpeg");
+        const QImage image = reader.read();
+        EXPECT_EQ(image.size(), QSize(2480, 3508));
+        EXPECT_EQ(qRound(image.dotsPerMeterX() * 0.0254), 300);
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("8.jpg")));
+    EXPECT_TRUE(form.btn72->isEnabled());
+    EXPECT_TRUE(form.btn76->isEnabled());
+}
+
+TEST_F(CopybookTab, PageAt600DpiIsTheFullSizeBitmap) {
+    QTemporaryDir dir;
+    form.edt2->setText(QStringLiteral("永"));
+    form.rg7->setItemIndex(2);
+    form.rg6->setItemIndex(2);
+    seams.dialogs.folders.push_back(dir.path());
+    form.btn72->click();
+    EXPECT_EQ(seams.dialogs.messages, QStringList{QStringLiteral("保存完毕！")});
+    QImageReader reader(dir.filePath("1.png"));
+    reader.setAllocationLimit(0); // the page is larger than readers take by default
+    const QImage page = reader.read();
+    EXPECT_FALSE(page.isNull()) << reader.errorString().toStdString();
+    EXPECT_EQ(page.size(), QSize(4961, 7016));
+    EXPECT_EQ(qAlpha(page.pixel(0, 0)), 0);
+}
+
+TEST_F(CopybookTab, PrintsSevenSheetsTitledAsTheCopybook) {
+    const QString pdftoppm = QStandardPaths::findExecutable("pdfinfo");
+    if (pdftoppm.isEmpty())
+        GTEST_SKIP() << "poppler-utils is not installed";
+    QTemporaryDir out;
+    const QString pdf = out.filePath("copybook.pdf");
+    form.rg7->setItemIndex(0);
+    seams.dialogs.printAnswers.push_back(true);
+    seams.dialogs.preparePrinter = [&](QPrinter& printer) {
+        EXPECT_FALSE(form.btn76->isEnabled());
+        EXPECT_FALSE(form.grp4->isEnabled());
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+    };
+    form.btn76->click();
+    EXPECT_TRUE(form.btn76->isEnabled());
+    EXPECT_TRUE(form.grp4->isEnabled());
+    EXPECT_EQ(form.state().PageOutputMode, 1);
+    ASSERT_EQ(form.state().PrintPageFiles.size(), 7);
+    for (int page = 1; page <= 7; ++page)
+        EXPECT_EQ(form.state().PrintPageFiles[page - 1],
+                  form.state().TempPicDir + QString::number(page) + ".jpg");
+    QProcess info;
+    info.start(pdftoppm, {pdf});
+    info.waitForFinished();
+    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QRegularExpression("Pages:\\s+7\\b"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("语文汉字字帖"))) << text.toStdString();
+}
+
+} // namespace
