@@ -31,6 +31,7 @@ class UpDown;
 struct ChineseCopybookSettings;
 struct CopybookPictureFormat;
 class ChineseCopybookPages;
+struct LetterPageSettings;
 
 // The main window: four tabs over the shared state. Creating it loads the
 // embedded fonts and tables (throws AssetError when one is missing or damaged).
@@ -72,6 +73,12 @@ public:
     SheetSettings sheetSettings() const;
     PictureRequest pictureRequest() const;
 
+    // Tab 4's page count into the page count label and the page box.
+    void CountLetterPages();
+    // Tab 4's settings as they stand now.
+    LetterPageSettings letterPageSettings() const;
+    CopybookPictureFormat letterPictureFormat() const;
+
     void FormResize();
     void FormClose();
     void pgc1Change(int index);
@@ -99,6 +106,15 @@ public Q_SLOTS:
     void btn71Click(); // the preview command
     void btn72Click(); // save all pages
     void btn76Click(); // print all pages
+
+    // The letter and digit copybook.
+    void btn73Click(); // preview LetterTabPage
+    void btn74Click(); // save every page
+    void btn75Click(); // print every page
+    void edt3Change();
+    void edt5Change();
+    void cbb11Change();
+    void rg8Click();
 
 Q_SIGNALS:
     // Closing has stopped the timers and animations and is about to release
@@ -209,8 +225,32 @@ public:
     // ts4 "字母/数字字帖"
     QFrame* pnl17 = nullptr; // settings
     QLabel* lbl18 = nullptr;
-    QLineEdit* edt3 = nullptr;
-    QFrame* pnl21 = nullptr; // preview
+    QLineEdit* edt3 = nullptr; // the letters or digits to practise
+    RadioGroup* rg8 = nullptr; // "字帖类型"
+    QLabel* lbl19 = nullptr;
+    ColorSwatch* pnl18 = nullptr; // model colour, also of the page number
+    QLabel* lbl20 = nullptr;
+    ColorSwatch* pnl19 = nullptr; // tracing colour
+    QLabel* lbl23 = nullptr;
+    ColorSwatch* pnl20 = nullptr; // grid colour
+    QLabel* lbl21 = nullptr;
+    QComboBox* cbb11 = nullptr; // rows per character
+    QLabel* lbl22 = nullptr;
+    QComboBox* cbb12 = nullptr; // tracing rows per character
+    QCheckBox* chk6 = nullptr;  // "首字范"
+    QCheckBox* chk7 = nullptr;  // "显示页码"
+    QLabel* lbl27 = nullptr;    // page count
+    QLabel* lbl28 = nullptr;    // "第"
+    QLineEdit* edt5 = nullptr;  // page shown
+    UpDown* ud2 = nullptr;
+    QLabel* lbl29 = nullptr;      // "页"
+    QPushButton* btn75 = nullptr; // "打印"
+    QGroupBox* grp5 = nullptr;    // "保存"
+    RadioGroup* rg9 = nullptr;    // "图片类型"
+    RadioGroup* rg10 = nullptr;   // "分辨率dpi"
+    QPushButton* btn74 = nullptr; // "保存"
+    QPushButton* btn73 = nullptr; // the hidden preview command
+    QFrame* pnl21 = nullptr;      // preview
     ScrollBox* scrlbx3 = nullptr;
     ImageBox* img3 = nullptr;
 
@@ -225,7 +265,7 @@ private:
     void fillDisplayWithImage();
     void createQuery();
     void selectOneCharacterAt(int start);
-    void pickColour(ColorSwatch* swatch);
+    void pickColour(ColorSwatch* swatch, void (TForm1::*redraw)());
     void numberBoxChanged();
     void createTab2();
     void createTab3();
@@ -241,6 +281,9 @@ private:
     std::unique_ptr<ChineseCopybookPages> copybookPages() const;
     void pickCopybookColour(ColorSwatch* swatch);
     void createTab4();
+    void connectTab4();
+    bool edt3KeyPress(QEvent* event);
+    bool edt3MouseDown(QEvent* event);
     void alignTs2Bands();
     void layoutTs2();
     void releaseAssets();

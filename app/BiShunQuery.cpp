@@ -108,11 +108,12 @@ void TForm1::numberBoxChanged() {
     btn1Click();
 }
 
-// The colour dialog opens with the colour picked last, not the swatch's.
-void TForm1::pickColour(ColorSwatch* swatch) {
+// The colour dialog opens with the colour picked last, not the swatch's. The
+// tab is drawn again whether or not a colour was picked.
+void TForm1::pickColour(ColorSwatch* swatch, void (TForm1::*redraw)()) {
     if (const std::optional<QColor> picked = dialogs().chooseColor(this))
         swatch->setColor(*picked);
-    btn1Click();
+    (this->*redraw)();
 }
 
 // The full-screen window, for teaching with a projector. A running animation

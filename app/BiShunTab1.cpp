@@ -172,5 +172,6 @@ void TForm1::connectTab1() {
     for (QComboBox* box : {cbb5, cbb6})
         connect(box, &QComboBox::editTextChanged, this, &TForm1::numberBoxChanged);
     for (ColorSwatch* swatch : {pnl3, pnl4, pnl5})
-        connect(swatch, &ColorSwatch::clicked, this, [this, swatch] { pickColour(swatch); });
+        connect(swatch, &ColorSwatch::clicked, this,
+                [this, swatch] { pickColour(swatch, &TForm1::btn1Click); });
 }

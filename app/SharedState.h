@@ -49,6 +49,8 @@ struct SharedState {
     QStringList PrintPageFiles;
     QString LetterText;
     QString DigitText;
+    int LetterTabPage = 1;           // the page the letter and digit preview shows
+    bool LetterPagesCounted = false; // a letter page count has been worked out
 
     // What the moving displays need of this state.
     MovingDisplayFonts movingDisplayFonts() const {

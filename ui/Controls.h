@@ -32,3 +32,7 @@ void useDesignFont(QWidget* window);
 
 // `bottom` keeps its fixed height at the bottom of `container`; `rest` fills the rest.
 void stackRestAndBottom(QWidget* container, QWidget* rest, QWidget* bottom);
+
+// `control` keeps its left edge and grows with its parent, `rightGap` pixels
+// short of the parent's right edge.
+void stretchToRight(QWidget* control, int rightGap);

@@ -47,3 +47,12 @@ QStringList RadioGroup::items() const {
         texts << button->text();
     return texts;
 }
+
+void RadioGroup::packTightly() {
+    auto* grid = static_cast<QGridLayout*>(layout());
+    grid->setContentsMargins(2, 0, 0, 0);
+    grid->setHorizontalSpacing(0);
+    // Less room between each circle and its caption, so short captions
+    // such as "bmp" keep clear of the next item.
+    setStyleSheet(QStringLiteral("QRadioButton { spacing: 2px; }"));
+}

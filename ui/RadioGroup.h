@@ -21,6 +21,8 @@ public:
     int itemIndex() const;
     void setItemIndex(int index); // does not emit clicked
     QStringList items() const;
+    // Items close together, for a group kept to a small designed size.
+    void packTightly();
 
 Q_SIGNALS:
     // The user clicked an item, whether or not it was checked already.

@@ -170,12 +170,13 @@ TEST_F(MainWindow, CopybookPreviewsStayCentredInTheirPanels) {
     }
 }
 
-TEST_F(MainWindow, TheLetterTabRemembersTheLettersFirstShown) {
-    form.edt3->setText(QStringLiteral("Aa"));
+TEST_F(MainWindow, TheLetterTabRemembersTheLettersFirstShownAndThoseTypedSince) {
+    const QString shown = form.edt3->text();
+    EXPECT_TRUE(form.state().LetterText.isEmpty());
     showTab(form.ts4);
-    EXPECT_EQ(form.state().LetterText, QStringLiteral("Aa"));
+    EXPECT_EQ(form.state().LetterText, shown);
+    form.edt3->setText(QStringLiteral("Aa"));
     showTab(form.ts1);
-    form.edt3->setText(QStringLiteral("12"));
     showTab(form.ts4);
     EXPECT_EQ(form.state().LetterText, QStringLiteral("Aa"));
 }

@@ -2,6 +2,7 @@
 // Tab 1 "学汉字笔顺" as a user drives it: controls, query, settings, saving.
 #include "app/BiShun.h"
 #include "strokes/SheetSettings.h"
+#include "tests/support/FormControls.h"
 #include "tests/support/ScopedSeams.h"
 #include "ui/ColorSwatch.h"
 #include "ui/ImageBox.h"
@@ -29,11 +30,7 @@ protected:
     ScopedSeams seams;
     TForm1 form;
 
-    void SetUp() override {
-        form.show();
-        QApplication::setActiveWindow(&form);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    }
+    void SetUp() override { ASSERT_TRUE(showActive(form)); }
 
     void query(const QString& text) {
         form.edt1->setFocus();
@@ -43,19 +40,6 @@ protected:
 
     QImage sheet() const { return form.img1->picture(); }
 };
-
-template <typename Control> Control* control(const TForm1& form, const char* name) {
-    auto* found = form.findChild<Control*>(QString::fromLatin1(name));
-    EXPECT_NE(found, nullptr) << name;
-    return found;
-}
-
-QStringList itemsOf(const QComboBox* list) {
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i)
-        items << list->itemText(i);
-    return items;
-}
 
 } // namespace
 
