@@ -13,6 +13,7 @@ PACKAGES=(
     fonts-noto-cjk
     xvfb xauth
     pulseaudio pulseaudio-utils sox
+    desktop-file-utils appstream dpkg-dev
 )
 
 install_missing_packages() {
