@@ -30,7 +30,7 @@ fail() {
 # Package names of Depends, without versions or alternatives' bars.
 depends=$(dpkg-deb --field "$deb" Depends | tr ',|' '\n\n' | sed 's/(.*)//; s/^ *//; s/ *$//' | sort -u)
 for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6multimedia6 \
-    qt6-qpa-plugins libc6 libstdc++6; do
+    qt6-qpa-plugins fonts-noto-cjk libc6 libstdc++6; do
     grep -qx "$needed" <<<"$depends" || fail "Depends lacks $needed"
 done
 for name in $depends; do
