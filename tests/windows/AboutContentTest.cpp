@@ -82,10 +82,7 @@ TEST(AboutContent, CreditsCarryTheLicenseTextsOfTheEmbeddedData) {
 
 TEST(AboutContent, ThePictureIsWhatTheStrokeFontDrawsNow) {
     PrivateFonts fonts;
-    LoadStrokeFonts(fonts, AboutPictureFontFamily, QStringLiteral("ZQJ_KaiTi_DH"));
-    const QImage drawn = drawAboutPicture([&fonts](const QString& character, int emSize) {
-        return glyphOutline(fonts, AboutPictureFontFamily, character, emSize);
-    });
+    const QImage drawn = drawAboutPicture(loadPictureFont(fonts));
     const QImage embedded =
         QImage(QStringLiteral(":/images/about.png")).convertToFormat(drawn.format());
     ASSERT_EQ(embedded.size(), drawn.size());

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "tools/about_picture/AboutPicture.h"
 
+#include "assets/AssetLoading.h"
+#include "assets/PrivateFonts.h"
 #include "strokes/GlyphModel.h"
 
 #include <QPainter>
@@ -77,6 +79,13 @@ int drawCharacter(QPainter& painter, const CharacterOutline& outline, const QStr
 }
 
 } // namespace
+
+CharacterOutline loadPictureFont(PrivateFonts& fonts) {
+    LoadStrokeFonts(fonts, AboutPictureFontFamily, QStringLiteral("ZQJ_KaiTi_DH"));
+    return [&fonts](const QString& character, int emSize) {
+        return glyphOutline(fonts, AboutPictureFontFamily, character, emSize);
+    };
+}
 
 QImage drawAboutPicture(const CharacterOutline& outline) {
     QImage image(PictureSize, QImage::Format_RGB32);

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Draws the About dialog's picture with the program's stroke font:
 //   momiao-about-picture assets/images/about.png
-#include "assets/AssetLoading.h"
 #include "assets/PrivateFonts.h"
-#include "strokes/GlyphModel.h"
 #include "tools/about_picture/AboutPicture.h"
 
 #include <QGuiApplication>
@@ -16,10 +14,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     PrivateFonts fonts;
-    LoadStrokeFonts(fonts, AboutPictureFontFamily, QStringLiteral("ZQJ_KaiTi_DH"));
-    const QImage picture = drawAboutPicture([&fonts](const QString& character, int emSize) {
-        return glyphOutline(fonts, AboutPictureFontFamily, character, emSize);
-    });
+    const QImage picture = drawAboutPicture(loadPictureFont(fonts));
     if (!picture.save(QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 1;
