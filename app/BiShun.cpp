@@ -8,6 +8,7 @@
 #include "output/TempPicFolder.h"
 #include "strokes/GlyphModel.h"
 #include "ui/Controls.h"
+#include "ui/EventHook.h"
 #include "ui/ImageBox.h"
 #include "ui/ScrollBox.h"
 #include "ui/StrokeQuery.h"
@@ -48,6 +49,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
 TForm1::~TForm1() {
     qApp->removeEventFilter(this);
+    unhookEvents(edt3);
+    unhookEvents(edt5);
     releaseAssets();
 }
 

@@ -6,7 +6,9 @@ namespace {
 class EventHook final : public QObject {
 public:
     EventHook(QObject* control, std::function<bool(QEvent*)> handler)
-        : QObject(control), m_handler(std::move(handler)) {}
+        : QObject(control), m_handler(std::move(handler)) {
+        setObjectName(QStringLiteral("eventHook"));
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override { return m_handler(event); }
@@ -19,4 +21,13 @@ private:
 
 void hookEvents(QObject* control, std::function<bool(QEvent*)> handler) {
     control->installEventFilter(new EventHook(control, std::move(handler)));
+}
+
+void unhookEvents(QObject* control) {
+    const QList<QObject*> hooks =
+        control->findChildren<QObject*>(QStringLiteral("eventHook"), Qt::FindDirectChildrenOnly);
+    for (QObject* hook : hooks) {
+        control->removeEventFilter(hook);
+        delete hook;
+    }
 }
