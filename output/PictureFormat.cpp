@@ -129,10 +129,17 @@ protected:
     }
 };
 
-// PNG goes through our own encoder, the others through Qt's writers.
+// Our PNG encoder holds the picture's filtered rows and their compressed form
+// in memory at once; above this many bytes of pixels (a 600-dpi A4 page is
+// 139 MB) Qt's writer, which streams through zlib, keeps a page within its
+// memory budget.
+constexpr qsizetype LargestPictureForOwnPngEncoder = 64 * 1024 * 1024;
+
+// PNG goes through our own encoder, the others (and very large PNG pages)
+// through Qt's writers.
 QString writePicture(QIODevice& file, const QImage& image, const QByteArray& format,
                      PictureType type) {
-    if (type == PictureType::Png) {
+    if (type == PictureType::Png && image.sizeInBytes() <= LargestPictureForOwnPngEncoder) {
         const QByteArray png = encodePng(image);
         if (png.isEmpty())
             return QStringLiteral("内存不足，无法生成PNG图片");
@@ -141,7 +148,7 @@ QString writePicture(QIODevice& file, const QImage& image, const QByteArray& for
     QImageWriter writer(&file, format);
     // Alpha would turn black in BMP and JPEG: anything not drawn on an opaque
     // picture is first laid on white.
-    const bool flatten = image.hasAlphaChannel();
+    const bool flatten = type != PictureType::Png && image.hasAlphaChannel();
     return writer.write(flatten ? onWhite(image) : image) ? QString() : writer.errorString();
 }
 

@@ -116,3 +116,20 @@ TEST(PictureFormat, TransparentPixelsBecomeWhiteNotBlackInJpegAndBmp) {
         }
     }
 }
+
+// Pages too large for the in-memory PNG encoder go through Qt's streaming
+// writer: still transparent, with their dots per inch and their pixels.
+TEST(PictureFormat, AVeryLargePngPageKeepsItsTransparencyAndDotsPerInch) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("page.png"));
+    QImage page = NewPictureBitmap(4200, 4200, PictureResolution::Dpi600, PictureType::Png);
+    ASSERT_GT(page.sizeInBytes(), 64 * 1024 * 1024);
+    page.setPixel(2100, 2100, qRgb(200, 0, 0));
+    ASSERT_EQ(SavePictureFile(page, path, PictureType::Png), QString());
+
+    const QImage read(path);
+    ASSERT_EQ(read.size(), QSize(4200, 4200));
+    EXPECT_EQ(qRound(read.dotsPerMeterX() * 0.0254), 600);
+    EXPECT_EQ(qAlpha(read.pixel(0, 0)), 0);
+    EXPECT_EQ(read.pixel(2100, 2100), qRgb(200, 0, 0));
+}
