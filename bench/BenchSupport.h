@@ -3,19 +3,28 @@
 
 #include "assets/AssetLoading.h"
 #include "assets/PrivateFonts.h"
+#include "copybook/ChineseCopybookPages.h"
 #include "strokes/FontGlyphSource.h"
+#include "strokes/GlyphModel.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
 
-// The embedded character list and stroke fonts, loaded once per benchmark run.
+// The embedded character list, stroke fonts and letter font, loaded once per
+// benchmark run.
 struct BenchAssets {
     CharTables tables = LoadCharTables(QStringLiteral("kt6763"));
     PrivateFonts fonts;
     std::unique_ptr<FontGlyphSource> glyphs;
+    // Copybook page numbers in the letter font at 14 points, as the tabs draw them.
+    PageNumberOutline pageNumbers;
     BenchAssets() {
         LoadStrokeFonts(fonts, SheetStrokeFontFamily, AnimStrokeFontFamily);
+        LoadLetterFont(fonts);
         glyphs = std::make_unique<FontGlyphSource>(fonts, SheetStrokeFontFamily);
+        pageNumbers = [this](const QString& text, QPointF origin) {
+            return glyphOutline(fonts, LetterFontFamily, text, 14, origin);
+        };
     }
     const QString& all() const { return tables.supportedChars.text(); }
 };

@@ -4,14 +4,10 @@
 // the counter peak_rss_MB (the process's high-water mark so far); run one
 // benchmark per process to read it for that benchmark alone, e.g.
 //   /usr/bin/time -v copybook_bench --benchmark_filter=SavePages/2/1
-#include "assets/AssetLoading.h"
-#include "assets/PrivateFonts.h"
+#include "bench/BenchSupport.h"
 #include "copybook/ChineseCopybookPages.h"
 #include "copybook/CopybookPageFiles.h"
-#include "strokes/FontGlyphSource.h"
-#include "strokes/GlyphModel.h"
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -21,25 +17,6 @@ namespace {
 
 const QString DefaultText =
     QStringLiteral("让我们荡起双桨小船儿推开波浪海面倒映着美丽的白塔四周环绕着绿树红墙");
-
-struct Assets {
-    PrivateFonts fonts;
-    std::unique_ptr<FontGlyphSource> glyphs;
-    PageNumberOutline pageNumbers;
-    Assets() {
-        LoadStrokeFonts(fonts, SheetStrokeFontFamily, AnimStrokeFontFamily);
-        LoadLetterFont(fonts);
-        glyphs = std::make_unique<FontGlyphSource>(fonts, SheetStrokeFontFamily);
-        pageNumbers = [this](const QString& text, QPointF origin) {
-            return glyphOutline(fonts, LetterFontFamily, text, 14, origin);
-        };
-    }
-};
-
-Assets& assets() {
-    static Assets loaded;
-    return loaded;
-}
 
 double peakMegabytes() {
     rusage usage{};

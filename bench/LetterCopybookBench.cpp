@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The letter copybook: redrawing the preview, and saving every page against
 // encoding the same pictures alone.
-#include "assets/AssetLoading.h"
-#include "assets/PrivateFonts.h"
+#include "bench/BenchSupport.h"
 #include "copybook/CopybookPageFiles.h"
 #include "copybook/LetterPage.h"
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <ctime>
@@ -14,15 +12,6 @@
 namespace {
 
 const QString Letters = QStringLiteral("AaBbCcDdEeFfGgHhIiJjKkLlMmNnOoPpQqRrSsTtUuVvWwXxYyZz");
-
-const PrivateFonts& letterFont() {
-    static const PrivateFonts fonts = [] {
-        PrivateFonts loaded;
-        LoadLetterFont(loaded);
-        return loaded;
-    }();
-    return fonts;
-}
 
 LetterPageSettings defaultLetters() {
     LetterPageSettings settings;
@@ -38,7 +27,7 @@ void BM_Preview(benchmark::State& state, LetterPageType type, const QString& tex
     settings.text = text;
     for (auto _ : state) {
         picture.fill(Qt::white);
-        const LetterPages pages(settings, letterFont(), 0, {1});
+        const LetterPages pages(settings, assets().fonts, 0, {1});
         DrawCopybookPreview(picture, pages, 1, 0.75, 96.0 / 72.0);
         benchmark::DoNotOptimize(picture.constBits());
     }
@@ -73,7 +62,7 @@ public:
 // The 11 default letter pages saved as JPEG at 300 dpi, as "保存" does.
 void BM_SaveElevenLetterPages(benchmark::State& state) {
     QTemporaryDir dir;
-    const LetterPages pages(defaultLetters(), letterFont(), PageFileGridInset);
+    const LetterPages pages(defaultLetters(), assets().fonts, PageFileGridInset);
     NoProgress progress;
     const ProcessCpu cpu(state);
     for (auto _ : state) {
@@ -90,7 +79,7 @@ BENCHMARK(BM_SaveElevenLetterPages)->Unit(benchmark::kMillisecond)->UseRealTime(
 // after another.
 void BM_EncodeElevenPagesAlone(benchmark::State& state) {
     QTemporaryDir dir;
-    const LetterPages pages(defaultLetters(), letterFont(), PageFileGridInset);
+    const LetterPages pages(defaultLetters(), assets().fonts, PageFileGridInset);
     QList<QImage> pictures;
     for (int page = 1; page <= pages.pageCount(); ++page)
         pictures << RenderCopybookPage(pages, page, PictureType::Jpg, PictureResolution::Dpi300);
@@ -104,7 +93,7 @@ BENCHMARK(BM_EncodeElevenPagesAlone)->Unit(benchmark::kMillisecond)->UseRealTime
 
 // One page drawn on its 300-dpi bitmap, without encoding.
 void BM_DrawLetterPage300(benchmark::State& state) {
-    const LetterPages pages(defaultLetters(), letterFont(), PageFileGridInset);
+    const LetterPages pages(defaultLetters(), assets().fonts, PageFileGridInset);
     for (auto _ : state)
         benchmark::DoNotOptimize(
             RenderCopybookPage(pages, 1, PictureType::Jpg, PictureResolution::Dpi300).constBits());
