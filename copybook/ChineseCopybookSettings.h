@@ -18,4 +18,8 @@ struct ChineseCopybookSettings {
     bool modelCopy = true;   // "首字范"
     bool pageNumbers = true; // "显示页码"
     bool twoSided = false;   // "双面": even pages number at the left
+    // Extras a teacher may turn on; all off gives the plain pages.
+    bool pinyinGrid = false;      // "拼音格": a pinyin band above every row
+    bool strokeOrderLine = false; // "笔顺": the strokes in order before a block
+    bool hollowTracing = false;   // "描红样式" "空心": tracing copies as outlines
 };

@@ -23,6 +23,7 @@ struct LetterPageSettings {
     QColor gridColor = QColor(0x80, 0x80, 0x00);
     bool showModel = true;      // "首字范"
     bool showPageNumber = true; // "显示页码"
+    bool hollowTracing = false; // "描红样式" "空心": tracing copies as outlines
     // The screen's points per pixel, which sets the glyph size on every page.
     double screenPointsPerPixel = 0.75;
 };

@@ -4,7 +4,7 @@
 import datetime
 import os
 
-from . import expected, source
+from . import expected, source, tables
 from .fontbuild import build_font
 from .glyphs import character_strokes, load_corrections
 from .pieces import cut_stroke
@@ -17,6 +17,8 @@ MODIFIED = datetime.date(2026, 12, 16)
 TOOLS_DIR = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CACHE_DIR = os.path.join(TOOLS_DIR, ".cache")
 CORRECTIONS = os.path.join(TOOLS_DIR, "stroke_corrections.json")
+# Readings that replace Unihan's first kMandarin value, each with its source.
+PINYIN_OVERRIDES = os.path.join(TOOLS_DIR, "pinyin_overrides.json")
 # Stroke count per character as the source gives it, for checks that run without the source.
 STROKE_COUNTS = os.path.join(TOOLS_DIR, "stroke_counts.txt")
 
@@ -114,6 +116,7 @@ def build(assets_dir, pictures_dir):
     corrections = load_corrections(CORRECTIONS)
     strokes = load_characters(src, chars, corrections)
     write_stroke_counts(strokes)
+    tables.write_tables(assets_dir, chars, src, corrections, strokes, PINYIN_OVERRIDES, _write)
     build_sheet(assets_dir, strokes, corrections)
     pieces = cut_characters(strokes)
     build_animation(assets_dir, pieces, corrections)
@@ -123,5 +126,6 @@ def build(assets_dir, pictures_dir):
     from .pictures import save_piece_pictures
 
     save_piece_pictures(pieces, PICTURED, pictures_dir)
-    print(f"wrote {KT_FILE}, {DH_FILE}, {SHEET_FILE}, {ANIM_FILE} under {assets_dir}")
+    print(f"wrote {KT_FILE}, {DH_FILE}, {SHEET_FILE}, {ANIM_FILE}, {tables.PINYIN_FILE}, "
+          f"{tables.RADICAL_FILE}, {tables.MEDIAN_FILE} under {assets_dir}")
     return strokes, pieces

@@ -8,7 +8,7 @@ import re
 from fontTools.pens.boundsPen import BoundsPen
 from fontTools.ttLib import TTFont
 
-from . import build, expected, source
+from . import build, expected, source, tables
 from .glyphs import character_strokes, load_corrections
 from .pieces import cut_stroke
 
@@ -96,6 +96,10 @@ def check_tables(assets, report):
         report.fail(f"dh6763: malformed at byte {pos}")
     if [c for c, _ in entries] != listed:
         report.fail("dh6763: characters differ from kt6763 or are out of order")
+    for name in (tables.PINYIN_FILE, tables.RADICAL_FILE):
+        with open(os.path.join(assets, name), encoding="utf-8") as f:
+            if [line[0] for line in f] != listed:
+                report.fail(f"{name}: characters differ from kt6763 or are out of order")
     digits = dict(entries)
     for char, want in EXAMPLES.items():
         if digits.get(char) != want:

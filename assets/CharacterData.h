@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QByteArrayView>
+#include <QChar>
+#include <QHash>
+#include <QList>
+#include <QPolygonF>
+#include <QString>
+
+// Facts about each supported character kept beside the stroke fonts, each in
+// its own embedded table (code point order, strokes named by their index in
+// writing order as the stroke fonts hold them). The tables load on first use;
+// a missing or damaged table throws AssetError.
+
+// The reading children learn first, with tone marks ("yǒng"); empty for a
+// character the table does not list.
+QString pinyinOf(QChar ch);
+
+// The strokes that form the character's radical, ascending; empty when the
+// stroke data names none (about 400 characters, mostly radicals themselves).
+QList<int> radicalStrokesOf(QChar ch);
+
+// The centre line of every stroke from where the brush starts, in font units:
+// 1024 to the em, x to the right, y up from the baseline, as the stroke fonts'
+// outlines (a glyph drawn at pixel size s has the point (x, y) at
+// (x·s/1024, −y·s/1024) from its origin). Empty for an unknown character.
+QList<QPolygonF> strokeMediansOf(QChar ch);
+
+// The parsers behind the three, for the tables' own tests.
+QHash<QChar, QString> parseCharacterLines(QByteArrayView utf8, const QString& what);
+QList<int> parseStrokeIndices(const QString& text, const QString& what);
+QHash<QChar, QList<QPolygonF>> parseStrokeMedians(QByteArrayView bytes, const QString& chars);

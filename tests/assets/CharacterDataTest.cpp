@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+#include "assets/CharacterData.h"
+
+#include "assets/AssetError.h"
+#include "strokes/GlyphModel.h"
+#include "tests/support/StrokeAssets.h"
+
+#include <QRectF>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct PinyinCase {
+    const char16_t* ch;
+    const char* pinyin;
+};
+
+// 长 and 地 are overridden: the first Unihan reading is zhǎng and the particle de.
+constexpr PinyinCase kPinyin[] = {{u"永", "yǒng"}, {u"地", "dì"}, {u"长", "cháng"},
+                                  {u"的", "de"},   {u"绿", "lǜ"}, {u"一", "yī"}};
+
+} // namespace
+
+TEST(CharacterData, PinyinIsTheReadingChildrenLearnFirst) {
+    for (const PinyinCase& c : kPinyin)
+        EXPECT_EQ(pinyinOf(QChar(c.ch[0])), QString::fromUtf8(c.pinyin))
+            << QString(c.ch[0]).toStdString();
+    EXPECT_TRUE(pinyinOf(QChar(u'A')).isEmpty());
+}
+
+TEST(CharacterData, EveryCharacterHasPinyinAndOneMedianPerStroke) {
+    const SharedState& state = loadedStrokeAssets();
+    for (const QChar ch : state.SupportedChars->text()) {
+        ASSERT_FALSE(pinyinOf(ch).isEmpty()) << QString(ch).toStdString();
+        const QPainterPath glyph =
+            glyphOutline(*state.PrivateFonts, state.StrokeFontFamily, ch, 1024);
+        const QList<QPolygonF> medians = strokeMediansOf(ch);
+        ASSERT_EQ(medians.size(), subpathCount(glyph)) << QString(ch).toStdString();
+        for (const QPolygonF& median : medians)
+            ASSERT_GE(median.size(), 2) << QString(ch).toStdString();
+    }
+}
+
+TEST(CharacterData, MediansRunInsideTheirStrokesInFontUnits) {
+    // 永's first stroke is the dot at the top, its second the long vertical hook.
+    const SharedState& state = loadedStrokeAssets();
+    const QPainterPath glyph =
+        glyphOutline(*state.PrivateFonts, state.StrokeFontFamily, u"永"_qs, 1024);
+    const QList<QPainterPath> strokes = strokeSubpaths(glyph);
+    const QList<QPolygonF> medians = strokeMediansOf(u'永');
+    ASSERT_EQ(medians.size(), 5);
+    const qreal ascent = 900; // the line box's top lies the ascent above the baseline
+    for (qsizetype s = 0; s < strokes.size(); ++s) {
+        int inside = 0;
+        for (const QPointF& p : medians[s])
+            inside += strokes[s].contains(QPointF(p.x(), ascent - p.y())) ? 1 : 0;
+        EXPECT_GE(inside, medians[s].size() * 3 / 4) << "stroke " << s;
+    }
+    EXPECT_GT(medians[0].front().y(), medians[1].back().y()); // the dot is above the hook's end
+    EXPECT_GT(medians[1].front().y(), medians[1].back().y()); // drawn downwards
+}
+
+TEST(CharacterData, RadicalStrokesNameOurWritingOrder) {
+    const struct {
+        char16_t ch;
+        QList<int> strokes;
+    } cases[] = {
+        {u'好', {0, 1, 2}},
+        {u'河', {0, 1, 2}},
+        {u'想', {9, 10, 11, 12}},
+        // Reordered from the source's 彳亍吾 to 彳吾亍, so 行's strokes move with it.
+        {u'衙', {0, 1, 2, 10, 11, 12}},
+        {u'长', {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(radicalStrokesOf(QChar(c.ch)), c.strokes) << QString(QChar(c.ch)).toStdString();
+}
+
+TEST(CharacterData, DamagedTablesAreRefused) {
+    const QString what = QStringLiteral("表");
+    EXPECT_THROW(parseCharacterLines("永|yǒng", what), AssetError); // unterminated
+    EXPECT_THROW(parseCharacterLines("永yǒng\n", what), AssetError);
+    EXPECT_THROW(parseStrokeIndices(QStringLiteral("2,1"), what), AssetError);
+    EXPECT_THROW(parseStrokeIndices(QStringLiteral("0,x"), what), AssetError);
+    const QByteArray oneStroke = QByteArray::fromHex("0102"
+                                                     "01000200"
+                                                     "03000400");
+    EXPECT_EQ(parseStrokeMedians(oneStroke, u"永"_qs).value(u'永'),
+              (QList<QPolygonF>{QPolygonF({QPointF(1, 2), QPointF(3, 4)})}));
+    EXPECT_THROW(parseStrokeMedians(oneStroke.chopped(1), u"永"_qs), AssetError);
+    EXPECT_THROW(parseStrokeMedians(oneStroke + '\0', u"永"_qs), AssetError);
+}

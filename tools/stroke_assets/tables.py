@@ -1,0 +1,86 @@
+# SPDX-License-Identifier: MIT
+"""Per-character tables beside the stroke fonts: pinyin, radical strokes and stroke centre lines.
+
+All three list the supported characters in code point order, the order of kt6763, and name
+strokes by their index in corrected writing order, as the stroke fonts hold them.
+"""
+
+import bz2
+import json
+import os
+import struct
+
+UNIHAN_READINGS = "/usr/share/unicode/Unihan_Readings.txt.bz2"
+PINYIN_FILE = "data/py6763"
+RADICAL_FILE = "data/rd6763"
+MEDIAN_FILE = "data/md6763"
+
+
+def unihan_mandarin(path=UNIHAN_READINGS):
+    """{char: first kMandarin reading} from Debian's unicode-data."""
+    readings = {}
+    with bz2.open(path, "rt", encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("#") or "\tkMandarin\t" not in line:
+                continue
+            code, _, value = line.rstrip("\n").split("\t")
+            readings[chr(int(code[2:], 16))] = value.split()[0]
+    return readings
+
+
+def load_overrides(path):
+    with open(path, encoding="utf-8") as f:
+        table = json.load(f)["overrides"]
+    for char, entry in table.items():
+        if not entry.get("source"):
+            raise ValueError(f"pinyin override of {char} names no source")
+    return {char: entry["pinyin"] for char, entry in table.items()}
+
+
+def pinyin_bytes(chars, readings, overrides):
+    """Lines "永|yǒng" in UTF-8, LF ended."""
+    missing = [c for c in chars if c not in readings and c not in overrides]
+    if missing:
+        raise ValueError(f"no pinyin for {''.join(missing)}")
+    return "".join(f"{c}|{overrides.get(c, readings.get(c))}\n" for c in chars).encode("utf-8")
+
+
+def remapped_radical(record, entry):
+    """The source's radical strokes as indices in corrected order; None when it names none."""
+    strokes = record.get("radStrokes")
+    if strokes is None:
+        return None
+    order = entry.get("order", list(range(len(record["strokes"])))) if entry else None
+    if order is None:
+        return sorted(strokes)
+    return sorted(order.index(s) for s in strokes)
+
+
+def radical_bytes(chars, src, corrections):
+    """Lines "好|0,1,2" in UTF-8, LF ended; nothing after the bar when the source names none."""
+    lines = []
+    for c in chars:
+        radical = remapped_radical(src.record(c), corrections.get(c))
+        text = "" if radical is None else ",".join(map(str, radical))
+        lines.append(f"{c}|{text}\n")
+    return "".join(lines).encode("utf-8")
+
+
+def median_bytes(strokes):
+    """Per character in order: u8 stroke count; per stroke u8 point count, then the points as
+    little-endian int16 x, y in font units (1024 to the em, y up, baseline at 0)."""
+    out = bytearray()
+    for ss in strokes.values():
+        out.append(len(ss))
+        for s in ss:
+            out.append(len(s.median))
+            for x, y in s.median:
+                out += struct.pack("<hh", round(x), round(y))
+    return bytes(out)
+
+
+def write_tables(assets_dir, chars, src, corrections, strokes, overrides_path, write):
+    write(os.path.join(assets_dir, PINYIN_FILE),
+          pinyin_bytes(chars, unihan_mandarin(), load_overrides(overrides_path)))
+    write(os.path.join(assets_dir, RADICAL_FILE), radical_bytes(chars, src, corrections))
+    write(os.path.join(assets_dir, MEDIAN_FILE), median_bytes(strokes))
