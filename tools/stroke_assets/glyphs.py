@@ -13,13 +13,18 @@ class Stroke:
     median: list  # centre line points, y up, from the start of the stroke
 
 
-def load_corrections(path):
+def load_sourced_table(path, key, source_field, what):
+    """The table `key` of a JSON file whose every entry must name its source in `source_field`."""
     with open(path, encoding="utf-8") as f:
-        table = json.load(f)["corrections"]
+        table = json.load(f)[key]
     for char, entry in table.items():
-        if not entry.get("sources"):
-            raise ValueError(f"correction of {char} names no source")
+        if not entry.get(source_field):
+            raise ValueError(f"{what} of {char} names no source")
     return table
+
+
+def load_corrections(path):
+    return load_sourced_table(path, "corrections", "sources", "correction")
 
 
 def apply_correction(strokes, entry, char):

@@ -6,9 +6,10 @@ strokes by their index in corrected writing order, as the stroke fonts hold them
 """
 
 import bz2
-import json
 import os
 import struct
+
+from .glyphs import load_sourced_table
 
 UNIHAN_READINGS = "/usr/share/unicode/Unihan_Readings.txt.bz2"
 PINYIN_FILE = "data/py6763"
@@ -29,11 +30,7 @@ def unihan_mandarin(path=UNIHAN_READINGS):
 
 
 def load_overrides(path):
-    with open(path, encoding="utf-8") as f:
-        table = json.load(f)["overrides"]
-    for char, entry in table.items():
-        if not entry.get("source"):
-            raise ValueError(f"pinyin override of {char} names no source")
+    table = load_sourced_table(path, "overrides", "source", "pinyin override")
     return {char: entry["pinyin"] for char, entry in table.items()}
 
 
