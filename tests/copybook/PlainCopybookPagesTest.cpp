@@ -8,6 +8,7 @@
 #include "copybook/LetterPage.h"
 #include "strokes/FontGlyphSource.h"
 #include "strokes/GlyphModel.h"
+#include "tests/support/LetterFont.h"
 #include "tests/support/StrokeAssets.h"
 
 #include <QCryptographicHash>
@@ -19,15 +20,6 @@ namespace {
 const QString Song =
     QStringLiteral("让我们荡起双桨小船儿推开波浪海面倒映着美丽的白塔四周环绕着绿树红墙");
 const QString Letters = QStringLiteral("AaBbCcDdEeFfGgHhIiJjKkLlMmNnOoPpQqRrSsTtUuVvWwXxYyZz");
-
-const PrivateFonts& letterFont() {
-    static const PrivateFonts fonts = [] {
-        PrivateFonts loaded;
-        LoadLetterFont(loaded);
-        return loaded;
-    }();
-    return fonts;
-}
 
 std::string pixelHash(const QImage& image) {
     QCryptographicHash hash(QCryptographicHash::Sha1);
@@ -51,7 +43,7 @@ TEST_P(ChinesePlainPages, EqualTheEarlierDrawing) {
     const SharedState& state = loadedStrokeAssets();
     const FontGlyphSource glyphs(*state.PrivateFonts, state.StrokeFontFamily);
     const PageNumberOutline numbers = [](const QString& text, QPointF origin) {
-        return glyphOutline(letterFont(), LetterFontFamily, text, 14, origin);
+        return glyphOutline(loadedLetterFont(), LetterFontFamily, text, 14, origin);
     };
     ChineseCopybookSettings settings;
     GetParam().change(settings);
@@ -104,7 +96,7 @@ TEST_P(LetterPlainPages, EqualTheEarlierDrawing) {
     settings.text =
         GetParam().type == LetterPageType::Letters ? Letters : QStringLiteral("0123456789");
     GetParam().change(settings);
-    const LetterPages pages(settings, letterFont(), GetParam().gridInset);
+    const LetterPages pages(settings, loadedLetterFont(), GetParam().gridInset);
     const QImage page =
         RenderCopybookPage(pages, GetParam().page, PictureType::Bmp, PictureResolution::Dpi96);
     EXPECT_EQ(pixelHash(page), GetParam().hash);
