@@ -17,4 +17,4 @@ QPainterPath hollowOutline(const QList<QPainterPath>& shapes);
 // Draws that outline in `colour` with a line of HollowLineWidth points.
 void drawHollow(QPainter& painter, const QPainterPath& outline, QColor colour);
 
-inline constexpr qreal HollowLineWidth = 0.75;
+inline constexpr qreal HollowLineWidth = 1.0;
