@@ -31,21 +31,9 @@ public:
 };
 
 // A setting changed: the tab gathers page 1's glyphs and redraws the preview.
+// Argument: the extras a teacher may turn on, 0 none, 1 the pinyin band, 2
+// the stroke-order line, 3 hollow tracing, 4 all three.
 void BM_CopybookPreview(benchmark::State& state) {
-    const ChineseCopybookSettings settings;
-    QImage image(794, 1123, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        image.fill(Qt::white);
-        const ChineseCopybookPages pages(*assets().glyphs, assets().pageNumbers, DefaultText,
-                                         settings, 0.75, 1, 1);
-        benchmark::DoNotOptimize(DrawCopybookPreview(image, pages, 1, 0.75, 96.0 / 72));
-    }
-}
-BENCHMARK(BM_CopybookPreview)->Unit(benchmark::kMillisecond);
-
-// The preview with the extras a teacher may turn on: 0 none, 1 the pinyin
-// band, 2 the stroke-order line, 3 hollow tracing, 4 all three.
-void BM_CopybookPreviewExtras(benchmark::State& state) {
     ChineseCopybookSettings settings;
     settings.pinyinGrid = state.range(0) == 1 || state.range(0) == 4;
     settings.strokeOrderLine = state.range(0) == 2 || state.range(0) == 4;
@@ -58,7 +46,7 @@ void BM_CopybookPreviewExtras(benchmark::State& state) {
         benchmark::DoNotOptimize(DrawCopybookPreview(image, pages, 1, 0.75, 96.0 / 72));
     }
 }
-BENCHMARK(BM_CopybookPreviewExtras)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopybookPreview)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 // The page count with the stroke-order line, which takes the stroke count of
 // every distinct character of the text: the first 1000 or all 6763 supported
