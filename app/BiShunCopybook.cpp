@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <climits>
 
 namespace {
 
@@ -38,6 +39,9 @@ ChineseCopybookSettings TForm1::copybookSettings() const {
     settings.modelCopy = chk3->isChecked();
     settings.pageNumbers = chk4->isChecked();
     settings.twoSided = rg5->itemIndex() == 1;
+    settings.pinyinGrid = cbPinyinGrid->isChecked();
+    settings.strokeOrderLine = cbStrokeOrderLine->isChecked();
+    settings.hollowTracing = rgHollowTracing->itemIndex() == 1;
     return settings;
 }
 
@@ -58,14 +62,17 @@ std::unique_ptr<ChineseCopybookPages> TForm1::copybookPages(int first, int last)
 }
 
 std::unique_ptr<ChineseCopybookPages> TForm1::copybookPages() const {
-    return copybookPages(1, CopybookPageCount(edt2->text().size(), cbb9->currentIndex() + 1));
+    return copybookPages(1, INT_MAX);
 }
 
 void TForm1::UpdateCopybookPageCount() {
     const QString text = edt2->text();
     if (text.isEmpty())
         return;
-    const int pages = CopybookPageCount(text.size(), cbb9->currentIndex() + 1);
+    // The pages' count alone: no page's glyphs are gathered.
+    const std::unique_ptr<ChineseCopybookPages> counted = copybookPages(1, 0);
+    const int pages =
+        counted ? counted->pageCount() : CopybookPageCount(text.size(), cbb9->currentIndex() + 1);
     lbl24->setText(QStringLiteral("共：%1 页A4纸").arg(pages));
     m_copybookCounted = true;
     m_state.CurrentPage = 1;

@@ -56,6 +56,7 @@ void TForm1::connectTab4() {
     connect(chk6, &QCheckBox::toggled, this, &TForm1::btn73Click);
     connect(chk7, &QCheckBox::toggled, this, &TForm1::btn73Click);
     connect(rg8, &RadioGroup::clicked, this, &TForm1::rg8Click);
+    connect(rgLetterHollowTracing, &RadioGroup::clicked, this, &TForm1::btn73Click);
     for (ColorSwatch* swatch : {pnl18, pnl19, pnl20})
         connect(swatch, &ColorSwatch::clicked, this,
                 [this, swatch] { pickColour(swatch, &TForm1::btn73Click); });
@@ -75,6 +76,7 @@ LetterPageSettings TForm1::letterPageSettings() const {
     settings.gridColor = pnl20->color();
     settings.showModel = chk6->isChecked();
     settings.showPageNumber = chk7->isChecked();
+    settings.hollowTracing = rgLetterHollowTracing->itemIndex() == 1;
     settings.screenPointsPerPixel = m_state.PointsPerPixel;
     return settings;
 }

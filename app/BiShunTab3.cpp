@@ -99,8 +99,21 @@ QList<QWidget*> TForm1::createTab3Settings() {
     for (int row = 0; row < lookRows.size(); ++row)
         for (int column = 0; column < lookRows[row].size(); ++column)
             lookGrid->addWidget(lookRows[row][column], row, column);
+    // The extras a teacher may add: a third row under the options.
+    cbPinyinGrid = makeControl<QCheckBox>(look, "cbPinyinGrid", QStringLiteral("拼音格"));
+    cbStrokeOrderLine = makeControl<QCheckBox>(look, "cbStrokeOrderLine", QStringLiteral("笔顺"));
+    rgHollowTracing = makeHollowTracingGroup(look, "rgHollowTracing");
+    tighten(rgHollowTracing);
+    // One line across the columns: in the columns' widths they would not fit.
+    auto* extras = new QHBoxLayout;
+    extras->setSpacing(4);
+    extras->addWidget(cbPinyinGrid);
+    extras->addWidget(cbStrokeOrderLine);
+    extras->addWidget(rgHollowTracing);
+    extras->addStretch();
+    lookGrid->addLayout(extras, 2, 0, 1, 5);
     lookGrid->setColumnMinimumWidth(2, 52);
-    lookGrid->setRowStretch(2, 1);
+    lookGrid->setRowStretch(3, 1);
 
     const GridGroup grid = makeGridGroup(pnl12, {"grp3", "cbb7", "cbb8", "lbl14", "pnl15"}, true);
     grp3 = grid.group;
@@ -185,6 +198,10 @@ void TForm1::connectTab3() {
         connect(list, &QComboBox::currentIndexChanged, btn71, &QPushButton::click);
     for (QCheckBox* box : {chk3, chk4})
         connect(box, &QCheckBox::toggled, btn71, &QPushButton::click);
+    connect(rgHollowTracing, &RadioGroup::clicked, btn71, &QPushButton::click);
+    // The pinyin band and the stroke-order line change how many rows a page holds.
+    for (QCheckBox* box : {cbPinyinGrid, cbStrokeOrderLine})
+        connect(box, &QCheckBox::toggled, this, &TForm1::edt2Change);
     // edt2MouseDown: the right button selects the whole text.
     edt2->installEventFilter(this);
 }

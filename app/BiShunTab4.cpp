@@ -95,6 +95,9 @@ void TForm1::createTab4() {
     chk7->setChecked(true);
     chk7->setGeometry(370, 70, 73, 17);
 
+    rgLetterHollowTracing = makeHollowTracingGroup(pnl17, "rgLetterHollowTracing");
+    rgLetterHollowTracing->setGeometry(241, 95, 178, 24);
+
     lbl27 = makeControl<QLabel>(pnl17, "lbl27");
     lbl27->setGeometry(424, 97, 73, 13);
     lbl28 = placeLabel(pnl17, "lbl28", QStringLiteral("第"), 511, 97);

@@ -134,3 +134,12 @@ SaveGroup makeSaveGroup(QWidget* parent, const SaveGroupNames& names, const QStr
     grid->addWidget(made.save, 0, 1, 2, 1);
     return made;
 }
+
+RadioGroup* makeHollowTracingGroup(QWidget* parent, const char* name) {
+    auto* group =
+        makeControl<RadioGroup>(parent, name, QStringLiteral("描红样式"),
+                                QStringList{QStringLiteral("实心"), QStringLiteral("空心")}, 2,
+                                RadioGroup::Caption::Beside);
+    group->setItemIndex(0);
+    return group;
+}

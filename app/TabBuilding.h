@@ -78,3 +78,7 @@ struct SaveGroupNames {
     const char* save;
 };
 SaveGroup makeSaveGroup(QWidget* parent, const SaveGroupNames& names, const QString& caption);
+
+// A "描红样式" group, caption beside its items "实心" (chosen) and "空心":
+// tracing copies filled or as outlines.
+RadioGroup* makeHollowTracingGroup(QWidget* parent, const char* name);

@@ -31,8 +31,13 @@ public:
 };
 
 // A setting changed: the tab gathers page 1's glyphs and redraws the preview.
+// Argument: the extras a teacher may turn on, 0 none, 1 the pinyin band, 2
+// the stroke-order line, 3 hollow tracing, 4 all three.
 void BM_CopybookPreview(benchmark::State& state) {
-    const ChineseCopybookSettings settings;
+    ChineseCopybookSettings settings;
+    settings.pinyinGrid = state.range(0) == 1 || state.range(0) == 4;
+    settings.strokeOrderLine = state.range(0) == 2 || state.range(0) == 4;
+    settings.hollowTracing = state.range(0) >= 3;
     QImage image(794, 1123, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         image.fill(Qt::white);
@@ -41,7 +46,22 @@ void BM_CopybookPreview(benchmark::State& state) {
         benchmark::DoNotOptimize(DrawCopybookPreview(image, pages, 1, 0.75, 96.0 / 72));
     }
 }
-BENCHMARK(BM_CopybookPreview)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopybookPreview)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+// The page count with the stroke-order line, which takes the stroke count of
+// every distinct character of the text: the first 1000 or all 6763 supported
+// characters, as when a teacher pastes a long text.
+void BM_StrokeLinePageCount(benchmark::State& state) {
+    ChineseCopybookSettings settings;
+    settings.strokeOrderLine = true;
+    const QString text = assets().all().left(state.range(0));
+    for (auto _ : state) {
+        const ChineseCopybookPages pages(*assets().glyphs, assets().pageNumbers, text, settings,
+                                         0.75, 1, 0);
+        benchmark::DoNotOptimize(pages.pageCount());
+    }
+}
+BENCHMARK(BM_StrokeLinePageCount)->Arg(1000)->Arg(6763)->Unit(benchmark::kMillisecond);
 
 // "保存" of the default text's 7 pages: glyphs, drawing and encoding, on the
 // worker threads. Arguments: resolution, picture type (1 JPEG, 2 PNG).

@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "copybook/ChineseCopybookPages.h"
 
+#include "assets/CharacterData.h"
 #include "copybook/ChineseCopybookLayout.h"
 #include "copybook/CopybookPageModel.h"
+#include "copybook/HollowTracing.h"
+#include "copybook/PinyinBand.h"
+#include "strokes/GlyphModel.h"
+#include "strokes/StrokeSheet.h"
 
 #include <QPainter>
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -23,6 +29,33 @@ void fillStrokes(QPainter& painter, const QList<QPainterPath>& strokes, const QB
     }
 }
 
+// The layout's geometry that does not depend on the page's size.
+ChineseCopybookLayout cellLayout(const ChineseCopybookSettings& settings, double pointsPerPixel) {
+    return chineseCopybookLayout(pointsPerPixel, {}, settings.pinyinGrid);
+}
+
+// The rows of the text, with a stroke-order line before each block when
+// asked for: every distinct character's stroke count is taken once.
+ChineseCopybookFlow copybookFlow(const GlyphSource& glyphs, const QString& text,
+                                 const ChineseCopybookSettings& settings, double pointsPerPixel) {
+    const ChineseCopybookLayout layout = cellLayout(settings, pointsPerPixel);
+    StrokeLineHeight lineHeight;
+    if (settings.strokeOrderLine) {
+        QHash<QChar, int> heights;
+        for (const QChar character : text)
+            if (!heights.contains(character)) {
+                int zx = 0;
+                int zy = 0;
+                const int strokes =
+                    glyphs.strokeCount(QString(character), layout.strokeEmSize(), zx, zy);
+                heights.insert(character, layout.strokeLineHeight(strokes));
+            }
+        lineHeight = [text, heights](qsizetype k) { return heights.value(text[k]); };
+    }
+    return ChineseCopybookFlow(text.size(), settings.rowsPerCharacter, layout.rowsPerPage,
+                               layout.rowPitch(), lineHeight);
+}
+
 } // namespace
 
 ChineseCopybookPages::ChineseCopybookPages(const GlyphSource& glyphs,
@@ -30,25 +63,18 @@ ChineseCopybookPages::ChineseCopybookPages(const GlyphSource& glyphs,
                                            const QString& text,
                                            const ChineseCopybookSettings& settings,
                                            double pointsPerPixel, int firstPage, int lastPage)
-    : m_text(text), m_settings(settings), m_pointsPerPixel(pointsPerPixel) {
-    const int emSize = chineseCopybookLayout(pointsPerPixel, {}).emSize;
+    : m_text(text), m_settings(settings), m_pointsPerPixel(pointsPerPixel),
+      m_flow(copybookFlow(glyphs, text, settings, pointsPerPixel)) {
+    if (settings.pinyinGrid && pageNumberOutline)
+        m_pinyinXBounds = pageNumberOutline(QStringLiteral("x"), QPointF()).boundingRect();
     firstPage = usableCopybookPage(firstPage);
+    // A page past the end still shows its number.
+    lastPage = std::min(lastPage, std::max(pageCount(), firstPage));
     for (int page = firstPage; page <= lastPage; ++page) {
-        const CopybookPageCharacters characters =
-            copybookPageCharacters(page, text.size(), settings.rowsPerCharacter);
-        for (qsizetype k = characters.first; k < characters.end; ++k) {
-            const QChar character = text[k];
-            if (m_glyphs.contains(character))
-                continue;
-            CellGlyph& cellGlyph = m_glyphs[character];
-            int zx = 0;
-            int zy = 0;
-            const QString one(character);
-            if (glyphs.strokeCount(one, emSize, zx, zy) < 1)
-                continue;
-            cellGlyph.glyph = glyphs.glyph(one, emSize, QPointF(zx, zy));
-            cellGlyph.hasStrokes = !cellGlyph.glyph.strokes.isEmpty();
-        }
+        const CopybookPageCharacters characters = m_flow.characters(page);
+        for (qsizetype k = characters.first; k < characters.end; ++k)
+            if (!m_glyphs.contains(text[k]))
+                gatherGlyph(glyphs, pageNumberOutline, text[k]);
         if (settings.pageNumbers && pageNumberOutline)
             m_pageNumbers.insert(page, pageNumberOutline(QString::number(page), QPointF()));
     }
@@ -59,43 +85,113 @@ ChineseCopybookPages::ChineseCopybookPages(const GlyphSource& glyphs,
                                            const QString& text,
                                            const ChineseCopybookSettings& settings,
                                            double pointsPerPixel)
-    : ChineseCopybookPages(glyphs, pageNumberOutline, text, settings, pointsPerPixel, 1,
-                           CopybookPageCount(text.size(), settings.rowsPerCharacter)) {}
+    : ChineseCopybookPages(glyphs, pageNumberOutline, text, settings, pointsPerPixel, 1, INT_MAX) {}
+
+void ChineseCopybookPages::gatherGlyph(const GlyphSource& glyphs,
+                                       const PageNumberOutline& letterOutline, QChar character) {
+    const ChineseCopybookLayout layout = cellLayout(m_settings, m_pointsPerPixel);
+    CellGlyph& cellGlyph = m_glyphs[character];
+    const QString one(character);
+    if (m_settings.pinyinGrid && letterOutline)
+        cellGlyph.pinyin = pinyinInBand(letterOutline(pinyinOf(character), QPointF()),
+                                        m_pinyinXBounds, layout.pinyinLine, layout.cell);
+    int zx = 0;
+    int zy = 0;
+    if (glyphs.strokeCount(one, layout.emSize, zx, zy) < 1)
+        return;
+    cellGlyph.glyph = glyphs.glyph(one, layout.emSize, QPointF(zx, zy));
+    cellGlyph.hasStrokes = !cellGlyph.glyph.strokes.isEmpty();
+    if (m_settings.hollowTracing)
+        cellGlyph.hollow = hollowOutline(cellGlyph.glyph.strokes);
+    if (m_settings.strokeOrderLine) {
+        // Centred for a cell of the em size plus CellMargin, moved to the smaller line cell.
+        const int em = layout.strokeEmSize();
+        glyphs.strokeCount(one, em, zx, zy);
+        const qreal shift = (em + CellMargin - layout.strokeCellSide()) / 2.0;
+        cellGlyph.strokeLineGlyph = glyphs.glyph(one, em, QPointF(zx - shift, zy - shift));
+    }
+}
+
+const ChineseCopybookPages::CellGlyph& ChineseCopybookPages::glyphOf(qsizetype character) const {
+    static const CellGlyph none;
+    const auto found = m_glyphs.constFind(m_text[character]);
+    return found != m_glyphs.cend() ? *found : none;
+}
 
 int ChineseCopybookPages::pageCount() const {
-    return CopybookPageCount(m_text.size(), m_settings.rowsPerCharacter);
+    return m_flow.pageCount();
+}
+
+void ChineseCopybookPages::drawStrokeLine(QPainter& painter, const CellGlyph& cellGlyph,
+                                          QPoint topLeft) const {
+    const ChineseCopybookLayout layout = cellLayout(m_settings, m_pointsPerPixel);
+    SheetSettings sheet;
+    sheet.splitMode = SplitMode::Cumulative;
+    sheet.mainColor = m_settings.modelColor;
+    sheet.traceColor = m_settings.tracingColor;
+    sheet.gridColor = m_settings.gridColor;
+    sheet.gridStyle = m_settings.gridStyle;
+    sheet.gridLineStyle = m_settings.gridLineStyle;
+    SheetLayout line;
+    line.geometry.emSize = layout.strokeEmSize();
+    line.geometry.cellSide = layout.strokeCellSide();
+    line.geometry.perRow = layout.strokeCellsPerLine();
+    line.strokes = int(cellGlyph.strokeLineGlyph.strokes.size());
+    painter.save();
+    painter.translate(topLeft);
+    drawStrokeSheet(painter, line, cellGlyph.strokeLineGlyph, sheet);
+    painter.restore();
 }
 
 bool ChineseCopybookPages::drawPage(QPainter& painter, int page, QSizeF pagePoints) const {
     page = usableCopybookPage(page);
-    const ChineseCopybookLayout layout = chineseCopybookLayout(m_pointsPerPixel, pagePoints);
+    const ChineseCopybookLayout layout =
+        chineseCopybookLayout(m_pointsPerPixel, pagePoints, m_settings.pinyinGrid);
     const QBrush modelBrush(opaque(m_settings.modelColor));
     const QBrush tracingBrush(opaque(m_settings.tracingColor));
     QPen grid = gridPen(opaque(m_settings.gridColor), 1.0);
     const CopybookInkRule rule{m_settings.tracingRows, m_settings.modelCopy};
+    const bool bandLines = m_settings.gridStyle != GridStyle::None;
+    const CopybookPagePlan plan = m_flow.page(page);
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     bool complete = true;
-    for (const CopybookRow& row :
-         copybookPageRows(page, m_text.size(), m_settings.rowsPerCharacter)) {
-        const auto found = m_glyphs.constFind(m_text[row.character]);
-        const CellGlyph& cellGlyph = found != m_glyphs.cend() ? *found : CellGlyph{};
+    for (const PlacedStrokeLine& line : plan.strokeLines) {
+        drawStrokeLine(painter, glyphOf(line.character), QPoint(layout.left, layout.top + line.y));
+    }
+    for (const PlacedCopybookRow& placed : plan.rows) {
+        const CopybookRow& row = placed.row;
+        const CellGlyph& cellGlyph = glyphOf(row.character);
         complete = complete && cellGlyph.hasStrokes;
+        const int rowTop = layout.top + placed.y;
         for (int copy = 0; copy < CopybookCellsPerRow; ++copy) {
-            const QPoint corner = layout.cellTopLeft(row.pageRow, copy + 1);
+            const CopybookInk ink = copybookInk(row, copy, rule);
+            const QPoint corner(layout.left + copy * layout.cell, rowTop + layout.cellOffset());
+            if (m_settings.pinyinGrid) {
+                const QPoint band(corner.x(), rowTop);
+                if (bandLines)
+                    drawPinyinBand(painter, grid, band.x(), band.y(), layout.cell,
+                                   layout.pinyinLine, m_settings.gridLineStyle);
+                if (ink != CopybookInk::Empty)
+                    painter.fillPath(cellGlyph.pinyin.translated(band),
+                                     ink == CopybookInk::Model ? modelBrush : tracingBrush);
+            }
             // The grid is given the first cell and moved into place like the glyph.
             painter.save();
             painter.translate(corner - QPoint(layout.left, layout.top));
             DrawPracticeGrid(painter, grid, layout.left, layout.top, layout.cell,
                              m_settings.gridStyle, m_settings.gridLineStyle);
             painter.translate(layout.left, layout.top);
-            switch (copybookInk(row, copy, rule)) {
+            switch (ink) {
             case CopybookInk::Model:
                 fillStrokes(painter, cellGlyph.glyph.strokes, modelBrush);
                 break;
             case CopybookInk::Tracing:
-                fillStrokes(painter, cellGlyph.glyph.strokes, tracingBrush);
+                if (m_settings.hollowTracing)
+                    drawHollow(painter, cellGlyph.hollow, m_settings.tracingColor);
+                else
+                    fillStrokes(painter, cellGlyph.glyph.strokes, tracingBrush);
                 break;
             case CopybookInk::Empty:
                 break;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "copybook/ChineseCopybookFlow.h"
 #include "copybook/ChineseCopybookSettings.h"
 #include "copybook/CopybookPages.h"
 #include "strokes/StrokeGlyph.h"
@@ -10,14 +11,17 @@
 #include <functional>
 
 // The outline of a line of text laid out with its top-left at `origin`, in
-// points: the page numbers, in the letter font at 14 points.
+// points, in the letter font at 14 points: the page numbers, and the pinyin
+// of the pinyin grid, which is scaled to its band.
 using PageNumberOutline = std::function<QPainterPath(const QString& text, QPointF origin)>;
 
 // The pages of a Chinese copybook for one text and one set of settings,
 // ready to draw on any thread. Made on the user-interface thread for the
 // pages `firstPage` … `lastPage` (the preview needs one, saving and printing
 // all): the glyph of every character on them is fetched once, laid out at a
-// cell's corner, and moved from cell to cell when drawn.
+// cell's corner, and moved from cell to cell when drawn. With the
+// stroke-order line the stroke count of every character of the text is
+// taken as well, since the lines' heights decide where the pages break.
 class ChineseCopybookPages final : public CopybookPages {
 public:
     ChineseCopybookPages(const GlyphSource& glyphs, const PageNumberOutline& pageNumberOutline,
@@ -33,15 +37,28 @@ public:
 
 private:
     // A character's glyph with its top-left cell corner at (0, 0); no
-    // strokes when the font has no stroke data for it.
+    // strokes when the font has no stroke data for it. What the extras
+    // need is there when they are on: the outline of a hollow tracing copy,
+    // the glyph for the first cell of the stroke-order line, and the pinyin
+    // with the top-left of its band at (0, 0).
     struct CellGlyph {
         StrokeGlyph glyph;
         bool hasStrokes = false;
+        QPainterPath hollow;
+        StrokeGlyph strokeLineGlyph;
+        QPainterPath pinyin;
     };
+
+    void gatherGlyph(const GlyphSource& glyphs, const PageNumberOutline& letterOutline,
+                     QChar character);
+    const CellGlyph& glyphOf(qsizetype character) const;
+    void drawStrokeLine(QPainter& painter, const CellGlyph& cellGlyph, QPoint topLeft) const;
 
     QString m_text;
     ChineseCopybookSettings m_settings;
     double m_pointsPerPixel;
+    ChineseCopybookFlow m_flow;
     QHash<QChar, CellGlyph> m_glyphs;
+    QRectF m_pinyinXBounds;                 // the letter x in the page-number outline
     QHash<int, QPainterPath> m_pageNumbers; // laid out at (0, 0)
 };

@@ -4,6 +4,7 @@
 #include "assets/AssetLoading.h"
 #include "assets/PrivateFonts.h"
 #include "copybook/CopybookPageModel.h"
+#include "copybook/HollowTracing.h"
 #include "strokes/GlyphModel.h"
 
 #include <QPainter>
@@ -98,7 +99,11 @@ void drawPage(QPainter& painter, LetterPageType type, QSizeF pagePoints, qreal g
             painter.translate(
                 geometry.glyphOrigin +
                 QPointF(copy * geometry.copyStep, (row.pageRow - 1) * geometry.rowPitch));
-            painter.fillPath(glyph, ink == CopybookInk::Model ? model : tracing);
+            if (ink == CopybookInk::Tracing && settings.hollowTracing)
+                drawHollow(painter, content.hollowGlyphs.value(settings.text.at(row.character)),
+                           settings.tracingColor);
+            else
+                painter.fillPath(glyph, ink == CopybookInk::Model ? model : tracing);
         }
     }
     if (settings.showPageNumber) {
@@ -117,8 +122,12 @@ LetterPageContent gatherLetterPageContent(const LetterPageSettings& settings,
     content.settings = settings;
     const int glyphSize = letterGlyphSize(settings.type, settings.screenPointsPerPixel);
     for (const QChar character : settings.text)
-        if (!content.glyphs.contains(character))
-            content.glyphs.insert(character, letterOutline(fonts, character, glyphSize));
+        if (!content.glyphs.contains(character)) {
+            const QPainterPath glyph = letterOutline(fonts, character, glyphSize);
+            content.glyphs.insert(character, glyph);
+            if (settings.hollowTracing)
+                content.hollowGlyphs.insert(character, hollowOutline({glyph}));
+        }
     if (settings.showPageNumber)
         for (const int page : pages)
             content.pageNumbers.insert(page,

@@ -34,6 +34,7 @@ struct LetterPageSettings {
 struct LetterPageContent {
     LetterPageSettings settings;
     QHash<QChar, QPainterPath> glyphs;
+    QHash<QChar, QPainterPath> hollowGlyphs; // with hollow tracing only
     QHash<int, QPainterPath> pageNumbers;
 };
 

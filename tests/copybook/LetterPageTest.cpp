@@ -4,6 +4,7 @@
 
 #include "assets/AssetLoading.h"
 #include "assets/PrivateFonts.h"
+#include "tests/support/LetterFont.h"
 
 #include <QImage>
 #include <QPainter>
@@ -13,15 +14,6 @@ namespace {
 
 const QString Letters = QStringLiteral("AaBbCcDdEeFfGgHhIiJjKkLlMmNnOoPpQqRrSsTtUuVvWwXxYyZz");
 constexpr long double PreviewPointsPerPixel = 0.75L;
-
-const PrivateFonts& letterFont() {
-    static const PrivateFonts fonts = [] {
-        PrivateFonts loaded;
-        LoadLetterFont(loaded);
-        return loaded;
-    }();
-    return fonts;
-}
 
 // Pure colours, so antialiased edges still tell which ink a pixel carries.
 LetterPageSettings settingsFor(LetterPageType type, const QString& text) {
@@ -38,7 +30,7 @@ LetterPageSettings settingsFor(LetterPageType type, const QString& text) {
 QImage drawPage(const LetterPageSettings& settings, int page) {
     QImage picture(794, 1123, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::white);
-    DrawCopybookPreview(picture, LetterPages(settings, letterFont(), 0, {page}), page, 0.75,
+    DrawCopybookPreview(picture, LetterPages(settings, loadedLetterFont(), 0, {page}), page, 0.75,
                         96.0 / 72.0);
     return picture;
 }
@@ -169,8 +161,9 @@ TEST(LetterPage, GridLinesStopShortByTheInsetInPageFiles) {
     const QImage preview = drawPage(settings, 1);
     EXPECT_GT(inkIn(preview, QRectF(554, 30, 3, 6), Ink::Grid), 0);
 
-    const QImage file = RenderCopybookPage(LetterPages(settings, letterFont(), PageFileGridInset),
-                                           1, PictureType::Jpg, PictureResolution::Dpi300);
+    const QImage file =
+        RenderCopybookPage(LetterPages(settings, loadedLetterFont(), PageFileGridInset), 1,
+                           PictureType::Jpg, PictureResolution::Dpi300);
     EXPECT_EQ(file.size(), QSize(2480, 3508));
     EXPECT_GT(inkPixels(file, QRectF(548, 30, 3, 6), Ink::Grid, 0.24L), 0);
     EXPECT_EQ(inkPixels(file, QRectF(553, 0, 42, 792), Ink::Grid, 0.24L), 0);

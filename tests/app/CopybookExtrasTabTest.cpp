@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: MIT
+// The copybook extras on tabs 3 and 4 as a user drives them: the pinyin
+// grid, the stroke-order line and hollow tracing.
+#include "app/BiShun.h"
+#include "tests/support/FormControls.h"
+#include "tests/support/ScopedSeams.h"
+#include "ui/ImageBox.h"
+#include "ui/RadioGroup.h"
+#include "ui/UpDown.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString pageCountText(int pages) {
+    return QStringLiteral("共：%1 页A4纸").arg(pages);
+}
+
+void chooseItem(RadioGroup* group, int item) {
+    QTest::mouseClick(group->findChildren<QRadioButton*>().at(item), Qt::LeftButton);
+}
+
+// Every visible control of `panel` lies inside it, clear of the others.
+void expectFitsWithoutOverlap(QWidget* panel) {
+    const QRect area = panel->rect();
+    QList<std::pair<QString, QRect>> placed;
+    for (QWidget* w : panel->findChildren<QWidget*>()) {
+        const bool leaf = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w) ||
+                          qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w);
+        if (!leaf || !w->isVisibleTo(panel) || qobject_cast<QComboBox*>(w->parentWidget()) ||
+            qobject_cast<UpDown*>(w->parentWidget()))
+            continue;
+        const QString name = w->objectName().isEmpty()
+                                 ? w->parentWidget()->objectName() + QLatin1Char('/') +
+                                       w->property("text").toString()
+                                 : w->objectName();
+        const QRect r(w->mapTo(panel, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(area.contains(r)) << name.toStdString();
+        for (const auto& [other, rect] : placed)
+            EXPECT_FALSE(r.intersects(rect))
+                << name.toStdString() << " overlaps " << other.toStdString();
+        placed.push_back({name, r});
+    }
+}
+
+class CopybookExtrasTab : public ::testing::Test {
+protected:
+    ScopedSeams seams;
+    TForm1 form;
+
+    void SetUp() override {
+        ASSERT_TRUE(showActive(form));
+        form.pgc1->setCurrentWidget(form.ts3);
+    }
+
+    QImage preview() const { return form.img2->picture(); }
+};
+
+TEST_F(CopybookExtrasTab, ControlsAreNamedCaptionedAndOff) {
+    QCheckBox* pinyin = control<QCheckBox>(form, "cbPinyinGrid");
+    QCheckBox* strokes = control<QCheckBox>(form, "cbStrokeOrderLine");
+    RadioGroup* hollow = control<RadioGroup>(form, "rgHollowTracing");
+    ASSERT_TRUE(pinyin && strokes && hollow);
+    EXPECT_EQ(pinyin, form.cbPinyinGrid);
+    EXPECT_EQ(pinyin->text(), QStringLiteral("拼音格"));
+    EXPECT_FALSE(pinyin->isChecked());
+    EXPECT_EQ(strokes->text(), QStringLiteral("笔顺"));
+    EXPECT_FALSE(strokes->isChecked());
+    EXPECT_EQ(hollow->caption(), QStringLiteral("描红样式"));
+    EXPECT_EQ(hollow->items(), (QStringList{"实心", "空心"}));
+    EXPECT_EQ(hollow->itemIndex(), 0);
+}
+
+TEST_F(CopybookExtrasTab, ControlsFitTheDesignedWidth) {
+    form.showNormal();
+    form.resize(994, 572);
+    QTest::qWait(50);
+    ASSERT_EQ(form.width(), 994);
+    expectFitsWithoutOverlap(form.pnl12);
+    const QRect print(form.btn76->mapTo(&form, QPoint(0, 0)), form.btn76->size());
+    EXPECT_LE(print.right(), 994);
+}
+
+// The default text, three rows each: 99 rows, 15 a page plain, 10 with the
+// pinyin band; a stroke-order line of 26 points makes four blocks a page,
+// three with the band as well.
+TEST_F(CopybookExtrasTab, PinyinGridAndStrokeOrderLineRecountAndReturnToPageOne) {
+    const QImage plain = preview();
+    ASSERT_EQ(form.lbl24->text(), pageCountText(7));
+    struct Step {
+        QCheckBox* box;
+        bool checked;
+        int pages;
+    };
+    for (const Step& step :
+         {Step{form.cbPinyinGrid, true, 10}, Step{form.cbStrokeOrderLine, true, 11},
+          Step{form.cbPinyinGrid, false, 9}, Step{form.cbStrokeOrderLine, false, 7}}) {
+        SCOPED_TRACE(step.pages);
+        form.edt4->setText(QStringLiteral("2"));
+        const QImage before = preview();
+        step.box->setChecked(step.checked);
+        EXPECT_EQ(form.lbl24->text(), pageCountText(step.pages));
+        EXPECT_EQ(form.ud1->maximum(), step.pages);
+        EXPECT_EQ(form.state().CurrentPage, 1);
+        EXPECT_NE(preview(), before);
+    }
+    EXPECT_EQ(preview(), plain); // all off again: the page as it was
+    EXPECT_TRUE(seams.dialogs.messages.isEmpty());
+}
+
+TEST_F(CopybookExtrasTab, HollowTracingRedrawsTheSamePageWithoutRecounting) {
+    form.edt4->setText(QStringLiteral("3"));
+    const QImage solid = preview();
+    chooseItem(form.rgHollowTracing, 1);
+    EXPECT_EQ(form.rgHollowTracing->itemIndex(), 1);
+    EXPECT_NE(preview(), solid);
+    EXPECT_EQ(form.state().CurrentPage, 3);
+    EXPECT_EQ(form.lbl24->text(), pageCountText(7));
+    chooseItem(form.rgHollowTracing, 0);
+    EXPECT_EQ(preview(), solid);
+}
+
+class LetterExtrasTab : public ::testing::Test {
+protected:
+    ScopedSeams seams;
+    TForm1 form;
+
+    void SetUp() override {
+        ASSERT_TRUE(showActive(form));
+        form.pgc1->setCurrentWidget(form.ts4);
+        form.cbb11Change(); // count the pages and show page 1
+    }
+
+    QImage preview() const { return form.img3->picture(); }
+};
+
+TEST_F(LetterExtrasTab, HollowTracingIsNamedOffAndRedrawsTheSamePage) {
+    RadioGroup* hollow = control<RadioGroup>(form, "rgLetterHollowTracing");
+    ASSERT_TRUE(hollow);
+    EXPECT_EQ(hollow->caption(), QStringLiteral("描红样式"));
+    EXPECT_EQ(hollow->items(), (QStringList{"实心", "空心"}));
+    EXPECT_EQ(hollow->itemIndex(), 0);
+
+    form.edt5->setText(QStringLiteral("2"));
+    const QString count = form.lbl27->text();
+    const QImage solid = preview();
+    chooseItem(hollow, 1);
+    EXPECT_NE(preview(), solid);
+    EXPECT_EQ(form.state().LetterTabPage, 2);
+    EXPECT_EQ(form.lbl27->text(), count);
+    chooseItem(hollow, 0);
+    EXPECT_EQ(preview(), solid);
+}
+
+TEST_F(LetterExtrasTab, ControlsFitTheDesignedWidth) {
+    form.showNormal();
+    form.resize(994, 572);
+    QTest::qWait(50);
+    ASSERT_EQ(form.width(), 994);
+    expectFitsWithoutOverlap(form.pnl17);
+}
+
+} // namespace
