@@ -134,6 +134,8 @@ QString thirtyPagesOfText() {
 
 // "导出PDF" of 30 pages: glyphs, vector drawing and the PDF file, on one
 // thread. Compare with DrawThirtyPages96: the same pages on 96-dpi images.
+// Most of the difference is Qt's zlib at its fixed default level
+// compressing the page contents (perf: about 57 % of the run).
 void BM_PdfThirtyPages(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("30.pdf"));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "copybook/CopybookPdf.h"
 
+#include "copybook/PdfSnappingDevice.h"
 #include "output/WholeFileWrite.h"
 
 #include <QDir>
@@ -9,9 +10,8 @@
 
 namespace {
 
-// Points: the painter's unit is the PDF's own, so coordinates are written
-// as they are drawn, with fewer digits than at a finer resolution.
-constexpr int PdfDotsPerInch = 72;
+// The unit every coordinate is rounded to (see PdfSnappingDevice).
+constexpr int PdfDotsPerInch = 1200;
 
 QString failureText(const QString& path, const QString& reason) {
     return QStringLiteral("PDF文件保存失败！\n%1\n%2").arg(QDir::toNativeSeparators(path), reason);
@@ -47,8 +47,10 @@ CopybookPdfRun writeCopybookPdf(const CopybookPages& pages, const QString& path,
             }
             if (page > 1)
                 writer.newPage();
+            PdfSnappingDevice snapping(painter, PdfDotsPerInch, pagePoints);
+            QPainter pagePainter(&snapping);
             run.strokeDataMissing =
-                !pages.drawPage(painter, page, pagePoints) || run.strokeDataMissing;
+                !pages.drawPage(pagePainter, page, pagePoints) || run.strokeDataMissing;
             progress.setPagesDone(page, total);
         }
         return painter.end() ? QString() : QStringLiteral("PDF写入失败");
