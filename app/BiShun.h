@@ -103,14 +103,16 @@ public Q_SLOTS:
     void pnl14Click();
     void pnl15Click();
     void pnl16Click();
-    void btn71Click(); // the preview command
-    void btn72Click(); // save all pages
-    void btn76Click(); // print all pages
+    void btn71Click();          // the preview command
+    void btn72Click();          // save all pages
+    void btn76Click();          // print all pages
+    void btnCopybookPdfClick(); // all pages in one PDF
 
     // The letter and digit copybook.
-    void btn73Click(); // preview LetterTabPage
-    void btn74Click(); // save every page
-    void btn75Click(); // print every page
+    void btn73Click();        // preview LetterTabPage
+    void btn74Click();        // save every page
+    void btn75Click();        // print every page
+    void btnLetterPdfClick(); // every page in one PDF
     void edt3Change();
     void edt5Change();
     void cbb11Change();
@@ -215,6 +217,7 @@ public:
     RadioGroup* rg7 = nullptr;              // "分辨率dpi"
     QPushButton* btn72 = nullptr;           // "保存"
     QPushButton* btn76 = nullptr;           // "打印"
+    QPushButton* btnCopybookPdf = nullptr;  // "导出PDF"
     QLabel* lbl24 = nullptr;                // page count
     QLabel* lbl25 = nullptr;
     QLineEdit* edt4 = nullptr; // page shown
@@ -247,14 +250,15 @@ public:
     QLabel* lbl28 = nullptr;                     // "第"
     QLineEdit* edt5 = nullptr;                   // page shown
     UpDown* ud2 = nullptr;
-    QLabel* lbl29 = nullptr;      // "页"
-    QPushButton* btn75 = nullptr; // "打印"
-    QGroupBox* grp5 = nullptr;    // "保存"
-    RadioGroup* rg9 = nullptr;    // "图片类型"
-    RadioGroup* rg10 = nullptr;   // "分辨率dpi"
-    QPushButton* btn74 = nullptr; // "保存"
-    QPushButton* btn73 = nullptr; // the hidden preview command
-    QFrame* pnl21 = nullptr;      // preview
+    QLabel* lbl29 = nullptr;             // "页"
+    QPushButton* btn75 = nullptr;        // "打印"
+    QGroupBox* grp5 = nullptr;           // "保存"
+    RadioGroup* rg9 = nullptr;           // "图片类型"
+    RadioGroup* rg10 = nullptr;          // "分辨率dpi"
+    QPushButton* btn74 = nullptr;        // "保存"
+    QPushButton* btnLetterPdf = nullptr; // "导出PDF"
+    QPushButton* btn73 = nullptr;        // the hidden preview command
+    QFrame* pnl21 = nullptr;             // preview
     ScrollBox* scrlbx3 = nullptr;
     ImageBox* img3 = nullptr;
 
@@ -274,6 +278,7 @@ private:
     void createTab2();
     void createTab3();
     QList<QWidget*> createTab3Settings();
+    QWidget* createTab3Commands();
     void createTab3PageField(QBoxLayout* row);
     void connectTab3();
     void UpdateCopybookPageCount();

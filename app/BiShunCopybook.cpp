@@ -6,6 +6,8 @@
 #include "copybook/ChineseCopybookPages.h"
 #include "copybook/CopybookOutput.h"
 #include "copybook/CopybookPageModel.h"
+#include "copybook/CopybookTexts.h"
+#include "copybook/PageNumberFont.h"
 #include "strokes/FontGlyphSource.h"
 #include "strokes/GlyphModel.h"
 #include "ui/ColorSwatch.h"
@@ -20,12 +22,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <climits>
-
-namespace {
-
-constexpr qreal PageNumberSize = 14; // points
-
-} // namespace
 
 ChineseCopybookSettings TForm1::copybookSettings() const {
     ChineseCopybookSettings settings;
@@ -54,11 +50,9 @@ std::unique_ptr<ChineseCopybookPages> TForm1::copybookPages(int first, int last)
         return nullptr;
     const PrivateFonts& fonts = *m_state.PrivateFonts;
     const FontGlyphSource glyphs(fonts, m_state.StrokeFontFamily);
-    const PageNumberOutline pageNumbers = [&fonts](const QString& text, QPointF origin) {
-        return glyphOutline(fonts, LetterFontFamily, text, PageNumberSize, origin);
-    };
-    return std::make_unique<ChineseCopybookPages>(
-        glyphs, pageNumbers, edt2->text(), copybookSettings(), m_state.PointsPerPixel, first, last);
+    return std::make_unique<ChineseCopybookPages>(glyphs, letterFontPageNumbers(fonts),
+                                                  edt2->text(), copybookSettings(),
+                                                  m_state.PointsPerPixel, first, last);
 }
 
 std::unique_ptr<ChineseCopybookPages> TForm1::copybookPages() const {
@@ -167,8 +161,18 @@ void TForm1::btn76Click() {
     job.printButton = btn76;
     job.saveGroup = grp4;
     job.format = copybookPictureFormat();
-    job.title = QStringLiteral("语文汉字字帖");
+    job.title = chineseCopybookTitle();
     job.tempPicDir = m_state.TempPicDir;
     job.tempPicDirProblem = m_state.TempPicDirProblem;
     PrintCopybookPages(this, job, *pages, m_state.PrintPageFiles);
+}
+
+void TForm1::btnCopybookPdfClick() {
+    if (edt2->text().isEmpty())
+        return;
+    const std::unique_ptr<ChineseCopybookPages> pages = copybookPages();
+    if (!pages)
+        return;
+    ExportCopybookPdf(this, m_state.LastChosenFolder, *pages, chineseCopybookTitle(),
+                      {btnCopybookPdf, btn76, grp4});
 }

@@ -4,6 +4,7 @@
 #include "app/BiShun.h"
 #include "copybook/CopybookOutput.h"
 #include "copybook/CopybookPageModel.h"
+#include "copybook/CopybookTexts.h"
 #include "copybook/LetterKeyFilter.h"
 #include "copybook/LetterPage.h"
 #include "ui/ColorSwatch.h"
@@ -23,8 +24,6 @@
 #include <QSignalBlocker>
 
 namespace {
-
-const QString FirstDigitText = QStringLiteral("0123456789");
 
 QString invalidPageMessage(const QString& typed) {
     return QStringLiteral("“%1”不是有效的页码，请输入 1 以上的整数。").arg(typed);
@@ -63,6 +62,7 @@ void TForm1::connectTab4() {
     connect(btn73, &QPushButton::clicked, this, &TForm1::btn73Click);
     connect(btn74, &QPushButton::clicked, this, &TForm1::btn74Click);
     connect(btn75, &QPushButton::clicked, this, &TForm1::btn75Click);
+    connect(btnLetterPdf, &QPushButton::clicked, this, &TForm1::btnLetterPdfClick);
 }
 
 LetterPageSettings TForm1::letterPageSettings() const {
@@ -135,7 +135,8 @@ void TForm1::cbb11Change() {
 
 void TForm1::rg8Click() {
     if (rg8->itemIndex() == int(LetterPageType::Digits))
-        edt3->setText(m_state.DigitText.isEmpty() ? FirstDigitText : m_state.DigitText);
+        edt3->setText(m_state.DigitText.isEmpty() ? letterCopybookSampleText(LetterPageType::Digits)
+                                                  : m_state.DigitText);
     else
         edt3->setText(m_state.LetterText);
     CountLetterPages();
@@ -181,10 +182,18 @@ void TForm1::btn75Click() {
     job.printButton = btn75;
     job.saveGroup = grp5;
     job.format = letterPictureFormat();
-    job.title = settings.type == LetterPageType::Letters ? QStringLiteral("英文字母字帖")
-                                                         : QStringLiteral("数学数字字帖");
+    job.title = letterCopybookTitle(settings.type);
     job.tempPicDir = m_state.TempPicDir;
     m_state.PageOutputMode = 1;
     const LetterPages pages(settings, *m_state.PrivateFonts, PageFileGridInset);
     PrintCopybookPages(this, job, pages, m_state.PrintPageFiles);
+}
+
+void TForm1::btnLetterPdfClick() {
+    if (edt3->text().isEmpty() || !m_state.PrivateFonts)
+        return;
+    const LetterPageSettings settings = letterPageSettings();
+    const LetterPages pages(settings, *m_state.PrivateFonts, PageFileGridInset);
+    ExportCopybookPdf(this, m_state.LastChosenFolder, pages, letterCopybookTitle(settings.type),
+                      {btnLetterPdf, btn75, grp5});
 }

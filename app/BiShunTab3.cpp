@@ -2,6 +2,7 @@
 // Tab ts3 "汉字字帖": copybook settings over the page preview.
 #include "app/BiShun.h"
 #include "app/TabBuilding.h"
+#include "copybook/CopybookTexts.h"
 #include "ui/ColorSwatch.h"
 #include "ui/Controls.h"
 #include "ui/PagePreview.h"
@@ -23,10 +24,6 @@
 #include <QTabWidget>
 
 namespace {
-
-// Thirty-three characters of a children's song, all of them supported.
-const QString SampleCopybookText =
-    QStringLiteral("让我们荡起双桨小船儿推开波浪海面倒映着美丽的白塔四周环绕着绿树红墙");
 
 RadioGroup* makeRadioGroup(QWidget* parent, const char* name, const QString& caption,
                            const QStringList& items, int columns, int index,
@@ -50,7 +47,7 @@ void TForm1::createTab3() {
     pnl12 = makeControl<QFrame>(ts3, "pnl12");
     pnl12->setFixedHeight(129);
     lbl12 = makeControl<QLabel>(pnl12, "lbl12", QStringLiteral("请输入汉字："));
-    edt2 = makeControl<QLineEdit>(pnl12, "edt2", SampleCopybookText);
+    edt2 = makeControl<QLineEdit>(pnl12, "edt2", chineseCopybookSampleText());
     lbl12->setBuddy(edt2);
     btn71 = makeControl<QPushButton>(pnl12, "btn71", QStringLiteral("预览"));
     btn71->hide();
@@ -153,7 +150,23 @@ QList<QWidget*> TForm1::createTab3Settings() {
     btn76->setFont(printFont);
     btn76->setFixedSize(80, 37);
 
-    return {look, grp3, layouts, grp4, btn76};
+    return {look, grp3, layouts, grp4, createTab3Commands()};
+}
+
+// "打印" with "导出PDF" below it.
+QWidget* TForm1::createTab3Commands() {
+    auto* commands = makeControl<QWidget>(pnl12, "copybookCommands");
+    auto* column = new QVBoxLayout(commands);
+    column->setContentsMargins(0, 6, 0, 6);
+    btn76->setParent(commands);
+    column->addWidget(btn76);
+    btnCopybookPdf =
+        makeControl<QPushButton>(commands, "btnCopybookPdf", QStringLiteral("导出PDF"));
+    btnCopybookPdf->setToolTip(QStringLiteral("把全部页面保存为一个PDF文件"));
+    btnCopybookPdf->setFixedWidth(80);
+    column->addWidget(btnCopybookPdf);
+    column->addStretch(1);
+    return commands;
 }
 
 // The page count and the page field, at the end of the text row: one line
@@ -193,6 +206,7 @@ void TForm1::connectTab3() {
     connect(btn71, &QPushButton::clicked, this, &TForm1::btn71Click);
     connect(btn72, &QPushButton::clicked, this, &TForm1::btn72Click);
     connect(btn76, &QPushButton::clicked, this, &TForm1::btn76Click);
+    connect(btnCopybookPdf, &QPushButton::clicked, this, &TForm1::btnCopybookPdfClick);
     // Every other setting redraws the same page.
     for (QComboBox* list : {cbb7, cbb8, cbb10})
         connect(list, &QComboBox::currentIndexChanged, btn71, &QPushButton::click);

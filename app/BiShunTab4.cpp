@@ -2,6 +2,7 @@
 // Tab ts4 "字母/数字字帖": letter and digit copybook settings over the page preview.
 #include "app/BiShun.h"
 #include "app/TabBuilding.h"
+#include "copybook/CopybookTexts.h"
 #include "ui/ColorSwatch.h"
 #include "ui/Controls.h"
 #include "ui/PagePreview.h"
@@ -63,8 +64,7 @@ void TForm1::createTab4() {
     pnl17 = makeControl<QFrame>(ts4, "pnl17");
     pnl17->setFixedHeight(129);
     lbl18 = placeLabel(pnl17, "lbl18", QStringLiteral("请输入字母或数字："), 10, 16);
-    edt3 = makeControl<QLineEdit>(
-        pnl17, "edt3", QStringLiteral("AaBbCcDdEeFfGgHhIiJjKkLlMmNnOoPpQqRrSsTtUuVvWwXxYyZz"));
+    edt3 = makeControl<QLineEdit>(pnl17, "edt3", letterCopybookSampleText(LetterPageType::Letters));
     edt3->setGeometry(114, 13, 863, 21);
     lbl18->setBuddy(edt3);
 
@@ -125,6 +125,10 @@ void TForm1::createTab4() {
                            QRect(3, 53, 126, 37));
     btn74 = makeControl<QPushButton>(grp5, "btn74", QStringLiteral("保存"));
     btn74->setGeometry(135, 25, 40, 50);
+
+    btnLetterPdf = makeControl<QPushButton>(pnl17, "btnLetterPdf", QStringLiteral("导出PDF"));
+    btnLetterPdf->setToolTip(QStringLiteral("把全部页面保存为一个PDF文件"));
+    btnLetterPdf->setGeometry(840, 40, 100, 37);
 
     btn73 = makeControl<QPushButton>(pnl17, "btn73", QStringLiteral("预览"));
     btn73->hide();

@@ -7,7 +7,10 @@
 #include "bench/BenchSupport.h"
 #include "copybook/ChineseCopybookPages.h"
 #include "copybook/CopybookPageFiles.h"
+#include "copybook/CopybookPdf.h"
+#include "copybook/CopybookTexts.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -15,8 +18,7 @@
 
 namespace {
 
-const QString DefaultText =
-    QStringLiteral("让我们荡起双桨小船儿推开波浪海面倒映着美丽的白塔四周环绕着绿树红墙");
+const QString DefaultText = chineseCopybookSampleText();
 
 double peakMegabytes() {
     rusage usage{};
@@ -144,5 +146,44 @@ void BM_BitmapOnly(benchmark::State& state) {
                     .constBits());
 }
 BENCHMARK(BM_BitmapOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// 150 characters of three rows each: 30 pages.
+QString thirtyPagesOfText() {
+    return DefaultText.repeated(5).left(150);
+}
+
+// "导出PDF" of 30 pages: glyphs, vector drawing and the PDF file, on one
+// thread. Compare with DrawThirtyPages96: the same pages on 96-dpi images.
+// Most of the difference is Qt's zlib at its fixed default level
+// compressing the page contents (perf: about 57 % of the run).
+void BM_PdfThirtyPages(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("30.pdf"));
+    NoProgress progress;
+    for (auto _ : state) {
+        const ChineseCopybookPages pages(*assets().glyphs, assets().pageNumbers,
+                                         thirtyPagesOfText(), ChineseCopybookSettings(), 0.75);
+        if (!writeCopybookPdf(pages, path, QStringLiteral("语文汉字字帖"), progress).complete())
+            state.SkipWithError("the PDF was not written");
+    }
+    state.counters["pdf_kB"] = QFileInfo(path).size() / 1024.0;
+}
+BENCHMARK(BM_PdfThirtyPages)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same 30 pages with their glyphs, drawn one after another on a 96-dpi
+// page bitmap each.
+void BM_DrawThirtyPages96(benchmark::State& state) {
+    QImage bitmap;
+    for (auto _ : state) {
+        const ChineseCopybookPages pages(*assets().glyphs, assets().pageNumbers,
+                                         thirtyPagesOfText(), ChineseCopybookSettings(), 0.75);
+        for (int page = 1; page <= pages.pageCount(); ++page) {
+            bitmap = RenderCopybookPage(pages, page, PictureType::Jpg, PictureResolution::Dpi96,
+                                        std::move(bitmap));
+            benchmark::DoNotOptimize(bitmap.constBits());
+        }
+    }
+}
+BENCHMARK(BM_DrawThirtyPages96)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

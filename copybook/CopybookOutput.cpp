@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "copybook/CopybookOutput.h"
 
+#include "copybook/CopybookPdf.h"
 #include "copybook/CopybookProgressDialog.h"
 #include "output/ChooseFolder.h"
 #include "output/PrintPictureSheets.h"
+#include "output/SavePictureCommand.h"
 #include "strokes/StrokeGlyph.h"
 #include "ui/Seams.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QWidget>
 
@@ -34,6 +38,17 @@ private:
     QList<QPointer<QWidget>> m_controls;
 };
 
+// A missing glyph once, then the failure or that all went well; nothing more
+// after a cancel.
+template <typename Run> void tellHowTheRunEnded(QWidget* parent, const Run& run) {
+    if (run.strokeDataMissing)
+        dialogs().message(parent, noStrokeDataMessage());
+    if (!run.failure.isEmpty())
+        dialogs().message(parent, run.failure);
+    else if (!run.cancelled)
+        dialogs().message(parent, copybookSavedMessage());
+}
+
 } // namespace
 
 QString copybookSavedMessage() {
@@ -57,12 +72,7 @@ bool SaveCopybookPages(QWidget* parent, QString& lastChosenFolder, const Copyboo
         const std::unique_ptr<PageProgress> progress = makeProgress(parent);
         run = writeCopybookPageFiles(pages, folder, format.type, format.resolution, *progress);
     }
-    if (run.strokeDataMissing)
-        dialogs().message(parent, noStrokeDataMessage());
-    if (!run.failure.isEmpty())
-        dialogs().message(parent, run.failure);
-    else if (!run.cancelled)
-        dialogs().message(parent, copybookSavedMessage());
+    tellHowTheRunEnded(parent, run);
     return run.complete();
 }
 
@@ -99,4 +109,34 @@ bool PrintCopybookPages(QWidget* parent, const CopybookPrintJob& job, const Copy
         return false;
     }
     return true;
+}
+
+QString pdfPathFor(const QString& chosenPath) {
+    if (chosenPath.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        return chosenPath;
+    return chosenPath + QStringLiteral(".pdf");
+}
+
+bool ExportCopybookPdf(QWidget* parent, const QString& startFolder, const CopybookPages& pages,
+                       const QString& title, std::initializer_list<QWidget*> controls,
+                       const MakePageProgress& makeProgress) {
+    const QString proposed = title + QStringLiteral(".pdf");
+    const std::optional<QString> chosen = dialogs().saveFileName(
+        parent, QStringLiteral("导出PDF"),
+        startFolder.isEmpty() ? proposed : QDir(startFolder).filePath(proposed),
+        QStringLiteral("PDF文件(*.pdf)"));
+    if (!chosen || chosen->isEmpty())
+        return false;
+    const QString path = pdfPathFor(*chosen);
+    if (QFileInfo::exists(path) &&
+        dialogs().question(parent, overwriteQuestion()) != Dialogs::Answer::Yes)
+        return false;
+    const OutputControlsLock lock(controls);
+    CopybookPdfRun run;
+    {
+        const std::unique_ptr<PageProgress> progress = makeProgress(parent);
+        run = writeCopybookPdf(pages, path, title, *progress);
+    }
+    tellHowTheRunEnded(parent, run);
+    return run.complete();
 }

@@ -1,59 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "output/ExportOptions.h"
 
+#include "output/CommandLineChoices.h"
 #include "strokes/SheetLayout.h"
 
 #include <QCommandLineParser>
 #include <algorithm>
-#include <optional>
 
 namespace {
 
-// A name on the command line and the item text of the tab that means the same.
-template <typename Value> struct Choice {
-    const char* name;
-    const char* itemText;
-    Value value;
-};
-
-template <typename Value, std::size_t Count>
-std::optional<Value> choose(const QString& text, const Choice<Value> (&choices)[Count]) {
-    for (const auto& choice : choices)
-        if (text == QLatin1String(choice.name) || text == QString::fromUtf8(choice.itemText))
-            return choice.value;
-    return std::nullopt;
-}
-
-const Choice<PictureType> Types[] = {{"bmp", "bmp", PictureType::Bmp},
-                                     {"jpg", "jpg", PictureType::Jpg},
-                                     {"png", "png", PictureType::Png}};
-const Choice<PictureResolution> Resolutions[] = {{"96", "96", PictureResolution::Dpi96},
-                                                 {"300", "300", PictureResolution::Dpi300},
-                                                 {"600", "600", PictureResolution::Dpi600}};
 const Choice<bool> Names[] = {{"char", "以字本身命名", false},
                               {"code", "以字的Unicode码命名", true}};
 const Choice<SplitMode> Splits[] = {{"follow", "跟随式", SplitMode::Follow},
                                     {"strokes", "笔画式", SplitMode::Cumulative},
                                     {"trace", "描红", SplitMode::Tracing}};
-const Choice<GridStyle> Grids[] = {{"none", "无", GridStyle::None},
-                                   {"tian", "田字格", GridStyle::TianZiGe},
-                                   {"mi", "米字格", GridStyle::MiZiGe}};
-const Choice<GridLineStyle> LineStyles[] = {
-    {"solid-dashed", "外实里虚", GridLineStyle::SolidOuterDashedInner},
-    {"solid", "外实里实", GridLineStyle::SolidOuterSolidInner},
-    {"dashed", "外虚里虚", GridLineStyle::DashedAll}};
-
-// A whole number in [low, high] written with digits only.
-std::optional<int> wholeNumber(const QString& text, int low, int high) {
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    const bool digitsOnly = !text.isEmpty() && std::all_of(text.begin(), text.end(),
-                                                           [](QChar c) { return c.isDigit(); });
-    if (!ok || !digitsOnly || value < low || value > high)
-        return std::nullopt;
-    return value;
-}
-
 // The smallest --size whose glyphs are at least one point at this screen resolution.
 int smallestSize(int screenDpi) {
     SheetSettings sheet;
@@ -61,10 +21,6 @@ int smallestSize(int screenDpi) {
     while (sheetGeometry(sheet, 72.0 / screenDpi).emSize < 1)
         ++sheet.fontSize;
     return sheet.fontSize;
-}
-
-QString badValue(const QString& option, const QString& value, const QString& expected) {
-    return QStringLiteral("--%1: \"%2\" is not %3").arg(option, value, expected);
 }
 
 } // namespace
@@ -110,67 +66,34 @@ QString exportUsage() {
 
 ExportArguments parseExportArguments(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QStringList valued{
-        QStringLiteral("out"),        QStringLiteral("type"),        QStringLiteral("dpi"),
-        QStringLiteral("name"),       QStringLiteral("size"),        QStringLiteral("per-row"),
-        QStringLiteral("hgap"),       QStringLiteral("vgap"),        QStringLiteral("split"),
-        QStringLiteral("color"),      QStringLiteral("trace-color"), QStringLiteral("grid"),
-        QStringLiteral("line-style"), QStringLiteral("grid-color"),  QStringLiteral("screen-dpi")};
-    for (const QString& name : valued)
-        parser.addOption(QCommandLineOption(name, QString(), QStringLiteral("value")));
-    parser.addOption(QCommandLineOption(QStringLiteral("all")));
-    parser.addOption(QCommandLineOption(QStringLiteral("outline")));
-    parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
-
     ExportArguments result;
-    if (!parser.parse(QStringList{QStringLiteral("momiao-export")} + arguments)) {
-        result.error = parser.errorText();
+    if (!parseToolArguments(parser,
+                            {"out", "type", "dpi", "name", "size", "per-row", "hgap", "vgap",
+                             "split", "color", "trace-color", "grid", "line-style", "grid-color",
+                             "screen-dpi"},
+                            {"all", "outline"}, arguments, result))
         return result;
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        result.helpRequested = true;
-        return result;
-    }
 
     ExportOptions& options = result.options;
     PictureRequest& request = options.request;
     SheetSettings& sheet = request.sheet;
     QStringList errors;
-    auto value = [&](const char* name) { return parser.value(QString::fromLatin1(name)); };
-    auto isSet = [&](const char* name) { return parser.isSet(QString::fromLatin1(name)); };
+    OptionValues values(parser, errors);
+    auto value = [&](const char* name) { return values.value(name); };
+    auto isSet = [&](const char* name) { return values.isSet(name); };
     auto pick = [&](const char* name, const auto& choices, auto& target, const char* expected) {
-        if (!isSet(name))
-            return;
-        if (const auto chosen = choose(value(name), choices))
-            target = *chosen;
-        else
-            errors << badValue(QString::fromLatin1(name), value(name), QString::fromUtf8(expected));
+        values.pick(name, choices, target, expected);
     };
     auto number = [&](const char* name, int low, int high, int& target, const char* expected) {
-        if (!isSet(name))
-            return;
-        if (const auto parsed = wholeNumber(value(name), low, high))
-            target = *parsed;
-        else
-            errors << badValue(QString::fromLatin1(name), value(name), QString::fromUtf8(expected));
+        values.number(name, low, high, target, expected);
     };
-    auto colour = [&](const char* name, QColor& target) {
-        if (!isSet(name))
-            return;
-        const QColor parsed = QColor::fromString(value(name));
-        if (parsed.isValid())
-            target = parsed;
-        else
-            errors << badValue(QString::fromLatin1(name), value(name),
-                               QStringLiteral("a colour such as black or #ff0000"));
-    };
+    auto colour = [&](const char* name, QColor& target) { values.colour(name, target); };
 
     // An empty folder is the current one, as for the default.
     if (isSet("out") && !value("out").isEmpty())
         options.outputFolder = value("out");
-    pick("type", Types, request.type, "bmp, jpg or png");
-    pick("dpi", Resolutions, request.resolution, "96, 300 or 600");
+    pick("type", PictureTypeChoices, request.type, "bmp, jpg or png");
+    pick("dpi", ResolutionChoices, request.resolution, "96, 300 or 600");
     pick("name", Names, options.nameByCode, "char or code");
     number("size", 1, 100000, sheet.fontSize, "a size from 1 to 100000");
     number("per-row", 1, 100000, sheet.perRow, "a count from 1 to 100000");
@@ -179,8 +102,8 @@ ExportArguments parseExportArguments(const QStringList& arguments) {
     pick("split", Splits, sheet.splitMode, "follow, strokes or trace");
     colour("color", sheet.mainColor);
     colour("trace-color", sheet.traceColor);
-    pick("grid", Grids, sheet.gridStyle, "none, tian or mi");
-    pick("line-style", LineStyles, sheet.gridLineStyle, "solid-dashed, solid or dashed");
+    pick("grid", GridChoices, sheet.gridStyle, "none, tian or mi");
+    pick("line-style", LineStyleChoices, sheet.gridLineStyle, "solid-dashed, solid or dashed");
     colour("grid-color", sheet.gridColor);
     sheet.showOutline = isSet("outline");
     int screenDpi = 96;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "output/CommandLineChoices.h"
 #include "output/StrokePicture.h"
 
 #include <QStringList>
@@ -14,11 +15,7 @@ struct ExportOptions {
     QStringList texts;          // the characters to write, white space skipped
 };
 
-struct ExportArguments {
-    ExportOptions options;
-    bool helpRequested = false;
-    QString error; // empty when the arguments are usable
-};
+using ExportArguments = ToolArguments<ExportOptions>;
 
 // Parses the arguments after the program name.
 ExportArguments parseExportArguments(const QStringList& arguments);

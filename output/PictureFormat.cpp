@@ -2,12 +2,11 @@
 #include "output/PictureFormat.h"
 
 #include "output/PngEncoder.h"
+#include "output/WholeFileWrite.h"
 #include "strokes/SheetLayout.h"
 
-#include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 #include <cmath>
 
 namespace {
@@ -108,27 +107,6 @@ QImage onWhite(const QImage& image) {
     return flat;
 }
 
-// A save file that writes what it is given straight through and in whole:
-// after a short write (a disk that fills up) it writes the rest, so the write
-// that fails carries the system's reason instead of none.
-class WholeWritesSaveFile : public QSaveFile {
-public:
-    using QSaveFile::QSaveFile;
-    bool open() { return QSaveFile::open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
-
-protected:
-    qint64 writeData(const char* data, qint64 length) override {
-        qint64 done = 0;
-        while (done < length) {
-            const qint64 written = QSaveFile::writeData(data + done, length - done);
-            if (written <= 0)
-                return -1;
-            done += written;
-        }
-        return done;
-    }
-};
-
 // Our PNG encoder holds the picture's filtered rows and their compressed form
 // in memory at once; above this many bytes of pixels (a 600-dpi A4 page is
 // 139 MB) Qt's writer, which streams through zlib, keeps a page within its
@@ -158,27 +136,8 @@ QString SavePictureFile(const QImage& image, const QString& path, PictureType ty
     QByteArray format;
     if (FindEncoderByMime(pictureMimeType(type), format) < 0)
         return QStringLiteral("没有%1图片的编码器").arg(pictureMimeType(type));
-    const QFileInfo target(path);
-    if (target.exists() && !target.isWritable())
-        return QStringLiteral("文件是只读的");
-    // Written beside the target and renamed over it only when complete, so a
-    // full disk never leaves a broken picture behind.
-    WholeWritesSaveFile file(path);
-    if (!file.open())
-        return file.errorString();
-    const QString problem = writePicture(file, image, format, type);
-    // The last bytes reach the disk only when the file is flushed, and commit()
-    // would publish the file even when that fails (a full disk): flush first.
-    if (!problem.isEmpty() || file.error() != QFileDevice::NoError || !file.flush()) {
-        // The system's reason ("No space left on device") before the encoder's
-        // own, which knows only that its device failed.
-        const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : problem;
-        file.cancelWriting();
-        return reason.isEmpty() ? QStringLiteral("写入失败") : reason;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return writeWholeFile(path,
+                          [&](QIODevice& file) { return writePicture(file, image, format, type); });
 }
 
 QString picturePathForType(const QString& chosenPath, PictureType type) {

@@ -3,6 +3,7 @@
 #include "assets/AssetError.h"
 #include "assets/AssetLoading.h"
 #include "assets/PrivateFonts.h"
+#include "output/HeadlessTool.h"
 #include "output/StrokeExport.h"
 #include "strokes/FontGlyphSource.h"
 
@@ -10,41 +11,16 @@
 #include <QTextStream>
 #include <cstdio>
 
-namespace {
-
-// Scripts read standard error: keep it to this tool's own reports, without
-// the platform's notes about a session that a headless run never has.
-QtMessageHandler platformHandler = nullptr;
-
-void quietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type != QtFatalMsg && text.startsWith(QLatin1String("QStandardPaths:")))
-        return;
-    if (platformHandler)
-        platformHandler(type, context, text);
-}
-
-} // namespace
-
 int main(int argc, char* argv[]) {
-    platformHandler = qInstallMessageHandler(quietPlatformNotes);
-    // Fonts and painting need a GUI application, but never a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    prepareHeadlessTool();
     QGuiApplication application(argc, argv);
-    QTextStream out(stdout);
-    QTextStream errors(stderr);
-
     const ExportArguments arguments = parseExportArguments(application.arguments().mid(1));
-    if (arguments.helpRequested) {
-        out << exportUsage();
-        return 0;
-    }
-    if (!arguments.error.isEmpty()) {
-        errors << "momiao-export: " << arguments.error << "\n"
-               << "Try 'momiao-export --help'.\n";
-        return 2;
-    }
+    if (const auto status =
+            answerHelpOrError(QStringLiteral("momiao-export"), arguments.helpRequested,
+                              exportUsage(), arguments.error))
+        return *status;
 
+    QTextStream errors(stderr);
     try {
         const CharTables tables = LoadCharTables(QStringLiteral("kt6763"));
         PrivateFonts fonts;

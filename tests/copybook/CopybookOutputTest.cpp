@@ -3,6 +3,7 @@
 
 #include "output/PrintPictureSheets.h"
 #include "strokes/StrokeGlyph.h"
+#include "tests/support/CopybookFakes.h"
 #include "tests/support/ScopedSeams.h"
 
 #include <QDir>
@@ -20,50 +21,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Page p is a grey of its own, with a black square at its top-left quarter
-// that tells its orientation; page `incompletePage` reports a character
-// without stroke data.
-class ShadedPages final : public CopybookPages {
-public:
-    explicit ShadedPages(int count, int incompletePage = 0)
-        : m_count(count), m_incomplete(incompletePage) {}
-    int pageCount() const override { return m_count; }
-    bool drawPage(QPainter& painter, int page, QSizeF points) const override {
-        painter.fillRect(QRectF(QPointF(), points), shade(page));
-        painter.fillRect(QRectF(0, 0, points.width() / 2, points.height() / 2), Qt::black);
-        return page != m_incomplete;
-    }
-    static QColor shade(int page) { return QColor::fromHsv(0, 0, 40 + 20 * page); }
-
-private:
-    int m_count;
-    int m_incomplete;
-};
-
-// Progress that cancels once `cancelAfter` pages are done.
-class ScriptedProgress final : public PageProgress {
-public:
-    explicit ScriptedProgress(int cancelAfter = -1) : m_cancelAfter(cancelAfter) {}
-    void setPagesDone(int done, int total) override {
-        EXPECT_LE(done, total);
-        EXPECT_GE(done, m_done);
-        m_done = done;
-        m_total = total;
-    }
-    bool wasCancelled() override { return m_cancelAfter >= 0 && m_done >= m_cancelAfter; }
-    int done() const { return m_done; }
-    int total() const { return m_total; }
-
-private:
-    int m_cancelAfter;
-    int m_done = -1;
-    int m_total = -1;
-};
-
-MakePageProgress scripted(int cancelAfter = -1) {
-    return [cancelAfter](QWidget*) { return std::make_unique<ScriptedProgress>(cancelAfter); };
-}
 
 QString folderOf(const QTemporaryDir& dir) {
     return QDir::toNativeSeparators(dir.path()) + QDir::separator();

@@ -19,15 +19,15 @@ fail() {
 
 desktop=$usr/share/applications/$app_id.desktop
 metainfo=$usr/share/metainfo/$app_id.metainfo.xml
-for file in bin/momiao bin/momiao-export \
+for file in bin/momiao bin/momiao-export bin/momiao-copybook \
     "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
     share/icons/hicolor/scalable/apps/momiao.svg \
-    share/man/man1/momiao.1 share/man/man1/momiao-export.1 \
+    share/man/man1/momiao.1 share/man/man1/momiao-export.1 share/man/man1/momiao-copybook.1 \
     share/doc/momiao/copyright share/doc/momiao/LICENSE share/doc/momiao/ARPHICPL.TXT \
     share/doc/momiao/OFL.txt; do
     [ -e "$usr/$file" ] || fail "/usr/$file is not installed"
 done
-for program in momiao momiao-export; do
+for program in momiao momiao-export momiao-copybook; do
     [ -x "$usr/bin/$program" ] || fail "/usr/bin/$program is not executable"
 done
 
@@ -56,6 +56,8 @@ appstreamcli validate-tree --no-net --explain "$root" || fail "appstreamcli vali
 
 "$usr/bin/momiao-export" --help >"$root/help.txt" || fail "momiao-export --help"
 grep -q -- '--out DIR' "$root/help.txt" || fail "momiao-export --help shows no options"
+"$usr/bin/momiao-copybook" --help >"$root/copybook-help.txt" || fail "momiao-copybook --help"
+grep -q -- '--out FILE.pdf' "$root/copybook-help.txt" || fail "momiao-copybook --help shows no options"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures failures"

@@ -16,6 +16,7 @@ public:
     std::deque<Answer> answers;               // default Yes when empty
     std::deque<std::optional<QColor>> colors; // default cancel when empty
     std::deque<std::optional<QString>> fileNames;
+    QStringList suggestedFileNames; // what each save dialog proposed
     std::deque<std::optional<QString>> folders;
     std::deque<bool> printAnswers; // default cancel when empty
     int printCalls = 0;
@@ -31,8 +32,9 @@ public:
     std::optional<QColor> chooseColor(QWidget*) override {
         return take(colors, std::optional<QColor>{});
     }
-    std::optional<QString> saveFileName(QWidget*, const QString&, const QString&,
+    std::optional<QString> saveFileName(QWidget*, const QString&, const QString& suggestedPath,
                                         const QString&) override {
+        suggestedFileNames << suggestedPath;
         return take(fileNames, std::optional<QString>{});
     }
     std::optional<QString> chooseFolder(QWidget*, const QString&, const QString&) override {

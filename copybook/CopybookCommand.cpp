@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+#include "copybook/CopybookCommand.h"
+
+#include "assets/AssetLoading.h"
+#include "copybook/ChineseCopybookPages.h"
+#include "copybook/CopybookPdf.h"
+#include "copybook/CopybookTexts.h"
+#include "copybook/PageNumberFont.h"
+#include "output/ChooseFolder.h"
+#include "strokes/FontGlyphSource.h"
+
+#include <QDir>
+#include <QTextStream>
+#include <memory>
+
+namespace {
+
+// A script waits for the whole run: nothing to show, nothing to cancel.
+class NoProgress final : public PageProgress {
+public:
+    void setPagesDone(int, int) override {}
+    bool wasCancelled() override { return false; }
+};
+
+std::unique_ptr<CopybookPages> makePages(const CopybookCommandOptions& options,
+                                         const PrivateFonts& fonts) {
+    if (options.kind != CopybookKind::Chinese)
+        return std::make_unique<LetterPages>(options.letters, fonts, PageFileGridInset);
+    const FontGlyphSource glyphs(fonts, SheetStrokeFontFamily);
+    return std::make_unique<ChineseCopybookPages>(glyphs, letterFontPageNumbers(fonts),
+                                                  options.text, options.chinese,
+                                                  options.screenPointsPerPixel);
+}
+
+QString titleOf(const CopybookCommandOptions& options) {
+    return options.kind == CopybookKind::Chinese ? chineseCopybookTitle()
+                                                 : letterCopybookTitle(options.letters.type);
+}
+
+// One line per report, as scripts read standard error.
+template <typename Run> int report(const Run& run, QTextStream& errors) {
+    if (run.strokeDataMissing)
+        errors << "momiao-copybook: " << noStrokeDataMessage()
+               << " (some characters are drawn without glyph)\n";
+    if (!run.failure.isEmpty()) {
+        errors << "momiao-copybook: " << QString(run.failure).replace(QLatin1Char('\n'), u' ')
+               << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int runCopybookCommand(const CopybookCommandOptions& options, const PrivateFonts& fonts,
+                       QTextStream& errors) {
+    const std::unique_ptr<CopybookPages> pages = makePages(options, fonts);
+    NoProgress progress;
+    if (options.pdf)
+        return report(writeCopybookPdf(*pages, options.out, titleOf(options), progress), errors);
+    if (!QDir().mkpath(options.out)) {
+        errors << "momiao-copybook: " << options.out << ": the folder cannot be made\n";
+        return 1;
+    }
+    return report(writeCopybookPageFiles(*pages, withTrailingSeparator(options.out), options.type,
+                                         options.resolution, progress),
+                  errors);
+}

@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: MIT
+#include "copybook/CopybookOptions.h"
+
+#include "copybook/CopybookTexts.h"
+#include "copybook/LetterKeyFilter.h"
+#include "output/CommandLineChoices.h"
+
+namespace {
+
+const Choice<CopybookKind> Kinds[] = {{"chinese", "汉字字帖", CopybookKind::Chinese},
+                                      {"letters", "英文字母", CopybookKind::Letters},
+                                      {"digits", "数字", CopybookKind::Digits}};
+
+// Options that only the Chinese copybook tab has.
+const char* const ChineseOnly[] = {"grid", "line-style", "two-sided", "pinyin", "stroke-order"};
+// Options that only page pictures have.
+const char* const PicturesOnly[] = {"type", "dpi"};
+
+} // namespace
+
+QString copybookUsage() {
+    return QStringLiteral(
+        "Usage: momiao-copybook [options] [TEXT]\n"
+        "Makes the A4 pages of a copybook, exactly as the copybook tabs make them: one PDF,\n"
+        "or one picture per page named 1.jpg, 2.jpg, ... as the tabs' \"保存\" writes them.\n"
+        "\n"
+        "  --kind chinese|letters|digits\n"
+        "                          汉字字帖, 英文字母 or 数字 (default: chinese); TEXT\n"
+        "                          defaults to the tab's sample text\n"
+        "\n"
+        "Output:\n"
+        "  --out FILE.pdf          all pages in one PDF file\n"
+        "  --out DIR               page pictures in this folder, made if missing\n"
+        "                          (default, or \"\": the current folder)\n"
+        "  --type bmp|jpg|png      picture type, 图片类型 (default: jpg)\n"
+        "  --dpi 96|300|600        resolution, 分辨率dpi (default: 300)\n"
+        "\n"
+        "Look (the tabs' settings and defaults):\n"
+        "  --rows 1..15            每个字, rows per character (default: 3)\n"
+        "  --tracing-rows 0..15    描红, tracing rows per character (default: 1)\n"
+        "  --color COLOR           字颜色, model copy and page number (default: #000000)\n"
+        "  --trace-color COLOR     描红色 (default: #c0c0c0)\n"
+        "  --grid-color COLOR      grid and line colour (default: #808000)\n"
+        "  --no-model              without 首字范, the model copy\n"
+        "  --no-page-numbers       without 显示页码\n"
+        "  --hollow                tracing copies as outlines, 描红样式 空心\n"
+        "Chinese copybook only:\n"
+        "  --grid none|tian|mi     装饰边框: 无, 田字格, 米字格 (default: tian)\n"
+        "  --line-style solid-dashed|solid|dashed\n"
+        "                          外实里虚, 外实里实, 外虚里虚 (default: solid-dashed)\n"
+        "  --two-sided             双面: even pages numbered at the left\n"
+        "  --pinyin                拼音格, a pinyin band above every row\n"
+        "  --stroke-order          笔顺, the strokes in order before each character\n"
+        "\n"
+        "  --screen-dpi N          pixels per inch of the screen the glyph size is\n"
+        "                          measured in (default: 96)\n"
+        "  -h, --help              show this help\n"
+        "\n"
+        "The item texts of the program (such as 米字格) are accepted as well.\n"
+        "Exit status: 0 when every page was written, 1 when a file could not be\n"
+        "written, 2 for bad options.\n");
+}
+
+CopybookArguments parseCopybookArguments(const QStringList& arguments) {
+    QCommandLineParser parser;
+    CopybookArguments result;
+    if (!parseToolArguments(
+            parser,
+            {"kind", "out", "type", "dpi", "rows", "tracing-rows", "color", "trace-color",
+             "grid-color", "grid", "line-style", "screen-dpi"},
+            {"no-model", "no-page-numbers", "hollow", "two-sided", "pinyin", "stroke-order"},
+            arguments, result))
+        return result;
+
+    CopybookCommandOptions& options = result.options;
+    QStringList errors;
+    OptionValues values(parser, errors);
+    values.pick("kind", Kinds, options.kind, "chinese, letters or digits");
+    const bool chinese = options.kind == CopybookKind::Chinese;
+    if (values.isSet("out") && !values.value("out").isEmpty())
+        options.out = values.value("out");
+    options.pdf = options.out.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
+    values.pick("type", PictureTypeChoices, options.type, "bmp, jpg or png");
+    values.pick("dpi", ResolutionChoices, options.resolution, "96, 300 or 600");
+    if (options.pdf)
+        for (const char* name : PicturesOnly)
+            if (values.isSet(name))
+                errors << QStringLiteral("--%1 is for page pictures, not a PDF")
+                              .arg(QLatin1String(name));
+    if (!chinese)
+        for (const char* name : ChineseOnly)
+            if (values.isSet(name))
+                errors
+                    << QStringLiteral("--%1 is for --kind chinese only").arg(QLatin1String(name));
+
+    // Both tabs read the same settings into their own values.
+    ChineseCopybookSettings& look = options.chinese;
+    values.number("rows", 1, 15, look.rowsPerCharacter, "a count from 1 to 15");
+    values.number("tracing-rows", 0, 15, look.tracingRows, "a count from 0 to 15");
+    values.colour("color", look.modelColor);
+    values.colour("trace-color", look.tracingColor);
+    values.colour("grid-color", look.gridColor);
+    values.pick("grid", GridChoices, look.gridStyle, "none, tian or mi");
+    values.pick("line-style", LineStyleChoices, look.gridLineStyle,
+                "solid-dashed, solid or dashed");
+    look.modelCopy = !values.isSet("no-model");
+    look.pageNumbers = !values.isSet("no-page-numbers");
+    look.twoSided = values.isSet("two-sided");
+    look.pinyinGrid = values.isSet("pinyin");
+    look.strokeOrderLine = values.isSet("stroke-order");
+    look.hollowTracing = values.isSet("hollow");
+    int screenDpi = 96;
+    values.number("screen-dpi", 1, 10000, screenDpi, "a resolution from 1 to 10000");
+    options.screenPointsPerPixel = 72.0 / screenDpi;
+
+    const QStringList texts = parser.positionalArguments();
+    if (texts.size() > 1)
+        errors << QStringLiteral("give one TEXT (quote it if it holds spaces)");
+    const auto letterType =
+        options.kind == CopybookKind::Digits ? LetterPageType::Digits : LetterPageType::Letters;
+    if (!texts.isEmpty())
+        options.text = texts.front();
+    else
+        options.text = chinese ? chineseCopybookSampleText() : letterCopybookSampleText(letterType);
+    if (options.text.isEmpty())
+        errors << QStringLiteral("TEXT is empty");
+    else if (!chinese && !typedTextAllowed(letterType, options.text))
+        errors << QStringLiteral("TEXT \"%1\" holds characters other than %2")
+                      .arg(options.text, letterType == LetterPageType::Letters
+                                             ? QStringLiteral("the letters A-Z and a-z")
+                                             : QStringLiteral("the digits 0-9"));
+
+    LetterPageSettings& letters = options.letters;
+    letters.type = letterType;
+    letters.text = options.text;
+    letters.rowsPerCharacter = look.rowsPerCharacter;
+    letters.tracingRows = look.tracingRows;
+    letters.modelColor = look.modelColor;
+    letters.tracingColor = look.tracingColor;
+    letters.gridColor = look.gridColor;
+    letters.showModel = look.modelCopy;
+    letters.showPageNumber = look.pageNumbers;
+    letters.hollowTracing = look.hollowTracing;
+    letters.screenPointsPerPixel = options.screenPointsPerPixel;
+    result.error = errors.join(QLatin1Char('\n'));
+    return result;
+}

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "copybook/CopybookPageFiles.h"
+
+// What writing a copybook PDF came to.
+struct CopybookPdfRun {
+    QString failure;                // the file and why it could not be written
+    bool cancelled = false;         // the user stopped the run; no file was written
+    bool strokeDataMissing = false; // some page has a character drawn without glyph
+    bool complete() const { return failure.isEmpty() && !cancelled; }
+};
+
+// The PDF's creator in its metadata: the program's name.
+QString copybookPdfCreator();
+
+// Writes every page of `pages` into one PDF at `path`, A4 portrait, one page
+// per sheet, titled `title` ("语文汉字字帖", …). The pages are drawn in
+// vector form with the same drawing as the page pictures, at the size of the
+// 300-dpi page picture in points, so the glyphs are filled paths: the file
+// embeds no font and a page rasterised at 300 dpi is that picture (Qt writes
+// A4 as 595 × 842 whole points, so the raster has one more row of white). The file
+// is written through a temporary file, so a failure or cancel leaves an
+// earlier file of that name as it was. `progress` is told after every page
+// and asked before each whether to go on.
+CopybookPdfRun writeCopybookPdf(const CopybookPages& pages, const QString& path,
+                                const QString& title, PageProgress& progress);

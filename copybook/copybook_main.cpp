@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+// momiao-copybook: copybook pages from the command line, without a display.
+#include "assets/AssetError.h"
+#include "assets/AssetLoading.h"
+#include "assets/PrivateFonts.h"
+#include "copybook/CopybookCommand.h"
+#include "output/HeadlessTool.h"
+
+#include <QGuiApplication>
+#include <QTextStream>
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    prepareHeadlessTool();
+    QGuiApplication application(argc, argv);
+    const CopybookArguments arguments = parseCopybookArguments(application.arguments().mid(1));
+    if (const auto status =
+            answerHelpOrError(QStringLiteral("momiao-copybook"), arguments.helpRequested,
+                              copybookUsage(), arguments.error))
+        return *status;
+
+    QTextStream errors(stderr);
+    try {
+        PrivateFonts fonts;
+        LoadStrokeFonts(fonts, SheetStrokeFontFamily, AnimStrokeFontFamily);
+        LoadLetterFont(fonts);
+        return runCopybookCommand(arguments.options, fonts, errors);
+    } catch (const AssetError& error) {
+        errors << "momiao-copybook: " << error.message() << "\n";
+        return 1;
+    }
+}

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// What the command-line tools (momiao-export, momiao-copybook) share: they
+// paint with fonts, which needs a GUI application, but never a screen.
+
+// Call before the QGuiApplication is made: chooses the offscreen platform
+// unless one is set, and keeps standard error to the tool's own reports,
+// without the platform's notes about a session a headless run never has.
+void prepareHeadlessTool();
+
+// Prints `usage` when help was asked for, or the error with a hint; the
+// exit status to end with then (0 or 2), nothing when the tool goes on.
+std::optional<int> answerHelpOrError(const QString& tool, bool helpRequested, const QString& usage,
+                                     const QString& error);

@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: MIT
+// momiao-copybook run as a process without a display: the PDF and the page
+// pictures it writes, and its exit status.
+#include "tests/support/FileContents.h"
+#include "tests/support/HeadlessProcess.h"
+#include "tests/support/PdfTools.h"
+#include "tests/support/TinyFileSystem.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <cstring>
+#include <gtest/gtest.h>
+
+namespace {
+
+HeadlessRun runCopybook(const QStringList& arguments) {
+    return runHeadless(QStringLiteral(MOMIAO_COPYBOOK_PATH), arguments);
+}
+
+class CopybookCommand : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString pdf() const { return dir.filePath(QStringLiteral("字帖.pdf")); }
+};
+
+TEST_F(CopybookCommand, TheDefaultPdfIsSevenFontFreeA4PagesUnderOneMegabyte) {
+    const HeadlessRun run = runCopybook({QStringLiteral("--out"), pdf()});
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_TRUE(run.standardError.isEmpty()) << run.standardError.toStdString();
+    EXPECT_EQ(pdfInfoField(pdf(), QStringLiteral("Pages")), QStringLiteral("7"));
+    EXPECT_EQ(pdfInfoField(pdf(), QStringLiteral("Title")), QStringLiteral("语文汉字字帖"));
+    EXPECT_EQ(pdfInfoField(pdf(), QStringLiteral("Creator")),
+              QStringLiteral("墨苗汉字笔顺学习软件"));
+    EXPECT_TRUE(pdfInfoField(pdf(), QStringLiteral("Page size")).endsWith(QStringLiteral("(A4)")));
+    EXPECT_EQ(pdfFonts(pdf()), QStringList());
+    EXPECT_LT(QFileInfo(pdf()).size(), 1024 * 1024);
+}
+
+// A PDF page rasterised at 300 dpi is the 300-dpi page picture of the same
+// page, up to the edges that each rasteriser smooths in its own way. Page 2
+// of each: drawn after the PDF's first page break.
+TEST_F(CopybookCommand, APdfPageAt300DpiMatchesThePagePicture) {
+    const struct {
+        const char* name;
+        QStringList options;
+    } cases[] = {{"chinese", {"永远的春天来"}},
+                 {"chinese mi dashed, no model, two-sided",
+                  {"--grid", "mi", "--line-style", "dashed", "--no-model", "--two-sided", "--color",
+                   "#2040c0", "永远的春天来"}},
+                 {"letters", {"--kind", "letters", "AaBbCc"}},
+                 {"digits", {"--kind", "digits", "123456"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = dir.filePath(QString::fromUtf8(c.name));
+        ASSERT_EQ(runCopybook(c.options + QStringList{"--out", folder, "--type", "png"}).exitCode,
+                  0);
+        ASSERT_EQ(runCopybook(c.options + QStringList{"--out", pdf()}).exitCode, 0);
+        ASSERT_EQ(pdfInfoField(pdf(), QStringLiteral("Pages")), QStringLiteral("2"));
+        const QImage picture(QDir(folder).filePath(QStringLiteral("2.png")));
+        ASSERT_EQ(picture.size(), QSize(2480, 3508));
+        // A4 in whole points (595 × 842) is a third of a row taller than the
+        // picture (841.92 points), which pdftoppm rounds up to a row of white.
+        const QImage sheet = rasterisedPdfPage(pdf(), 2, 300);
+        ASSERT_EQ(sheet.size(), QSize(2480, 3509));
+        const QImage rasterised = sheet.copy(QRect(QPoint(), picture.size()));
+        EXPECT_LT(shareOfDifferingBlocks(picture, rasterised, 4, 40), 0.0005);
+        // What the comparison tells apart: the page moved by a point, or no page.
+        QImage white(picture.size(), QImage::Format_RGB32);
+        white.fill(Qt::white);
+        const QImage moved = picture.copy(QRect(QPoint(-4, -4), picture.size()));
+        EXPECT_GT(shareOfDifferingBlocks(picture, moved, 4, 40), 0.005);
+        EXPECT_GT(shareOfDifferingBlocks(picture, white, 4, 40), 0.01);
+    }
+}
+
+TEST_F(CopybookCommand, EachKindGetsItsTitleAndPageCount) {
+    const struct {
+        const char* kind;
+        const char* title;
+        int pages;
+    } cases[] = {{"chinese", "语文汉字字帖", 7},
+                 {"letters", "英文字母字帖", 11},
+                 {"digits", "数学数字字帖", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const HeadlessRun run = runCopybook({"--kind", c.kind, "--out", pdf()});
+        ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+        EXPECT_EQ(pdfInfoField(pdf(), QStringLiteral("Title")), QString::fromUtf8(c.title));
+        EXPECT_EQ(pdfInfoField(pdf(), QStringLiteral("Pages")), QString::number(c.pages));
+        EXPECT_EQ(pdfFonts(pdf()), QStringList());
+    }
+}
+
+TEST_F(CopybookCommand, PagePicturesAreNamedByPageInTheChosenTypeAndResolution) {
+    const struct {
+        const char* type;
+        const char* dpi;
+        const char* format;
+        QSize size;
+    } cases[] = {{"jpg", "300", "jpeg", {2480, 3508}},
+                 {"bmp", "96", "bmp", {794, 1123}},
+                 {"png", "96", "png", {794, 1123}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        const QString folder = dir.filePath(QStringLiteral("made/") + c.type);
+        const HeadlessRun run =
+            runCopybook({"--kind", "digits", "--out", folder, "--type", c.type, "--dpi", c.dpi});
+        ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 2);
+        for (int page = 1; page <= 2; ++page) {
+            QImageReader reader(
+                QDir(folder).filePath(QStringLiteral("%1.%2").arg(page).arg(c.type)));
+            EXPECT_EQ(reader.format(), c.format);
+            EXPECT_EQ(reader.size(), c.size);
+        }
+    }
+}
+
+TEST_F(CopybookCommand, BadOptionsExitWithTwoAndWriteNothing) {
+    for (const QStringList& arguments :
+         {QStringList{"--kind", "poems"}, QStringList{"--rows", "0"},
+          QStringList{"--kind", "letters", "--pinyin"}, QStringList{"--type", "png"},
+          QStringList{"--kind", "digits", "12a"}, QStringList{"--frobnicate"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const HeadlessRun run = runCopybook(arguments + QStringList{"--out", pdf()});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.standardError.contains("Try 'momiao-copybook --help'"));
+        EXPECT_FALSE(QFileInfo::exists(pdf()));
+    }
+    const HeadlessRun help = runCopybook({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.standardOutput.contains("--out FILE.pdf"));
+}
+
+TEST_F(CopybookCommand, AFileThatCannotBeWrittenExitsWithOneNamingIt) {
+    // A plain file where a folder should be.
+    const QString blocker = dir.filePath(QStringLiteral("blocker"));
+    QFile file(blocker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    for (const QString& out : {blocker + QStringLiteral("/字帖.pdf"), blocker + "/pages"}) {
+        SCOPED_TRACE(out.toStdString());
+        const HeadlessRun run = runCopybook({"--kind", "digits", "--out", out});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.standardError.contains(out)) << run.standardError.toStdString();
+    }
+}
+
+TEST(CopybookCommandOnAFullDisk, KeepsTheEarlierPdfByteForByteAndSaysWhy) {
+    TinyFileSystem disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.mountError().toStdString();
+    const QString pdf = disk.filePath(QStringLiteral("字帖.pdf"));
+    ASSERT_EQ(runCopybook({"--kind", "digits", "--rows", "1", "--out", pdf}).exitCode, 0);
+    const QByteArray earlier = fileContents(pdf);
+    ASSERT_FALSE(earlier.isEmpty());
+    ASSERT_TRUE(disk.fillLeaving(16 * 1024));
+
+    const HeadlessRun run = runCopybook({"--out", pdf});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.standardError.contains(pdf)) << run.standardError.toStdString();
+    EXPECT_TRUE(run.standardError.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))))
+        << run.standardError.toStdString();
+    EXPECT_EQ(fileContents(pdf), earlier);
+    EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("filler"), QStringLiteral("字帖.pdf")}));
+}
+
+} // namespace
