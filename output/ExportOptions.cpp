@@ -101,6 +101,15 @@ QString exportUsage() {
         "  --outline               显示汉字轮廓, draw each cell's outline\n"
         "  --screen-dpi N          pixels per inch the size is measured in (default: 96)\n"
         "\n"
+        "Learning aids (all off unless asked for; giving a colour turns its aid on):\n"
+        "  --highlight-new-stroke  突出新笔画: in strokes and trace, the stroke each cell\n"
+        "                          adds in the highlight colour\n"
+        "  --highlight-color COLOR colour of the new stroke (default: #ff0000)\n"
+        "  --stroke-numbers        笔画序号: each cell's stroke number in its corner\n"
+        "  --color-radical         部首着色: the radical's strokes in the radical colour\n"
+        "                          (a cell's new stroke keeps the highlight)\n"
+        "  --radical-color COLOR   colour of the radical (default: #1e90ff)\n"
+        "\n"
         "  -h, --help              show this help\n"
         "\n"
         "The item texts of the program (such as 描红 or 米字格) are accepted as well.\n"
@@ -111,16 +120,20 @@ QString exportUsage() {
 ExportArguments parseExportArguments(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QStringList valued{
-        QStringLiteral("out"),        QStringLiteral("type"),        QStringLiteral("dpi"),
-        QStringLiteral("name"),       QStringLiteral("size"),        QStringLiteral("per-row"),
-        QStringLiteral("hgap"),       QStringLiteral("vgap"),        QStringLiteral("split"),
-        QStringLiteral("color"),      QStringLiteral("trace-color"), QStringLiteral("grid"),
-        QStringLiteral("line-style"), QStringLiteral("grid-color"),  QStringLiteral("screen-dpi")};
+    const QStringList valued{QStringLiteral("out"),          QStringLiteral("type"),
+                             QStringLiteral("dpi"),          QStringLiteral("name"),
+                             QStringLiteral("size"),         QStringLiteral("per-row"),
+                             QStringLiteral("hgap"),         QStringLiteral("vgap"),
+                             QStringLiteral("split"),        QStringLiteral("color"),
+                             QStringLiteral("trace-color"),  QStringLiteral("grid"),
+                             QStringLiteral("line-style"),   QStringLiteral("grid-color"),
+                             QStringLiteral("screen-dpi"),   QStringLiteral("highlight-color"),
+                             QStringLiteral("radical-color")};
     for (const QString& name : valued)
         parser.addOption(QCommandLineOption(name, QString(), QStringLiteral("value")));
     parser.addOption(QCommandLineOption(QStringLiteral("all")));
-    parser.addOption(QCommandLineOption(QStringLiteral("outline")));
+    for (const char* flag : {"outline", "highlight-new-stroke", "stroke-numbers", "color-radical"})
+        parser.addOption(QCommandLineOption(QString::fromLatin1(flag)));
     parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
 
     ExportArguments result;
@@ -183,6 +196,11 @@ ExportArguments parseExportArguments(const QStringList& arguments) {
     pick("line-style", LineStyles, sheet.gridLineStyle, "solid-dashed, solid or dashed");
     colour("grid-color", sheet.gridColor);
     sheet.showOutline = isSet("outline");
+    colour("highlight-color", sheet.highlightColor);
+    sheet.highlightNewStroke = isSet("highlight-new-stroke") || isSet("highlight-color");
+    sheet.strokeNumbers = isSet("stroke-numbers");
+    colour("radical-color", sheet.radicalColor);
+    sheet.colorRadical = isSet("color-radical") || isSet("radical-color");
     int screenDpi = 96;
     number("screen-dpi", 1, 10000, screenDpi, "a resolution from 1 to 10000");
     request.pointsPerPixel = 72.0 / screenDpi;

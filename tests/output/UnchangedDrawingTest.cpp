@@ -2,14 +2,10 @@
 // The learning aids are off by default, and then every sheet, picture and
 // stepping frame must come out exactly as before they existed: these are the
 // checksums of drawings made before them, with the real fonts.
-#include "assets/PrivateFonts.h"
 #include "output/StrokePicture.h"
-#include "strokes/FontGlyphSource.h"
 #include "strokes/FullScreenSheet.h"
-#include "strokes/StrokeNumbers.h"
-#include "strokes/StrokeSheet.h"
 #include "strokes/StrokeStepFrame.h"
-#include "tests/support/StrokeAssets.h"
+#include "tests/support/RealSheet.h"
 
 #include <QCryptographicHash>
 #include <functional>
@@ -27,32 +23,14 @@ std::string checksum(const QImage& image) {
         .toStdString();
 }
 
-const PrivateFonts& fontsWithNumbers() {
-    static const std::unique_ptr<PrivateFonts> fonts = [] {
-        auto loaded = std::make_unique<PrivateFonts>();
-        LoadStrokeFonts(*loaded, TestStrokeFontFamily, TestAnimFontFamily);
-        LoadLetterFont(*loaded);
-        return loaded;
-    }();
-    return *fonts;
-}
-
 // The tab's sheet in a 986 × 394 panel.
 QImage tabSheet(const QString& ch, const SheetSettings& settings) {
-    const FontGlyphSource glyphs(fontsWithNumbers(), TestStrokeFontFamily);
-    const SheetGeometry geometry = sheetGeometry(settings, at96.pointsPerPixel);
-    int zx = 0, zy = 0;
-    const int strokes = glyphs.strokeCount(ch, geometry.emSize, zx, zy);
-    const SheetLayout layout = layoutScreenSheet(geometry, strokes, {986, 394}, at96);
-    const StrokeGlyph glyph =
-        glyphs.glyph(ch, geometry.emSize, QPointF(layout.left + zx, layout.top + zy));
-    return renderSheetImage(layout, glyph, settings, at96.pixelsPerPoint);
+    return RealSheet(ch, settings, at96.pixelsPerPoint).image;
 }
 
 // The full-screen sheet with stroke numbers on a 1920 × 1080 screen.
 QImage fullScreenSheet(const QString& ch, const SheetSettings& settings) {
-    const PrivateFonts& fonts = fontsWithNumbers();
-    const FontGlyphSource glyphs(fonts, TestStrokeFontFamily);
+    const FontGlyphSource glyphs(fontsWithLetters(), TestStrokeFontFamily);
     int zx = 0, zy = 0;
     const int strokes = glyphs.strokeCount(ch, FullScreenCountSize, zx, zy);
     const SheetLayout layout =
@@ -61,14 +39,17 @@ QImage fullScreenSheet(const QString& ch, const SheetSettings& settings) {
             .layout;
     const int em = layout.geometry.emSize;
     glyphs.strokeCount(ch, em, zx, zy);
-    const StrokeGlyph glyph = glyphs.glyph(ch, em, QPointF(layout.left + zx, layout.top + zy));
-    const QList<QPainterPath> numbers = strokeNumberPaths(
-        fonts, LetterFontFamily, int(glyph.strokes.size()), QPoint(layout.left, layout.top));
-    return renderSheetImage(layout, glyph, settings, at96.pixelsPerPoint, 1.0, numbers);
+    SheetSettings numbered = settings; // the window's own "显示笔画序号"
+    numbered.strokeNumbers = true;
+    const StrokeGlyph glyph =
+        sheetGlyph(glyphs, ch, em, QPointF(layout.left + zx, layout.top + zy), numbered);
+    const QList<QPainterPath> numbers = sheetStrokeNumbers(
+        glyphs, int(glyph.strokes.size()), QPoint(layout.left, layout.top), numbered);
+    return renderSheetImage(layout, glyph, numbered, at96.pixelsPerPoint, 1.0, numbers);
 }
 
 QImage picture(const QString& ch, const SheetSettings& settings) {
-    const FontGlyphSource glyphs(fontsWithNumbers(), TestStrokeFontFamily);
+    const FontGlyphSource glyphs(fontsWithLetters(), TestStrokeFontFamily);
     PictureRequest request;
     request.sheet = settings;
     request.type = PictureType::Png;
@@ -83,10 +64,11 @@ QImage steppedCell(const QString& ch, const SheetSettings& settings) {
     image.fill(Qt::white);
     const CellPlacement cell =
         steppingCell(image.width(), image.height(), at96.pointsPerPixel, MainWindowSizeReserve);
-    const FontGlyphSource glyphs(fontsWithNumbers(), TestStrokeFontFamily);
+    const FontGlyphSource glyphs(fontsWithLetters(), TestStrokeFontFamily);
     int zx = 0, zy = 0;
     const int strokes = glyphs.strokeCount(ch, cell.emSize, zx, zy);
-    const StrokeGlyph glyph = glyphs.glyph(ch, cell.emSize, QPointF(cell.left + zx, cell.top + zy));
+    const StrokeGlyph glyph =
+        sheetGlyph(glyphs, ch, cell.emSize, QPointF(cell.left + zx, cell.top + zy), settings);
     for (int step = -1; step <= strokes; ++step)
         drawStrokeStep(image, at96.pixelsPerPoint, cell, glyph, settings, step, [] {});
     return image;
@@ -140,5 +122,11 @@ TEST(UnchangedDrawing, EveryDrawingWithTheAidsOffIsTheOneMadeBeforeThem) {
         const QImage image = c.draw(QString::fromUtf8(c.character), c.settings());
         ASSERT_FALSE(image.isNull()) << c.name;
         EXPECT_EQ(checksum(image), c.checksum) << c.name;
+        // The aids' colours alone change nothing while the aids are off.
+        SheetSettings recoloured = c.settings();
+        recoloured.highlightColor = QColor(0, 255, 0);
+        recoloured.radicalColor = QColor(255, 0, 255);
+        EXPECT_EQ(checksum(c.draw(QString::fromUtf8(c.character), recoloured)), c.checksum)
+            << c.name << ", aid colours changed";
     }
 }
