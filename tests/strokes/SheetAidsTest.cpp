@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "strokes/SheetAids.h"
 
+#include "strokes/CharacterFacts.h"
 #include "strokes/StrokeSheet.h"
 #include "tests/support/FakeGlyphSource.h"
 
@@ -152,4 +153,19 @@ TEST(SheetAids, StrokeNumbersComeFromTheGlyphSourceOnlyWhenAskedFor) {
     ASSERT_EQ(numbers.size(), 5);
     for (const QPainterPath& number : numbers)
         EXPECT_TRUE(number.boundingRect().contains(QPointF(10, 10)));
+}
+
+TEST(CharacterFacts, PinyinAndStrokeCount) {
+    struct Case {
+        const char* pinyin;
+        int strokes;
+        const char* text;
+    };
+    const Case cases[] = {{"yǒng", 5, "yǒng · 5画"},
+                          {"", 5, "5画"}, // no reading known: the count alone
+                          {"yǒng", 0, ""}};
+    for (const Case& c : cases)
+        EXPECT_EQ(pinyinAndStrokeCount(QString::fromUtf8(c.pinyin), c.strokes),
+                  QString::fromUtf8(c.text))
+            << c.pinyin << " " << c.strokes;
 }
