@@ -11,6 +11,7 @@
 #include "ui/Controls.h"
 
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -58,7 +59,7 @@ QLayout* TForm1::createTab1FactsRow(QWidget* parent) {
     chkStrokeNumbers->setToolTip(QStringLiteral("在每格的左上角写上笔画的序号"));
     lblPinyin = makeControl<QLabel>(parent, "lblPinyin");
     QFont larger = lblPinyin->font();
-    larger.setPointSizeF(larger.pointSizeF() * 1.4);
+    larger.setPointSizeF(QFontInfo(larger).pointSizeF() * 1.4);
     lblPinyin->setFont(larger);
     auto* row = new QHBoxLayout;
     row->setSpacing(12);
