@@ -9,6 +9,7 @@
 class ColorSwatch;
 class ImageBox;
 class QBoxLayout;
+class QLayout;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -179,6 +180,15 @@ public:
     QTimer* tmr1 = nullptr; // stroke-by-stroke display, 800 ms
     QTimer* tmr2 = nullptr; // deferred query, 500 ms
 
+    // ts1's learning aids (BiShunAids.cpp)
+    QLabel* lblPinyin = nullptr;                // pinyin and stroke count of the character shown
+    QWidget* grpAids = nullptr;                 // the aids column
+    QCheckBox* chkHighlightNewStroke = nullptr; // "突出新笔画"
+    ColorSwatch* pnlHighlightColor = nullptr;
+    QCheckBox* chkStrokeNumbers = nullptr; // "笔画序号"
+    QCheckBox* chkRadicalColor = nullptr;  // "部首着色"
+    ColorSwatch* pnlRadicalColor = nullptr;
+
     // ts2 "拼音字母": three bands, each with its group panel
     QFrame* pnl1 = nullptr;
     QFrame* pnl11 = nullptr;
@@ -267,6 +277,11 @@ private:
     void createTab1();
     QList<QWidget*> createTab1Settings();
     void connectTab1();
+    QWidget* createTab1Aids();
+    QLayout* createTab1FactsRow(QWidget* parent);
+    void connectTab1Aids();
+    void readTab1Aids(SheetSettings& settings) const;
+    void showCharacterFacts(const QString& character);
     void showQueryResult(const QString& character);
     void animateCharacter(const QString& character);
     void startStrokeSteps(const QString& character);

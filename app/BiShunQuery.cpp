@@ -17,10 +17,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 
 void TForm1::btn1Click() {
+    lblPinyin->clear(); // until the query shows a character
     m_query->run();
 }
 
@@ -38,6 +40,7 @@ void TForm1::createQuery() {
 }
 
 void TForm1::showQueryResult(const QString& character) {
+    showCharacterFacts(character);
     switch (QueryType(rg11->itemIndex())) {
     case QueryType::StrokeOrder:
         ShowBiShun(character);
@@ -86,10 +89,12 @@ void TForm1::selectOneCharacterAt(int start) {
 }
 
 void TForm1::btn78Click() {
+    lblPinyin->clear();
     m_query->step(-1);
 }
 
 void TForm1::btn79Click() {
+    lblPinyin->clear();
     m_query->step(+1);
 }
 

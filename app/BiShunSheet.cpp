@@ -5,6 +5,7 @@
 #include "output/AllPicOut.h"
 #include "output/SavePictureCommand.h"
 #include "strokes/FontGlyphSource.h"
+#include "strokes/SheetAids.h"
 #include "strokes/StrokeSheet.h"
 #include "ui/ColorSwatch.h"
 #include "ui/ImageBox.h"
@@ -31,6 +32,7 @@ SheetSettings TForm1::sheetSettings() const {
     settings.gridStyle = GridStyle(cbb1->currentIndex());
     settings.gridLineStyle = GridLineStyle(cbb2->currentIndex());
     settings.showOutline = chk2->isChecked();
+    readTab1Aids(settings);
     return settings;
 }
 
@@ -78,11 +80,13 @@ void TForm1::ShowBiShun(const QString& str) {
                                                                  : Qt::ScrollBarAlwaysOff);
 
     const FontGlyphSource glyphs(*m_state.PrivateFonts, m_state.StrokeFontFamily);
-    const StrokeGlyph glyph =
-        glyphs.glyph(str, geometry.emSize, QPointF(layout.left + zx, layout.top + zy));
+    const StrokeGlyph glyph = sheetGlyph(glyphs, str, geometry.emSize,
+                                         QPointF(layout.left + zx, layout.top + zy), settings);
+    const QList<QPainterPath> numbers =
+        sheetStrokeNumbers(glyphs, strokes, QPoint(layout.left, layout.top), settings);
     // Drawn at the screen's own density, so the strokes stay sharp.
-    const QImage sheet =
-        renderSheetImage(layout, glyph, settings, m_state.PixelsPerPoint, devicePixelRatioF());
+    const QImage sheet = renderSheetImage(layout, glyph, settings, m_state.PixelsPerPoint,
+                                          devicePixelRatioF(), numbers);
     if (sheet.isNull()) {
         dialogs().message(this, sheetTooLargeMessage());
         return;

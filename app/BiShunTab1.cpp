@@ -132,9 +132,11 @@ QList<QWidget*> TForm1::createTab1Settings() {
         sizeGrid->addWidget(gaps[r].second, r, 3);
     }
     sizeGrid->setColumnMinimumWidth(2, 60);
+    sizeGrid->addLayout(createTab1FactsRow(sizes), 2, 0, 1, 4);
     sizeGrid->setRowStretch(2, 1);
 
-    const GridGroup grid = makeGridGroup(pnl2, {"grp1", "cbb1", "cbb2", "lbl5", "pnl5"});
+    // Stacked, so the learning aids fit beside it at the designed width.
+    const GridGroup grid = makeGridGroup(pnl2, {"grp1", "cbb1", "cbb2", "lbl5", "pnl5"}, true);
     grp1 = grid.group;
     cbb1 = grid.style;
     cbb2 = grid.lineStyle;
@@ -147,7 +149,7 @@ QList<QWidget*> TForm1::createTab1Settings() {
     rg2 = save.type;
     rg3 = save.resolution;
     btn2 = save.save;
-    return {rg1, colours, sizes, grp1, grp2};
+    return {rg1, colours, sizes, grp1, createTab1Aids(), grp2};
 }
 
 void TForm1::connectTab1() {
@@ -174,4 +176,5 @@ void TForm1::connectTab1() {
     for (ColorSwatch* swatch : {pnl3, pnl4, pnl5})
         connect(swatch, &ColorSwatch::clicked, this,
                 [this, swatch] { pickColour(swatch, &TForm1::btn1Click); });
+    connectTab1Aids();
 }

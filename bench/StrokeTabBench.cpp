@@ -2,6 +2,7 @@
 // Drawing the stroke-order sheet, saving pictures, and exporting many of them.
 #include "bench/BenchSupport.h"
 #include "output/StrokeExport.h"
+#include "strokes/SheetAids.h"
 #include "strokes/StrokeSheet.h"
 
 #include <QTemporaryDir>
@@ -15,25 +16,39 @@ namespace {
 const PointScale At96{0.75, 96.0 / 72};
 
 // What the stroke-order tab does for one query: lay out, build the glyph, draw.
-void showSheet(const QString& character) {
-    const SheetSettings settings;
+void showSheet(const QString& character, const SheetSettings& settings) {
     const SheetGeometry geometry = sheetGeometry(settings, At96.pointsPerPixel);
     int zx = 0;
     int zy = 0;
     const int strokes = assets().glyphs->strokeCount(character, geometry.emSize, zx, zy);
     const SheetLayout layout = layoutScreenSheet(geometry, strokes, {986, 394}, At96);
-    const StrokeGlyph glyph = assets().glyphs->glyph(character, geometry.emSize,
-                                                     QPointF(layout.left + zx, layout.top + zy));
-    QImage image = renderSheetImage(layout, glyph, settings, At96.pixelsPerPoint);
+    const StrokeGlyph glyph = sheetGlyph(*assets().glyphs, character, geometry.emSize,
+                                         QPointF(layout.left + zx, layout.top + zy), settings);
+    const QList<QPainterPath> numbers =
+        sheetStrokeNumbers(*assets().glyphs, strokes, QPoint(layout.left, layout.top), settings);
+    QImage image = renderSheetImage(layout, glyph, settings, At96.pixelsPerPoint, 1.0, numbers);
     benchmark::DoNotOptimize(image.constBits());
 }
 
 void BM_ShowBiShun(benchmark::State& state, const QString& character) {
     for (auto _ : state)
-        showSheet(character);
+        showSheet(character, SheetSettings());
 }
 BENCHMARK_CAPTURE(BM_ShowBiShun, Yong5Strokes, QStringLiteral("永"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ShowBiShun, Xin20Strokes, QStringLiteral("馨"))->Unit(benchmark::kMillisecond);
+
+// The same with every learning aid on: the highlight, the radical's colour
+// and the stroke numbers.
+void BM_ShowBiShunWithAids(benchmark::State& state, const QString& character) {
+    SheetSettings settings;
+    settings.highlightNewStroke = true;
+    settings.colorRadical = true;
+    settings.strokeNumbers = true;
+    for (auto _ : state)
+        showSheet(character, settings);
+}
+BENCHMARK_CAPTURE(BM_ShowBiShunWithAids, Xin20Strokes, QStringLiteral("馨"))
+    ->Unit(benchmark::kMillisecond);
 
 void BM_SaveBiShun(benchmark::State& state) {
     QTemporaryDir dir;

@@ -57,6 +57,15 @@ QString exportUsage() {
         "  --outline               显示汉字轮廓, draw each cell's outline\n"
         "  --screen-dpi N          pixels per inch the size is measured in (default: 96)\n"
         "\n"
+        "Learning aids (all off unless asked for; giving a colour turns its aid on):\n"
+        "  --highlight-new-stroke  突出新笔画: in strokes and trace, the stroke each cell\n"
+        "                          adds in the highlight colour\n"
+        "  --highlight-color COLOR colour of the new stroke (default: #ff0000)\n"
+        "  --stroke-numbers        笔画序号: each cell's stroke number in its corner\n"
+        "  --color-radical         部首着色: the radical's strokes in the radical colour\n"
+        "                          (a cell's new stroke keeps the highlight)\n"
+        "  --radical-color COLOR   colour of the radical (default: #1e90ff)\n"
+        "\n"
         "  -h, --help              show this help\n"
         "\n"
         "The item texts of the program (such as 描红 or 米字格) are accepted as well.\n"
@@ -67,11 +76,13 @@ QString exportUsage() {
 ExportArguments parseExportArguments(const QStringList& arguments) {
     QCommandLineParser parser;
     ExportArguments result;
-    if (!parseToolArguments(parser,
-                            {"out", "type", "dpi", "name", "size", "per-row", "hgap", "vgap",
-                             "split", "color", "trace-color", "grid", "line-style", "grid-color",
-                             "screen-dpi"},
-                            {"all", "outline"}, arguments, result))
+    if (!parseToolArguments(
+            parser,
+            {"out", "type", "dpi", "name", "size", "per-row", "hgap", "vgap", "split", "color",
+             "trace-color", "grid", "line-style", "grid-color", "screen-dpi", "highlight-color",
+             "radical-color"},
+            {"all", "outline", "highlight-new-stroke", "stroke-numbers", "color-radical"},
+            arguments, result))
         return result;
 
     ExportOptions& options = result.options;
@@ -106,6 +117,11 @@ ExportArguments parseExportArguments(const QStringList& arguments) {
     pick("line-style", LineStyleChoices, sheet.gridLineStyle, "solid-dashed, solid or dashed");
     colour("grid-color", sheet.gridColor);
     sheet.showOutline = isSet("outline");
+    colour("highlight-color", sheet.highlightColor);
+    sheet.highlightNewStroke = isSet("highlight-new-stroke") || isSet("highlight-color");
+    sheet.strokeNumbers = isSet("stroke-numbers");
+    colour("radical-color", sheet.radicalColor);
+    sheet.colorRadical = isSet("color-radical") || isSet("radical-color");
     int screenDpi = 96;
     number("screen-dpi", 1, 10000, screenDpi, "a resolution from 1 to 10000");
     request.pointsPerPixel = 72.0 / screenDpi;

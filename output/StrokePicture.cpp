@@ -2,6 +2,7 @@
 #include "output/StrokePicture.h"
 
 #include "strokes/GlyphModel.h"
+#include "strokes/SheetAids.h"
 #include "strokes/StrokeSheet.h"
 
 #include <QDir>
@@ -54,9 +55,11 @@ PreparedPicture prepareStrokePicture(const GlyphSource& glyphs, const QString& c
         prepared.problem = pictureTooLargeMessage();
         return prepared;
     }
-    prepared.glyph =
-        glyphs.glyph(character, geometry.emSize,
-                     QPointF(prepared.layout.sheet.left + zx, prepared.layout.sheet.top + zy));
+    const SheetLayout& sheet = prepared.layout.sheet;
+    prepared.glyph = sheetGlyph(glyphs, character, geometry.emSize,
+                                QPointF(sheet.left + zx, sheet.top + zy), request.sheet);
+    prepared.strokeNumbers =
+        sheetStrokeNumbers(glyphs, strokes, QPoint(sheet.left, sheet.top), request.sheet);
     return prepared;
 }
 
@@ -70,7 +73,8 @@ RenderedPicture drawStrokePicture(const PreparedPicture& prepared, const Picture
     QPainter painter(&image);
     const qreal scale = qreal(picturePixelsPerPoint(request.resolution));
     painter.scale(scale, scale);
-    drawStrokeSheet(painter, prepared.layout.sheet, prepared.glyph, request.sheet);
+    drawStrokeSheet(painter, prepared.layout.sheet, prepared.glyph, request.sheet,
+                    prepared.strokeNumbers);
     painter.end();
     return {image, {}};
 }

@@ -35,6 +35,7 @@ struct RenderedPicture {
 struct PreparedPicture {
     PictureLayout layout;
     StrokeGlyph glyph;
+    QList<QPainterPath> strokeNumbers; // when the sheet settings ask for them
     QString problem;
 };
 

@@ -25,6 +25,7 @@ int main(int argc, char* argv[]) {
         const CharTables tables = LoadCharTables(QStringLiteral("kt6763"));
         PrivateFonts fonts;
         LoadStrokeFonts(fonts, SheetStrokeFontFamily, AnimStrokeFontFamily);
+        LoadLetterFont(fonts); // the stroke numbers
         const FontGlyphSource glyphs(fonts, SheetStrokeFontFamily);
         return runStrokeExport(arguments.options, glyphs, tables.supportedChars.text(), errors);
     } catch (const AssetError& error) {

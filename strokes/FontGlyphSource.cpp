@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "strokes/FontGlyphSource.h"
 
+#include "assets/AssetLoading.h"
 #include "strokes/GlyphModel.h"
+#include "strokes/StrokeNumbers.h"
 
 int FontGlyphSource::strokeCount(const QString& character, int emSize, int& zx, int& zy) const {
     return bhs(m_fonts, m_family, character, emSize, zx, zy);
@@ -12,4 +14,8 @@ StrokeGlyph FontGlyphSource::glyph(const QString& character, int emSize, QPointF
     glyph.outline = glyphOutline(m_fonts, m_family, character, emSize, origin);
     glyph.strokes = strokeSubpaths(glyph.outline);
     return glyph;
+}
+
+QList<QPainterPath> FontGlyphSource::strokeNumbers(int count, QPoint firstCell) const {
+    return strokeNumberPaths(m_fonts, LetterFontFamily, count, firstCell);
 }

@@ -27,6 +27,12 @@ struct SheetSettings {
     GridStyle gridStyle = GridStyle::TianZiGe;
     GridLineStyle gridLineStyle = GridLineStyle::SolidOuterDashedInner;
     bool showOutline = false;
+    // Learning aids (SheetAids.h), all off by default.
+    bool highlightNewStroke = false; // "突出新笔画"
+    QColor highlightColor = QColor(0xFF, 0x00, 0x00);
+    bool strokeNumbers = false; // "笔画序号"
+    bool colorRadical = false;  // "部首着色"
+    QColor radicalColor = QColor(0x1E, 0x90, 0xFF);
 };
 
 // The message for a size or per-row value that cannot be laid out (empty or

@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QPainterPath>
+#include <QPoint>
 #include <QPointF>
 #include <QString>
 
@@ -11,6 +12,7 @@
 struct StrokeGlyph {
     QPainterPath outline;
     QList<QPainterPath> strokes;
+    QList<int> radicalStrokes; // the radical's strokes, named only when a sheet colours them
 };
 
 // Where sheets and pictures get their glyphs from: the stroke font in the
@@ -23,6 +25,14 @@ public:
     virtual int strokeCount(const QString& character, int emSize, int& zx, int& zy) const = 0;
     // The glyph at `emSize`, laid out with its origin at `origin`.
     virtual StrokeGlyph glyph(const QString& character, int emSize, QPointF origin) const = 0;
+    // The stroke numbers 1 … count as filled outlines in points, placed at
+    // the corner `firstCell` of a sheet's first cell; none where the source
+    // has no letters.
+    virtual QList<QPainterPath> strokeNumbers(int count, QPoint firstCell) const {
+        Q_UNUSED(count);
+        Q_UNUSED(firstCell);
+        return {};
+    }
 };
 
 inline QString noStrokeDataMessage() {

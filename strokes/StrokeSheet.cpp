@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "strokes/StrokeSheet.h"
 
+#include "strokes/SheetAids.h"
+
 #include <QPainter>
 
 namespace {
@@ -12,13 +14,17 @@ QColor opaque(QColor color) {
 }
 
 // Each stroke is filled on its own, so one stroke's contour never cancels another's.
-void fillStrokes(QPainter& painter, const QList<QPainterPath>& strokes, qsizetype from,
-                 qsizetype to, const QBrush& brush) {
-    for (qsizetype j = from; j < to; ++j) {
-        QPainterPath stroke = strokes[j];
-        stroke.setFillRule(Qt::OddEvenFill);
-        painter.fillPath(stroke, brush);
-    }
+void fillStroke(QPainter& painter, const QPainterPath& path, const QColor& color) {
+    QPainterPath stroke = path;
+    stroke.setFillRule(Qt::OddEvenFill);
+    painter.fillPath(stroke, QBrush(opaque(color)));
+}
+
+// Strokes from … to - 1 as written, `newest` being the stroke the cell adds.
+void fillWrittenStrokes(QPainter& painter, const StrokeGlyph& glyph, const SheetSettings& settings,
+                        qsizetype from, qsizetype to, qsizetype newest) {
+    for (qsizetype j = from; j < to; ++j)
+        fillStroke(painter, glyph.strokes[j], writtenStrokeColor(settings, glyph, j, newest));
 }
 
 } // namespace
@@ -27,7 +33,6 @@ void drawStrokeSheet(QPainter& painter, const SheetLayout& layout, const StrokeG
                      const SheetSettings& settings, const QList<QPainterPath>& strokeNumbers) {
     const SheetGeometry& g = layout.geometry;
     const QBrush mainBrush(opaque(settings.mainColor));
-    const QBrush traceBrush(opaque(settings.traceColor));
     QPen outlinePen(opaque(settings.traceColor), 1.0);
     outlinePen.setJoinStyle(Qt::MiterJoin);
     QPen grid = gridPen(opaque(settings.gridColor), 1.0);
@@ -46,15 +51,16 @@ void drawStrokeSheet(QPainter& painter, const SheetLayout& layout, const StrokeG
         if (settings.showOutline)
             painter.strokePath(glyph.outline, outlinePen);
         switch (settings.splitMode) {
-        case SplitMode::Follow:
-            fillStrokes(painter, glyph.strokes, i, i + 1, mainBrush);
+        case SplitMode::Follow: // the one stroke shown is no newer than any other
+            fillWrittenStrokes(painter, glyph, settings, i, i + 1, -1);
             break;
         case SplitMode::Cumulative:
-            fillStrokes(painter, glyph.strokes, 0, i + 1, mainBrush);
+            fillWrittenStrokes(painter, glyph, settings, 0, i + 1, i);
             break;
         case SplitMode::Tracing:
-            fillStrokes(painter, glyph.strokes, i + 1, strokeCount, traceBrush);
-            fillStrokes(painter, glyph.strokes, 0, i + 1, mainBrush);
+            for (qsizetype j = i + 1; j < strokeCount; ++j)
+                fillStroke(painter, glyph.strokes[j], settings.traceColor);
+            fillWrittenStrokes(painter, glyph, settings, 0, i + 1, i);
             break;
         }
         painter.restore();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "strokes/StrokeStepFrame.h"
 
+#include "strokes/SheetAids.h"
+
 #include <QImage>
 #include <QPainter>
 
@@ -13,6 +15,26 @@ void beginInPoints(QPainter& painter, QImage& picture, double pixelsPerPoint) {
     painter.scale(pixelsPerPoint, pixelsPerPoint);
 }
 
+// The grid and, when chosen, the outline in the tracing colour.
+void drawEmptyCell(QPainter& painter, const CellPlacement& cell, const StrokeGlyph& glyph,
+                   const SheetSettings& look) {
+    QPen grid = gridPen(look.gridColor, 1.0);
+    DrawPracticeGrid(painter, grid, cell.left, cell.top, cell.side, look.gridStyle,
+                     look.gridLineStyle);
+    if (look.showOutline) {
+        painter.setPen(QPen(look.traceColor, 1.0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(glyph.outline);
+    }
+}
+
+void fillStroke(QPainter& painter, const StrokeGlyph& glyph, const SheetSettings& look, int k,
+                int newest) {
+    QPainterPath stroke = glyph.strokes[k];
+    stroke.setFillRule(Qt::OddEvenFill);
+    painter.fillPath(stroke, writtenStrokeColor(look, glyph, k, newest));
+}
+
 } // namespace
 
 bool drawStrokeStep(QImage& picture, double pixelsPerPoint, const CellPlacement& cell,
@@ -21,14 +43,7 @@ bool drawStrokeStep(QImage& picture, double pixelsPerPoint, const CellPlacement&
     if (step == -1) {
         QPainter painter;
         beginInPoints(painter, picture, pixelsPerPoint);
-        QPen grid = gridPen(look.gridColor, 1.0);
-        DrawPracticeGrid(painter, grid, cell.left, cell.top, cell.side, look.gridStyle,
-                         look.gridLineStyle);
-        if (look.showOutline) {
-            painter.setPen(QPen(look.traceColor, 1.0));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawPath(glyph.outline);
-        }
+        drawEmptyCell(painter, cell, glyph, look);
     }
     // The picture is shown before this frame's stroke is filled: the stroke
     // appears with the next frame, a steady beat behind the timer.
@@ -37,9 +52,17 @@ bool drawStrokeStep(QImage& picture, double pixelsPerPoint, const CellPlacement&
     if (step >= 0 && step < count) {
         QPainter painter;
         beginInPoints(painter, picture, pixelsPerPoint);
-        QPainterPath stroke = glyph.strokes[step];
-        stroke.setFillRule(Qt::OddEvenFill);
-        painter.fillPath(stroke, look.mainColor);
+        if (look.highlightNewStroke) {
+            // The stroke highlighted before goes back to its own colour: the
+            // cell is drawn afresh, as painting over it would leave a fringe.
+            painter.fillRect(
+                QRectF(cell.left, cell.top, cell.side, cell.side).adjusted(-1, -1, 1, 1),
+                Qt::white);
+            drawEmptyCell(painter, cell, glyph, look);
+            for (int k = 0; k < step; ++k)
+                fillStroke(painter, glyph, look, k, step);
+        }
+        fillStroke(painter, glyph, look, step, look.highlightNewStroke ? step : -1);
     }
     return step < count;
 }

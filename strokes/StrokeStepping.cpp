@@ -2,6 +2,7 @@
 #include "strokes/StrokeStepping.h"
 
 #include "strokes/FontGlyphSource.h"
+#include "strokes/SheetAids.h"
 #include "strokes/StrokeStepFrame.h"
 #include "ui/ImageBox.h"
 
@@ -18,7 +19,8 @@ void ShowStrokeStep(ImageBox* target, const QString& ch, int step, const MovingD
     const FontGlyphSource glyphs(*fonts.fonts, fonts.strokeFamily);
     int zx = 0, zy = 0;
     glyphs.strokeCount(ch, cell.emSize, zx, zy);
-    const StrokeGlyph glyph = glyphs.glyph(ch, cell.emSize, QPointF(cell.left + zx, cell.top + zy));
+    const StrokeGlyph glyph =
+        sheetGlyph(glyphs, ch, cell.emSize, QPointF(cell.left + zx, cell.top + zy), look);
     QImage& picture = target->picture().isNull() ? target->freshPicture() : target->picture();
     const bool runsOn = drawStrokeStep(picture, fonts.pixelsPerPoint, cell, glyph, look, step,
                                        [target] { target->repaint(); });

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTimer>
 
 namespace {
@@ -108,6 +109,7 @@ void TForm2::showModal() {
     setWindowModality(Qt::ApplicationModal);
     // Maximised; without a window manager the geometry says it on its own.
     setGeometry(screen()->availableGeometry());
+    followMainWindowsAids();
     showMaximized();
     loop.exec(QEventLoop::DialogExec);
     m_modalLoop = nullptr;
@@ -171,4 +173,13 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// The main window's "笔画序号" turns this window's stroke numbers on as it
+// opens; turned off there, they stay as this window's own box says.
+void TForm2::followMainWindowsAids() {
+    if (!m_link.look().strokeNumbers)
+        return;
+    const QSignalBlocker quiet(chk1); // nothing is drawn on opening
+    chk1->setChecked(true);
 }

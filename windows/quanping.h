@@ -77,6 +77,7 @@ private:
     void showQueryResult(const QString& ch);
     void animateCharacter(const QString& ch);
     void selectOneCharacterAt(int start);
+    void followMainWindowsAids();
     // Closes now, or once the display in progress (an animation) has ended.
     void closeWhenIdle();
 

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The full-screen window's query and its three displays.
-#include "assets/AssetLoading.h"
 #include "strokes/FontGlyphSource.h"
 #include "strokes/FullScreenSheet.h"
+#include "strokes/SheetAids.h"
 #include "strokes/StrokeAnimation.h"
-#include "strokes/StrokeNumbers.h"
 #include "strokes/StrokeSheet.h"
 #include "strokes/StrokeStepping.h"
 #include "ui/ImageBox.h"
@@ -91,7 +90,8 @@ void TForm2::ShowFullScreenSheet(const QString& ch) {
     const MovingDisplayFonts fonts = m_link.fonts();
     if (!fonts.fonts)
         return; // the program is closing
-    const SheetSettings look = m_link.look();
+    SheetSettings look = m_link.look();
+    look.strokeNumbers = chk1->isChecked(); // this window's own choice
     const FontGlyphSource glyphs(*fonts.fonts, fonts.strokeFamily);
     int zx = 0;
     int zy = 0;
@@ -106,12 +106,10 @@ void TForm2::ShowFullScreenSheet(const QString& ch) {
     const SheetLayout& layout = fit.layout;
     const int emSize = layout.geometry.emSize;
     glyphs.strokeCount(ch, emSize, zx, zy);
-    const StrokeGlyph glyph = glyphs.glyph(ch, emSize, QPointF(layout.left + zx, layout.top + zy));
-    const QList<QPainterPath> numbers =
-        chk1->isChecked()
-            ? strokeNumberPaths(*fonts.fonts, LetterFontFamily, int(glyph.strokes.size()),
-                                QPoint(layout.left, layout.top))
-            : QList<QPainterPath>();
+    const StrokeGlyph glyph =
+        sheetGlyph(glyphs, ch, emSize, QPointF(layout.left + zx, layout.top + zy), look);
+    const QList<QPainterPath> numbers = sheetStrokeNumbers(glyphs, int(glyph.strokes.size()),
+                                                           QPoint(layout.left, layout.top), look);
     img1->setPicture(
         renderSheetImage(layout, glyph, look, fonts.pixelsPerPoint, devicePixelRatioF(), numbers));
 }

@@ -51,6 +51,23 @@ protected:
         EXPECT_TRUE(ran);
         EXPECT_FALSE(form5.isVisible());
     }
+
+    // Exports `text` into the folder with the dialog, then saves `character`
+    // with "保存" as "saved"; the exported picture and the saved one.
+    std::pair<QByteArray, QByteArray> exportAndSave(const QString& text, const QString& character) {
+        withDialog([&] {
+            seams.dialogs.folders = {dir.path()};
+            QTest::mouseClick(form5.btn1, Qt::LeftButton);
+            form5.mmo1->setPlainText(text);
+            QTest::mouseClick(form5.btn2, Qt::LeftButton);
+        });
+        form.edt1->setText(character);
+        seams.dialogs.fileNames = {dir.filePath(QStringLiteral("saved"))};
+        seams.dialogs.answers.push_back(Dialogs::Answer::Yes); // overwrite an earlier one
+        QTest::mouseClick(form.btn2, Qt::LeftButton);
+        return {fileContents(dir.filePath(character + QStringLiteral(".png"))),
+                fileContents(dir.filePath(QStringLiteral("saved.png")))};
+    }
 };
 
 } // namespace
@@ -60,22 +77,25 @@ TEST_F(BatchExportTab, ExportsWithTheTabsSettingsExactlyAsSaveWrites) {
     choose(form.rg2, 2); // png
     choose(form.rg3, 1); // 300 dpi
     form.chk2->setChecked(true);
-    withDialog([&] {
-        seams.dialogs.folders = {dir.path()};
-        QTest::mouseClick(form5.btn1, Qt::LeftButton);
-        form5.mmo1->setPlainText(QStringLiteral("永\n我"));
-        QTest::mouseClick(form5.btn2, Qt::LeftButton);
-    });
-    EXPECT_EQ(seams.dialogs.messages, QStringList{QStringLiteral("导出完毕！")});
+    const auto [exported, saved] = exportAndSave(QStringLiteral("永\n我"), QStringLiteral("永"));
+    EXPECT_EQ(seams.dialogs.messages,
+              (QStringList{QStringLiteral("导出完毕！"), QStringLiteral("图片已保存！")}));
     EXPECT_EQ(form.state().LastChosenFolder, dir.path() + QLatin1Char('/'));
-
-    form.edt1->setText(QStringLiteral("永"));
-    seams.dialogs.fileNames = {dir.filePath(QStringLiteral("saved"))};
-    QTest::mouseClick(form.btn2, Qt::LeftButton);
-    const QByteArray exported = fileContents(dir.filePath(QStringLiteral("永.png")));
     EXPECT_FALSE(exported.isEmpty());
-    EXPECT_EQ(exported, fileContents(dir.filePath(QStringLiteral("saved.png"))));
+    EXPECT_EQ(exported, saved);
     EXPECT_FALSE(fileContents(dir.filePath(QStringLiteral("我.png"))).isEmpty());
+}
+
+TEST_F(BatchExportTab, ExportsWithTheTabsLearningAidsAsSaveWrites) {
+    choose(form.rg2, 2); // png
+    choose(form.rg3, 0); // 96 dpi
+    const QByteArray plain = exportAndSave(QStringLiteral("想"), QStringLiteral("想")).first;
+    for (QCheckBox* aid : {form.chkHighlightNewStroke, form.chkStrokeNumbers, form.chkRadicalColor})
+        aid->setChecked(true);
+    const auto [exported, saved] = exportAndSave(QStringLiteral("想"), QStringLiteral("想"));
+    EXPECT_FALSE(exported.isEmpty());
+    EXPECT_EQ(exported, saved);
+    EXPECT_NE(exported, plain);
 }
 
 TEST_F(BatchExportTab, TheDialogKeepsItsContentsBetweenOpenings) {

@@ -340,3 +340,22 @@ TEST_F(FullScreenWindow, ClosingTheMainWindowDuringAnAnimationEndsIt) {
     form2.btn1Click();
     EXPECT_TRUE(seams.dialogs.messages.isEmpty());
 }
+
+TEST_F(FullScreenWindow, TheMainWindowsLearningAidsApplyHereToo) {
+    form.chkHighlightNewStroke->setChecked(true);
+    form.chkRadicalColor->setChecked(true);
+    form.chkStrokeNumbers->setChecked(true);
+    ASSERT_FALSE(form2.chk1->isChecked());
+    openFullScreen([this] {
+        EXPECT_TRUE(form2.chk1->isChecked()); // the tab's stroke numbers carry over
+        query(QStringLiteral("好"), Sheet);
+        EXPECT_GT(countPixels(form2.img1->picture(), qRgb(0xFF, 0, 0)), 100);
+        EXPECT_GT(countPixels(form2.img1->picture(), qRgb(0x1E, 0x90, 0xFF)), 100);
+        form2.chk1->setChecked(false); // and this window's own box still turns them off
+        EXPECT_FALSE(form2.chk1->isChecked());
+
+        query(QStringLiteral("一"), StrokeSteps);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !form2.tmr1->isActive(); }, 5000));
+        EXPECT_GT(countPixels(form2.img1->picture(), qRgb(0xFF, 0, 0)), 1000); // its one stroke
+    });
+}

@@ -29,6 +29,44 @@ TEST(ExportOptions, DefaultsAreTheTabsDefaults) {
     EXPECT_EQ(o.request.sheet.splitMode, defaults.splitMode);
     EXPECT_EQ(o.request.sheet.gridColor, defaults.gridColor);
     EXPECT_EQ(o.request.sheet.showOutline, false);
+    EXPECT_FALSE(o.request.sheet.highlightNewStroke);
+    EXPECT_FALSE(o.request.sheet.strokeNumbers);
+    EXPECT_FALSE(o.request.sheet.colorRadical);
+    EXPECT_EQ(o.request.sheet.highlightColor, defaults.highlightColor);
+    EXPECT_EQ(o.request.sheet.radicalColor, defaults.radicalColor);
+}
+
+TEST(ExportOptions, TheLearningAidsAndTheirColours) {
+    struct Case {
+        const char* line;
+        bool highlight;
+        QColor highlightColor;
+        bool numbers;
+        bool radical;
+        QColor radicalColor;
+    };
+    const QColor red(0xFF, 0, 0), blue(0x1E, 0x90, 0xFF);
+    const Case cases[] = {
+        {"--highlight-new-stroke 永", true, red, false, false, blue},
+        {"--highlight-color green 永", true, QColor(0, 128, 0), false, false, blue}, // turns it on
+        {"--stroke-numbers 永", false, red, true, false, blue},
+        {"--color-radical 永", false, red, false, true, blue},
+        {"--radical-color #00ff00 永", false, red, false, true, QColor(0, 255, 0)},
+        {"--highlight-new-stroke --stroke-numbers --color-radical 永", true, red, true, true, blue},
+    };
+    for (const Case& c : cases) {
+        const ExportArguments parsed = parse(c.line);
+        ASSERT_EQ(parsed.error, QString()) << c.line;
+        const SheetSettings& s = parsed.options.request.sheet;
+        EXPECT_EQ(s.highlightNewStroke, c.highlight) << c.line;
+        EXPECT_EQ(s.highlightColor, c.highlightColor) << c.line;
+        EXPECT_EQ(s.strokeNumbers, c.numbers) << c.line;
+        EXPECT_EQ(s.colorRadical, c.radical) << c.line;
+        EXPECT_EQ(s.radicalColor, c.radicalColor) << c.line;
+    }
+    for (const char* option : {"--highlight-new-stroke", "--highlight-color", "--stroke-numbers",
+                               "--color-radical", "--radical-color"})
+        EXPECT_TRUE(exportUsage().contains(QLatin1String(option))) << option;
 }
 
 TEST(ExportOptions, EverySettingHasAnOption) {
@@ -58,11 +96,24 @@ TEST(ExportOptions, EverySettingHasAnOption) {
 }
 
 TEST(ExportOptions, BadValuesAndMissingTextAreErrors) {
-    const char* const bad[] = {
-        "--type gif 永",  "--dpi 72 永",   "--size 0 永",   "--size x 永",
-        "--per-row 0 永", "--hgap 11 永",  "--split up 永", "--color nocolour 永",
-        "--grid box 永",  "--name hex 永", "--bogus 永",    "",
-        "--all 永",       "--size",        "--size 1 永",   "--screen-dpi 10000 永"};
+    const char* const bad[] = {"--type gif 永",
+                               "--dpi 72 永",
+                               "--size 0 永",
+                               "--size x 永",
+                               "--per-row 0 永",
+                               "--hgap 11 永",
+                               "--split up 永",
+                               "--color nocolour 永",
+                               "--grid box 永",
+                               "--name hex 永",
+                               "--bogus 永",
+                               "",
+                               "--all 永",
+                               "--size",
+                               "--size 1 永",
+                               "--screen-dpi 10000 永",
+                               "--highlight-color nocolour 永",
+                               "--radical-color 永"};
     for (const char* line : bad)
         EXPECT_NE(parse(line).error, QString()) << line;
 }

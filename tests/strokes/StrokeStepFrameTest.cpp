@@ -120,3 +120,32 @@ TEST(StrokeStep, WithoutAGridTheEmptyCellIsBlank) {
         for (int x = 0; x < shown.width(); ++x)
             ASSERT_EQ(shown.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
 }
+
+TEST(StrokeStepFrame, AHighlightedNewStrokeLeavesNoTraceOfTheOneHighlightedBefore) {
+    const CellPlacement cell = steppingCell(982, 390, 72.0 / 96.0, MainWindowSizeReserve);
+    const StrokeGlyph glyph = barGlyph(cell, 4);
+    SheetSettings look;
+    look.highlightNewStroke = true;
+    look.highlightColor = QColor(255, 0, 0);
+    const auto emptyCell = [&] {
+        QImage picture(982, 390, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::white);
+        drawStrokeStep(picture, PixelsPerPoint, cell, glyph, look, -1, [] {});
+        return picture;
+    };
+    QImage stepped = emptyCell();
+    for (int step = 0; step < 4; ++step) {
+        drawStrokeStep(stepped, PixelsPerPoint, cell, glyph, look, step, [] {});
+        // Drawn frame by frame or at once onto the empty cell: the same pixels,
+        // so the stroke highlighted before leaves no blended edge behind.
+        QImage atOnce = emptyCell();
+        drawStrokeStep(atOnce, PixelsPerPoint, cell, glyph, look, step, [] {});
+        EXPECT_EQ(stepped, atOnce) << "step " << step;
+        for (int k = 0; k <= step; ++k) {
+            const QPoint centre =
+                (glyph.strokes[k].boundingRect().center() * PixelsPerPoint).toPoint();
+            EXPECT_EQ(stepped.pixel(centre), k == step ? qRgb(255, 0, 0) : qRgb(0, 0, 0))
+                << "step " << step << " stroke " << k;
+        }
+    }
+}

@@ -45,4 +45,15 @@ public:
         }
         return glyph;
     }
+
+    // A 6-point square over the first cell's corner stands in for each number.
+    QList<QPainterPath> strokeNumbers(int count, QPoint firstCell) const override {
+        QList<QPainterPath> numbers;
+        for (int i = 0; i < count; ++i) {
+            QPainterPath square;
+            square.addRect(QRectF(firstCell - QPoint(3, 3), QSizeF(6, 6)));
+            numbers << square;
+        }
+        return numbers;
+    }
 };

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#include "strokes/SheetAids.h"
+
+#include "assets/CharacterData.h"
+
+StrokeGlyph sheetGlyph(const GlyphSource& glyphs, const QString& character, int emSize,
+                       QPointF origin, const SheetSettings& settings) {
+    StrokeGlyph glyph = glyphs.glyph(character, emSize, origin);
+    if (settings.colorRadical && !character.isEmpty())
+        glyph.radicalStrokes = radicalStrokesOf(character.front());
+    return glyph;
+}
+
+QList<QPainterPath> sheetStrokeNumbers(const GlyphSource& glyphs, int count, QPoint firstCell,
+                                       const SheetSettings& settings) {
+    if (!settings.strokeNumbers)
+        return {};
+    return glyphs.strokeNumbers(count, firstCell);
+}
+
+QColor writtenStrokeColor(const SheetSettings& settings, const StrokeGlyph& glyph, qsizetype stroke,
+                          qsizetype newest) {
+    if (settings.highlightNewStroke && stroke == newest)
+        return settings.highlightColor;
+    if (settings.colorRadical && glyph.radicalStrokes.contains(int(stroke)))
+        return settings.radicalColor;
+    return settings.mainColor;
+}

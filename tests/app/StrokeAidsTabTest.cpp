@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: MIT
+// The learning aids of tab 1 "学汉字笔顺": their controls, the sheet they
+// redraw, the character's facts beside the query, and saved pictures that
+// match momiao-export's.
+#include "app/BiShun.h"
+#include "strokes/SheetSettings.h"
+#include "tests/support/ExportProcess.h"
+#include "tests/support/FormControls.h"
+#include "tests/support/ScopedSeams.h"
+#include "ui/ColorSwatch.h"
+#include "ui/ImageBox.h"
+#include "ui/RadioGroup.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class StrokeAidsTab : public ::testing::Test {
+protected:
+    ScopedSeams seams;
+    TForm1 form;
+
+    void SetUp() override { ASSERT_TRUE(showActive(form)); }
+
+    // Queries `text` as "查笔顺" does and returns the sheet shown.
+    QImage sheetOf(const QString& text) {
+        form.edt1->setText(text);
+        QTest::mouseClick(form.btn1, Qt::LeftButton);
+        return form.img1->picture();
+    }
+
+    bool hasPixel(const QImage& image, QRgb colour) const {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) == colour)
+                    return true;
+        return false;
+    }
+};
+
+} // namespace
+
+TEST_F(StrokeAidsTab, EveryAidStartsOffWithItsCaptionColourAndHint) {
+    struct Aid {
+        const char* name;
+        const char* caption;
+    };
+    for (const Aid& aid :
+         {Aid{"chkHighlightNewStroke", "突出新笔画"}, Aid{"chkStrokeNumbers", "笔画序号"},
+          Aid{"chkRadicalColor", "部首着色"}}) {
+        const auto* box = control<QCheckBox>(form, aid.name);
+        EXPECT_EQ(box->text(), QString::fromUtf8(aid.caption)) << aid.name;
+        EXPECT_FALSE(box->isChecked()) << aid.name;
+        EXPECT_FALSE(box->toolTip().isEmpty()) << aid.name;
+    }
+    EXPECT_EQ(control<ColorSwatch>(form, "pnlHighlightColor")->color(), QColor(0xFF, 0, 0));
+    EXPECT_EQ(control<ColorSwatch>(form, "pnlRadicalColor")->color(), QColor(0x1E, 0x90, 0xFF));
+    const SheetSettings read = form.sheetSettings();
+    EXPECT_FALSE(read.highlightNewStroke || read.strokeNumbers || read.colorRadical);
+    EXPECT_TRUE(control<QLabel>(form, "lblPinyin")->text().isEmpty());
+}
+
+TEST_F(StrokeAidsTab, EachAidRedrawsTheSheetAndTurnedOffGivesTheSameSheetBack) {
+    const QImage plain = sheetOf(QStringLiteral("想"));
+    for (QCheckBox* aid :
+         {form.chkHighlightNewStroke, form.chkStrokeNumbers, form.chkRadicalColor}) {
+        aid->setChecked(true);
+        EXPECT_NE(form.img1->picture(), plain) << aid->objectName().toStdString();
+        aid->setChecked(false);
+        EXPECT_EQ(form.img1->picture(), plain) << aid->objectName().toStdString();
+    }
+    EXPECT_TRUE(seams.dialogs.messages.isEmpty());
+}
+
+TEST_F(StrokeAidsTab, TheAidColoursArePickedThroughTheColourDialogAndDrawn) {
+    sheetOf(QStringLiteral("好"));
+    form.chkHighlightNewStroke->setChecked(true);
+    form.chkRadicalColor->setChecked(true);
+    EXPECT_TRUE(hasPixel(form.img1->picture(), qRgb(0xFF, 0, 0)));
+    EXPECT_TRUE(hasPixel(form.img1->picture(), qRgb(0x1E, 0x90, 0xFF)));
+    seams.dialogs.colors.push_back(QColor(0, 0xC0, 0));
+    seams.dialogs.colors.push_back(QColor(0xC0, 0, 0xC0));
+    QTest::mouseClick(form.pnlHighlightColor, Qt::LeftButton);
+    QTest::mouseClick(form.pnlRadicalColor, Qt::LeftButton);
+    EXPECT_EQ(form.sheetSettings().highlightColor, QColor(0, 0xC0, 0));
+    EXPECT_EQ(form.sheetSettings().radicalColor, QColor(0xC0, 0, 0xC0));
+    EXPECT_TRUE(hasPixel(form.img1->picture(), qRgb(0, 0xC0, 0)));
+    EXPECT_TRUE(hasPixel(form.img1->picture(), qRgb(0xC0, 0, 0xC0)));
+    EXPECT_FALSE(hasPixel(form.img1->picture(), qRgb(0xFF, 0, 0)));
+}
+
+TEST_F(StrokeAidsTab, PinyinAndStrokeCountFollowTheCharacterShown) {
+    form.resize(994, 572); // the designed size, where the row has least room
+    sheetOf(QStringLiteral("永远"));
+    EXPECT_EQ(form.lblPinyin->text(), QStringLiteral("yǒng · 5画"));
+    EXPECT_EQ(form.width(), 994);
+    QTest::mouseClick(form.btn79, Qt::LeftButton); // selects 永 first
+    QTest::mouseClick(form.btn79, Qt::LeftButton);
+    EXPECT_EQ(form.lblPinyin->text(), QStringLiteral("yuǎn · 7画"));
+    form.edt1->setText(QStringLiteral("A")); // refused: no character is shown
+    QTest::mouseClick(form.btn1, Qt::LeftButton);
+    EXPECT_EQ(form.lblPinyin->text(), QString());
+    sheetOf(QStringLiteral("一"));
+    EXPECT_EQ(form.lblPinyin->text(), QStringLiteral("yī · 1画"));
+    form.edt1->clear();
+    EXPECT_EQ(form.lblPinyin->text(), QString());
+}
+
+TEST_F(StrokeAidsTab, ThePictureSavedWithTheAidsIsMomiaoExportsPicture) {
+    QTemporaryDir dir;
+    form.edt1->setText(QStringLiteral("想"));
+    QTest::mouseClick(form.rg2->findChildren<QAbstractButton*>().at(2), Qt::LeftButton); // png
+    QTest::mouseClick(form.rg3->findChildren<QAbstractButton*>().at(0), Qt::LeftButton); // 96
+    ASSERT_TRUE(form.SaveBiShun(QStringLiteral("想"), dir.filePath(QStringLiteral("plain.png"))));
+    for (QCheckBox* aid : {form.chkHighlightNewStroke, form.chkStrokeNumbers, form.chkRadicalColor})
+        aid->setChecked(true);
+    ASSERT_TRUE(form.SaveBiShun(QStringLiteral("想"), dir.filePath(QStringLiteral("tab.png"))));
+
+    const ExportRun run = runExport(
+        {QStringLiteral("--out"), dir.filePath(QStringLiteral("cli")), QStringLiteral("--type"),
+         QStringLiteral("png"), QStringLiteral("--dpi"), QStringLiteral("96"),
+         QStringLiteral("--highlight-new-stroke"), QStringLiteral("--stroke-numbers"),
+         QStringLiteral("--color-radical"), QStringLiteral("想")});
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    const QImage tab = QImage(dir.filePath(QStringLiteral("tab.png")));
+    const QImage exported = QImage(dir.filePath(QStringLiteral("cli/想.png")));
+    ASSERT_FALSE(tab.isNull());
+    EXPECT_EQ(exported.convertToFormat(tab.format()), tab);
+    EXPECT_NE(QImage(dir.filePath(QStringLiteral("plain.png"))), tab);
+}

@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: MIT
+// The learning aids on sheets of real characters, checked pixel by pixel
+// against each stroke's own sub-path.
+#include "assets/CharacterData.h"
+#include "tests/support/RealSheet.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double Scale = 2.0; // pixels to the point
+const QRgb White = qRgb(255, 255, 255);
+const QColor Main(0, 0, 0);
+const QColor Highlight(255, 0, 0);
+const QColor Radical(0x1E, 0x90, 0xFF);
+
+SheetSettings bareSheet() {
+    SheetSettings settings;
+    settings.gridStyle = GridStyle::None; // only strokes and numbers on the sheet
+    return settings;
+}
+
+// Pixels of cell `cell` that `only` covers fully and none of `others` touches.
+QList<QPoint> pixelsOnlyIn(const RealSheet& sheet, int cell, const QImage& only,
+                           const QList<QImage>& others) {
+    QList<QPoint> pixels;
+    const QRect area = sheet.cellPixels(cell);
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (coverageAt(only, x, y) < 255)
+                continue;
+            bool alone = true;
+            for (const QImage& other : others)
+                alone = alone && coverageAt(other, x, y) == 0;
+            if (alone)
+                pixels << QPoint(x, y);
+        }
+    return pixels;
+}
+
+} // namespace
+
+TEST(SheetAidsGlyph, EachCellOfYongHighlightsExactlyTheStrokeItAdds) {
+    SheetSettings settings = bareSheet();
+    settings.highlightNewStroke = true;
+    const RealSheet sheet(QStringLiteral("永"), settings, Scale);
+    ASSERT_EQ(sheet.glyph.strokes.size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        const QImage added = sheet.coverage(sheet.glyph.strokes[i], i);
+        const QRect area = sheet.cellPixels(i);
+        int highlighted = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QRgb pixel = sheet.image.pixel(x, y);
+                const int covered = coverageAt(added, x, y);
+                // The new stroke is filled last, so all it covers is its colour,
+                if (covered == 255)
+                    ASSERT_EQ(pixel, Highlight.rgb()) << "cell " << i << " at " << x << "," << y;
+                // and no pixel outside it has that colour.
+                if (pixel == Highlight.rgb()) {
+                    ASSERT_GT(covered, 0) << "cell " << i << " at " << x << "," << y;
+                    ++highlighted;
+                }
+            }
+        EXPECT_GT(highlighted, 50) << "cell " << i; // the dot of 永 is small
+        // The strokes before it stay in the main colour where they stand alone.
+        for (int j = 0; j < i; ++j) {
+            QList<QImage> others{added};
+            for (int k = 0; k < i; ++k)
+                if (k != j)
+                    others << sheet.coverage(sheet.glyph.strokes[k], i);
+            const QList<QPoint> alone =
+                pixelsOnlyIn(sheet, i, sheet.coverage(sheet.glyph.strokes[j], i), others);
+            EXPECT_FALSE(alone.isEmpty()) << "cell " << i << " stroke " << j;
+            for (const QPoint p : alone)
+                ASSERT_EQ(sheet.image.pixel(p), Main.rgb()) << "cell " << i << " stroke " << j;
+        }
+    }
+}
+
+TEST(SheetAidsGlyph, TheRadicalsStrokesAndOnlyThoseTakeTheRadicalColour) {
+    struct Case {
+        const char* character;
+        QList<int> radical; // in our writing order
+    };
+    const Case cases[] = {
+        {"好", {0, 1, 2}},             // 女 on the left, written first
+        {"河", {0, 1, 2}},             // 氵
+        {"想", {9, 10, 11, 12}},       // 心 below, written last
+        {"衙", {0, 1, 2, 10, 11, 12}}, // 行 around 吾: its strokes in two runs
+    };
+    SheetSettings settings = bareSheet();
+    settings.colorRadical = true;
+    for (const Case& c : cases) {
+        const QString character = QString::fromUtf8(c.character);
+        EXPECT_EQ(radicalStrokesOf(character.front()), c.radical) << c.character;
+        const RealSheet sheet(character, settings, Scale);
+        const int last = int(sheet.glyph.strokes.size()) - 1; // the whole character
+        QList<QImage> strokes;
+        for (const QPainterPath& stroke : sheet.glyph.strokes)
+            strokes << sheet.coverage(stroke, last);
+        for (int j = 0; j <= last; ++j) {
+            QList<QImage> others = strokes;
+            others.removeAt(j);
+            const QList<QPoint> alone = pixelsOnlyIn(sheet, last, strokes[j], others);
+            EXPECT_FALSE(alone.isEmpty()) << c.character << " stroke " << j;
+            const QRgb expected = c.radical.contains(j) ? Radical.rgb() : Main.rgb();
+            for (const QPoint p : alone)
+                ASSERT_EQ(sheet.image.pixel(p), expected) << c.character << " stroke " << j;
+        }
+    }
+}
+
+TEST(SheetAidsGlyph, StrokeNumbersAreWrittenInTheLetterFontAtEveryCell) {
+    SheetSettings settings = bareSheet();
+    settings.mainColor = QColor(0, 0, 255);
+    const RealSheet plain(QStringLiteral("永"), settings, Scale);
+    settings.strokeNumbers = true;
+    const RealSheet numbered(QStringLiteral("永"), settings, Scale);
+    ASSERT_EQ(numbered.numbers.size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        // Number i + 1, as the full-screen sheet writes it, moved to cell i.
+        const QImage number = numbered.coverage(numbered.numbers[i], i);
+        QList<QImage> strokes;
+        for (const QPainterPath& stroke : numbered.glyph.strokes)
+            strokes << numbered.coverage(stroke, i);
+        const QList<QPoint> alone = pixelsOnlyIn(numbered, i, number, strokes);
+        EXPECT_GT(alone.size(), 20) << "cell " << i;
+        for (const QPoint p : alone) {
+            ASSERT_EQ(numbered.image.pixel(p), qRgb(0, 0, 255)) << "cell " << i;
+            ASSERT_EQ(plain.image.pixel(p), White) << "cell " << i;
+        }
+    }
+    EXPECT_NE(numbered.numbers[0].boundingRect(), numbered.numbers[1].boundingRect()); // "1", "2"
+}
