@@ -25,6 +25,7 @@ class QTabWidget;
 class QTimer;
 class ScrollBox;
 class PinyinChart;
+class PracticeCanvas;
 class TForm2;
 class StrokeQuery;
 class UpDown;
@@ -177,6 +178,10 @@ public:
     QTimer* tmr1 = nullptr; // stroke-by-stroke display, 800 ms
     QTimer* tmr2 = nullptr; // deferred query, 500 ms
 
+    // Writing practice: while "练习书写" is checked the cell covers the display.
+    QPushButton* btnPractice = nullptr;
+    PracticeCanvas* practice = nullptr;
+
     // ts2 "拼音字母": three bands, each with its group panel
     QFrame* pnl1 = nullptr;
     QFrame* pnl11 = nullptr;
@@ -260,6 +265,7 @@ private:
     QList<QWidget*> createTab1Settings();
     void connectTab1();
     void showQueryResult(const QString& character);
+    void createPractice();
     void animateCharacter(const QString& character);
     void startStrokeSteps(const QString& character);
     void fillDisplayWithImage();
