@@ -195,8 +195,12 @@ void PracticeCanvas::strokeDrawn(const QPolygonF& stroke) {
         lblPractice->setText(m_session.hintDue() ? QStringLiteral("看提示，照着写这一笔")
                                                  : QStringLiteral("这一笔不对，再写一次"));
     } else {
+        // A right stroke ends the feedback on the wrong ones before it.
         scene.hintStroke = -1;
         tmrHint->stop();
+        scene.wrongOpacity = 0;
+        scene.wrongLine.clear();
+        tmrFade->stop();
         if (verdict == PracticeSession::Verdict::Finished)
             showSummary();
         else

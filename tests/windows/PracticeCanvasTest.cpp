@@ -90,6 +90,17 @@ TEST_F(Practice, AWrongStrokeShowsInRedAndFades) {
     EXPECT_EQ(padPixels(PracticeWrongColor.rgb()), 0);
 }
 
+TEST_F(Practice, ARightStrokeEndsTheRedOfTheWrongOne) {
+    ASSERT_TRUE(start(QStringLiteral("我")));
+    const QList<QPolygonF> lines = medians(QStringLiteral("我"));
+    drawWithMouse(lines[3]);
+    ASSERT_GT(padPixels(PracticeWrongColor.rgb()), 100);
+    drawWithMouse(lines[0]);
+    EXPECT_EQ(padPixels(PracticeWrongColor.rgb()), 0);
+    EXPECT_FALSE(canvas.tmrFade->isActive());
+    EXPECT_EQ(canvas.lblPractice->text(), QStringLiteral("写“我”：第 2 笔，共 7 笔"));
+}
+
 TEST_F(Practice, ThreeMissesOnAStrokeShowItWithItsDirection) {
     ASSERT_TRUE(start(QStringLiteral("永")));
     const QList<QPolygonF> lines = medians(QStringLiteral("永"));
