@@ -11,10 +11,13 @@
 #include "tests/support/SyntheticStrokes.h"
 #include "windows/WritingPad.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
+#include <QPointingDevice>
 #include <QPushButton>
+#include <QTabletEvent>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -72,6 +75,53 @@ TEST_F(Practice, WritingEveryStrokeInOrderEndsWithNoMistakes) {
         EXPECT_EQ(canvas.lblMistakes->text(), QStringLiteral("一笔也没写错"));
         EXPECT_EQ(canvas.session().mistakes(), 0);
         EXPECT_FALSE(canvas.hintShown());
+    }
+}
+
+// The same stroke from each kind of input; the pen's pressure plays no part.
+TEST_F(Practice, PenAndFingerWriteAsTheMouseDoes) {
+    enum class Input { Mouse, Pen, Finger };
+    QPointingDevice pen(QStringLiteral("pen"), 7, QInputDevice::DeviceType::Stylus,
+                        QPointingDevice::PointerType::Pen,
+                        QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1,
+                        3);
+    QPointingDevice* finger = QTest::createTouchDevice();
+    const auto drawWith = [&](Input input, const QPolygonF& line, qreal pressure) {
+        const QPolygonF path = canvas.pad->cell().glyphToWidget().map(densified(line, 12));
+        if (input == Input::Mouse) {
+            drawWithMouse(line);
+        } else if (input == Input::Finger) {
+            QTest::touchEvent(canvas.pad, finger).press(0, path.front().toPoint(), canvas.pad);
+            for (QPointF p : path.mid(1))
+                QTest::touchEvent(canvas.pad, finger).move(0, p.toPoint(), canvas.pad);
+            QTest::touchEvent(canvas.pad, finger).release(0, path.back().toPoint(), canvas.pad);
+        } else {
+            const auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+                QTabletEvent event(type, &pen, at, canvas.pad->mapToGlobal(at), pressure, 0, 0, 0,
+                                   0, 0, Qt::NoModifier, Qt::LeftButton, buttons);
+                QApplication::sendEvent(canvas.pad, &event);
+            };
+            send(QEvent::TabletPress, path.front(), Qt::LeftButton);
+            for (QPointF p : path.mid(1))
+                send(QEvent::TabletMove, p, Qt::LeftButton);
+            send(QEvent::TabletRelease, path.back(), Qt::NoButton);
+        }
+    };
+    const QList<QPolygonF> lines = medians(QStringLiteral("十"));
+    struct Row {
+        const char* name;
+        Input input;
+        qreal pressure;
+    };
+    for (const Row& row : {Row{"mouse", Input::Mouse, 0}, Row{"light pen", Input::Pen, 0.05},
+                           Row{"heavy pen", Input::Pen, 1.0}, Row{"finger", Input::Finger, 0}}) {
+        ASSERT_TRUE(start(QStringLiteral("十")));
+        drawWith(row.input, reversedLine(lines[0]), row.pressure);
+        EXPECT_EQ(canvas.session().missesOf(0), 1) << row.name;
+        drawWith(row.input, lines[0], row.pressure);
+        drawWith(row.input, lines[1], row.pressure);
+        EXPECT_TRUE(canvas.session().isFinished()) << row.name;
+        EXPECT_EQ(canvas.session().mistakes(), 1) << row.name;
     }
 }
 
