@@ -46,7 +46,6 @@ void TForm1::createTab1() {
     btn69 = makeButton(pnl2, "btn69", QStringLiteral("批量导出"));
     btn69->setToolTip(QStringLiteral("本功能可为开发Android或IOS以及第三方软件集成提供图片数据"));
     btn70 = makeButton(pnl2, "btn70", QStringLiteral("关于"));
-    btnPractice = makeButton(pnl2, "btnPractice", QStringLiteral("练习书写"));
 
     auto* queryRow = new QHBoxLayout;
     queryRow->setSpacing(6);
@@ -58,7 +57,6 @@ void TForm1::createTab1() {
     queryRow->addSpacing(12);
     queryRow->addWidget(rg11);
     queryRow->addStretch(1);
-    queryRow->addWidget(btnPractice);
     queryRow->addWidget(btn4);
     queryRow->addWidget(btn69);
     queryRow->addWidget(btn70);
