@@ -17,7 +17,7 @@
 // - and no other stroke of the character fits it clearly better.
 struct StrokeMatchRules {
     qreal leniency = 1.0;
-    qreal averageDistance = 180;    // mean distance of the drawn points from the median
+    qreal averageDistance = 180;    // mean distance between the two lines, both ways
     qreal endDistance = 250;        // from the median's first and last points
     qreal minDirectional = 110;     // shorter medians (dots) have no direction to check
     qreal minDirectionCosine = 0.3; // mean cosine of the drawn pieces with the median nearby

@@ -128,7 +128,7 @@ TEST(StrokeMatcher, RejectsADotDrawnAsALongLine) {
     }
 }
 
-TEST(StrokeMatcher, LeniencyWidensEveryLimit) {
+TEST(StrokeMatcher, LeniencyWidensTheDistanceLimits) {
     const QList<QPolygonF> lines = medians(QStringLiteral("十"));
     const QPolygonF offside = shiftedLine(lines[0], {0, 2.5 * TenthOfCell});
     StrokeMatchRules strict;
