@@ -26,6 +26,7 @@ class QTabWidget;
 class QTimer;
 class ScrollBox;
 class PinyinChart;
+class PracticeCanvas;
 class TForm2;
 class StrokeQuery;
 class UpDown;
@@ -188,6 +189,9 @@ public:
     QCheckBox* chkStrokeNumbers = nullptr; // "笔画序号"
     QCheckBox* chkRadicalColor = nullptr;  // "部首着色"
     ColorSwatch* pnlRadicalColor = nullptr;
+    // Writing practice: while "练习书写" is checked the cell covers the display.
+    QPushButton* btnPractice = nullptr;
+    PracticeCanvas* practice = nullptr;
 
     // ts2 "拼音字母": three bands, each with its group panel
     QFrame* pnl1 = nullptr;
@@ -283,6 +287,7 @@ private:
     void readTab1Aids(SheetSettings& settings) const;
     void showCharacterFacts(const QString& character);
     void showQueryResult(const QString& character);
+    void createPractice();
     void animateCharacter(const QString& character);
     void startStrokeSteps(const QString& character);
     void fillDisplayWithImage();

@@ -12,6 +12,7 @@
 #include "ui/RadioGroup.h"
 #include "ui/Seams.h"
 #include "ui/StrokeQuery.h"
+#include "windows/PracticeCanvas.h"
 #include "windows/about.h"
 #include "windows/quanping.h"
 
@@ -41,6 +42,8 @@ void TForm1::createQuery() {
 
 void TForm1::showQueryResult(const QString& character) {
     showCharacterFacts(character);
+    if (practice->takesQuery(character))
+        return;
     switch (QueryType(rg11->itemIndex())) {
     case QueryType::StrokeOrder:
         ShowBiShun(character);

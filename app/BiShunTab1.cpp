@@ -72,6 +72,7 @@ void TForm1::createTab1() {
 
     fillWith(pnl10, scrlbx1);
     stackTopAndRest(ts1, pnl2, pnl10);
+    createPractice();
 
     tmr1 = makeControl<QTimer>(this, "tmr1");
     tmr1->setInterval(800);

@@ -99,6 +99,7 @@ void TForm2::connectControls() {
     connect(btn2, &QPushButton::clicked, this, &TForm2::btn2Click);
     connect(tmr1, &QTimer::timeout, this, &TForm2::tmr1Timer);
     connect(tmr2, &QTimer::timeout, this, &TForm2::tmr2Timer);
+    createPractice();
 }
 
 void TForm2::showModal() {

@@ -14,6 +14,7 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QTimer;
+class PracticeCanvas;
 class QueryBox;
 class RadioGroup;
 class StrokeQuery;
@@ -71,10 +72,15 @@ public:
     QTimer* tmr1 = nullptr;      // stroke-by-stroke display, 800 ms
     QTimer* tmr2 = nullptr;      // deferred query, 500 ms
 
+    // Writing practice: while "练习书写" is checked the cell covers img1.
+    QPushButton* btnPractice = nullptr;
+    PracticeCanvas* practice = nullptr;
+
 private:
     void createControls();
     void connectControls();
     void showQueryResult(const QString& ch);
+    void createPractice();
     void animateCharacter(const QString& ch);
     void selectOneCharacterAt(int start);
     void followMainWindowsAids();

@@ -11,6 +11,7 @@
 #include "ui/RadioGroup.h"
 #include "ui/Seams.h"
 #include "ui/StrokeQuery.h"
+#include "windows/PracticeCanvas.h"
 #include "windows/quanping.h"
 
 #include <QCheckBox>
@@ -51,6 +52,8 @@ void TForm2::selectOneCharacterAt(int start) {
 }
 
 void TForm2::showQueryResult(const QString& ch) {
+    if (practice->takesQuery(ch))
+        return;
     ++m_displaysRunning;
     switch (FullScreenDisplay(rg1->itemIndex())) {
     case FullScreenDisplay::Sheet:

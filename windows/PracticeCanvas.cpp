@@ -1,0 +1,317 @@
+// SPDX-License-Identifier: MIT
+#include "windows/PracticeCanvas.h"
+
+#include "assets/CharacterData.h"
+#include "strokes/FontGlyphSource.h"
+#include "ui/Controls.h"
+#include "windows/WritingPad.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int FadeInterval = 40;  // ms
+constexpr int FadeTicks = 25;     // a wrong stroke stays a moment, then fades
+constexpr int FadeOutTicks = 12;  // the last ticks of it
+constexpr int HintInterval = 300; // ms between the hint's flashes
+constexpr int HintFlashes = 6;    // on and off three times, then it stays
+
+} // namespace
+
+PracticeCanvas::PracticeCanvas(QWidget* parent) : QWidget(parent) {
+    paintWhite(this);
+    createControls();
+    if (parent)
+        parent->installEventFilter(this);
+}
+
+void PracticeCanvas::createControls() {
+    lblPractice = makeControl<QLabel>(this, "lblPractice");
+    chkHideOutline = makeControl<QCheckBox>(this, "chkHideOutline", QStringLiteral("隐藏轮廓"));
+    chkHideOutline->setToolTip(QStringLiteral("不显示浅色的字形，难度更大"));
+    btnRestart = makeControl<QPushButton>(this, "btnRestart", QStringLiteral("重新开始"));
+    btnBack = makeControl<QPushButton>(this, "btnBack", QStringLiteral("返回"));
+    pad = makeControl<WritingPad>(this, "pad");
+    pad->setLook([this] { return look(); });
+
+    pnlSummary = makeControl<QFrame>(this, "pnlSummary");
+    lblDone = makeControl<QLabel>(pnlSummary, "lblDone", QStringLiteral("写对了！"));
+    QFont big = lblDone->font();
+    big.setPixelSize(28);
+    big.setBold(true);
+    lblDone->setFont(big);
+    lblMistakes = makeControl<QLabel>(pnlSummary, "lblMistakes");
+    btnPerStroke = makeControl<QPushButton>(pnlSummary, "btnPerStroke", QStringLiteral("每笔详情"));
+    btnPerStroke->setCheckable(true);
+    lblPerStroke = makeControl<QLabel>(pnlSummary, "lblPerStroke");
+    lblPerStroke->setWordWrap(true);
+    lblPerStroke->hide();
+    btnAgain = makeControl<QPushButton>(pnlSummary, "btnAgain", QStringLiteral("再写一遍"));
+    btnNext = makeControl<QPushButton>(pnlSummary, "btnNext", QStringLiteral("下一个字"));
+    pnlSummary->hide();
+
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(lblPractice, 1);
+    bar->addWidget(chkHideOutline);
+    bar->addWidget(btnRestart);
+    bar->addWidget(btnBack);
+    auto* summary = new QHBoxLayout(pnlSummary);
+    summary->addWidget(lblDone);
+    summary->addWidget(lblMistakes);
+    summary->addWidget(btnPerStroke);
+    summary->addWidget(lblPerStroke, 1);
+    summary->addWidget(btnAgain);
+    summary->addWidget(btnNext);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(8, 4, 8, 4);
+    column->addLayout(bar);
+    column->addWidget(pad, 1);
+    column->addWidget(pnlSummary);
+
+    tmrFade = makeControl<QTimer>(this, "tmrFade");
+    tmrFade->setInterval(FadeInterval);
+    tmrHint = makeControl<QTimer>(this, "tmrHint");
+    tmrHint->setInterval(HintInterval);
+
+    connect(pad, &WritingPad::strokeDrawn, this, &PracticeCanvas::strokeDrawn);
+    connect(chkHideOutline, &QCheckBox::toggled, pad, qOverload<>(&QWidget::update));
+    connect(btnRestart, &QPushButton::clicked, this, &PracticeCanvas::restart);
+    connect(btnAgain, &QPushButton::clicked, this, &PracticeCanvas::restart);
+    connect(btnNext, &QPushButton::clicked, this, &PracticeCanvas::nextCharacter);
+    connect(btnPerStroke, &QPushButton::toggled, lblPerStroke, &QWidget::setVisible);
+    connect(btnBack, &QPushButton::clicked, this, [this] {
+        if (m_host.toggle)
+            m_host.toggle->setChecked(false);
+        else
+            hide();
+    });
+    connect(tmrFade, &QTimer::timeout, this, &PracticeCanvas::fadeTick);
+    connect(tmrHint, &QTimer::timeout, this, &PracticeCanvas::hintTick);
+}
+
+void PracticeCanvas::attach(PracticeHost host) {
+    m_host = std::move(host);
+    hide();
+    if (m_host.toggle) {
+        m_host.toggle->setCheckable(true);
+        connect(m_host.toggle, &QPushButton::toggled, this, &PracticeCanvas::toggled);
+    }
+}
+
+void PracticeCanvas::toggled(bool on) {
+    if (on) {
+        if (m_host.stopDisplays)
+            m_host.stopDisplays();
+        if (parentWidget())
+            setGeometry(parentWidget()->rect());
+        show();
+        raise();
+        m_character.clear();
+        m_session = PracticeSession();
+        pad->scene() = PracticeScene();
+        pnlSummary->hide();
+        lblPractice->setText(QStringLiteral("请先输入汉字！"));
+    } else {
+        hide();
+        tmrFade->stop();
+        tmrHint->stop();
+    }
+    // Practising shows the character queried; leaving shows the query again.
+    if (m_host.runQuery)
+        m_host.runQuery();
+}
+
+bool PracticeCanvas::takesQuery(const QString& ch) {
+    if (!isVisible())
+        return false;
+    const MovingDisplayFonts fonts = m_host.fonts ? m_host.fonts() : MovingDisplayFonts{};
+    if (fonts.fonts && ch != m_character)
+        practise(ch, FontGlyphSource(*fonts.fonts, fonts.strokeFamily));
+    pad->update();
+    return true;
+}
+
+bool PracticeCanvas::practise(const QString& ch, const GlyphSource& glyphs) {
+    m_character = ch;
+    const QList<QPolygonF> medians =
+        ch.size() == 1 ? mediansInGlyphUnits(strokeMediansOf(ch.front())) : QList<QPolygonF>{};
+    const StrokeGlyph glyph = glyphs.glyph(ch, 1024, QPointF(0, 0));
+    PracticeScene& scene = pad->scene();
+    // The centre lines must belong to the outline's strokes one for one.
+    if (medians.isEmpty() || medians.size() != glyph.strokes.size()) {
+        m_session = PracticeSession();
+        scene = PracticeScene();
+        pnlSummary->hide();
+        lblPractice->setText(noStrokeDataMessage());
+        pad->update();
+        return false;
+    }
+    m_session = PracticeSession(medians);
+    scene = PracticeScene();
+    scene.strokes = glyph.strokes;
+    restart();
+    return true;
+}
+
+void PracticeCanvas::restart() {
+    m_session.restart();
+    PracticeScene& scene = pad->scene();
+    scene.written = 0;
+    scene.hintStroke = -1;
+    scene.wrongOpacity = 0;
+    pad->cancelStroke();
+    tmrFade->stop();
+    tmrHint->stop();
+    pnlSummary->hide();
+    btnPerStroke->setChecked(false);
+    showProgress();
+}
+
+bool PracticeCanvas::hintShown() const {
+    return pad->scene().hintStroke >= 0;
+}
+
+void PracticeCanvas::strokeDrawn(const QPolygonF& stroke) {
+    if (m_session.strokeCount() == 0 || m_session.isFinished())
+        return;
+    PracticeScene& scene = pad->scene();
+    const PracticeSession::Verdict verdict = m_session.submit(stroke);
+    scene.written = m_session.nextStroke();
+    if (verdict == PracticeSession::Verdict::Missed) {
+        scene.wrongLine = stroke;
+        scene.wrongOpacity = 1;
+        m_fadeTicks = FadeTicks;
+        tmrFade->start();
+        if (m_session.hintDue())
+            startHint();
+        lblPractice->setText(m_session.hintDue() ? QStringLiteral("看提示，照着写这一笔")
+                                                 : QStringLiteral("这一笔不对，再写一次"));
+    } else {
+        // A right stroke ends the feedback on the wrong ones before it.
+        scene.hintStroke = -1;
+        tmrHint->stop();
+        scene.wrongOpacity = 0;
+        scene.wrongLine.clear();
+        tmrFade->stop();
+        if (verdict == PracticeSession::Verdict::Finished)
+            showSummary();
+        else
+            showProgress();
+    }
+    pad->update();
+}
+
+void PracticeCanvas::startHint() {
+    PracticeScene& scene = pad->scene();
+    scene.hintStroke = m_session.nextStroke();
+    scene.hintMedian = m_session.medians().value(scene.hintStroke);
+    scene.hintLit = true;
+    m_hintFlashes = HintFlashes;
+    tmrHint->start();
+}
+
+void PracticeCanvas::hintTick() {
+    PracticeScene& scene = pad->scene();
+    if (--m_hintFlashes <= 0) {
+        scene.hintLit = true; // stays until the stroke is written
+        tmrHint->stop();
+    } else {
+        scene.hintLit = !scene.hintLit;
+    }
+    pad->update();
+}
+
+void PracticeCanvas::fadeTick() {
+    PracticeScene& scene = pad->scene();
+    --m_fadeTicks;
+    scene.wrongOpacity = std::min(1.0, qreal(m_fadeTicks) / FadeOutTicks);
+    if (m_fadeTicks <= 0) {
+        scene.wrongOpacity = 0;
+        scene.wrongLine.clear();
+        tmrFade->stop();
+    }
+    pad->update();
+}
+
+void PracticeCanvas::showProgress() {
+    lblPractice->setText(QStringLiteral("写“%1”：第 %2 笔，共 %3 笔")
+                             .arg(m_character)
+                             .arg(m_session.nextStroke() + 1)
+                             .arg(m_session.strokeCount()));
+}
+
+void PracticeCanvas::showSummary() {
+    lblPractice->setText(QStringLiteral("写对了！"));
+    const int mistakes = m_session.mistakes();
+    lblMistakes->setText(mistakes == 0 ? QStringLiteral("一笔也没写错")
+                                       : QStringLiteral("写错了 %1 次").arg(mistakes));
+    QStringList perStroke;
+    const QList<int>& misses = m_session.missesPerStroke();
+    for (qsizetype i = 0; i < misses.size(); ++i)
+        perStroke << QStringLiteral("第%1笔错%2次").arg(i + 1).arg(misses[i]);
+    lblPerStroke->setText(perStroke.join(QStringLiteral("，")));
+    pnlSummary->show();
+}
+
+void PracticeCanvas::nextCharacter() {
+    if (!m_host.box || !m_host.supports)
+        return;
+    QLineEdit* box = m_host.box;
+    // The selection names the character practised; after a query without
+    // one, its first place in the text does.
+    int current = box->hasSelectedText() ? box->selectionStart() : -1;
+    if (current < 0 || box->text().mid(current, 1) != m_character)
+        current = int(box->text().indexOf(m_character));
+    const PracticeStep step = nextPracticeCharacter(box->text(), current, m_host.supports);
+    if (step.index < 0)
+        return;
+    if (step.text != box->text())
+        box->setText(step.text);
+    m_host.selectAt(step.index);
+    m_host.runQuery();
+}
+
+PracticeLook PracticeCanvas::look() const {
+    PracticeLook look;
+    if (m_host.look) {
+        const SheetSettings sheet = m_host.look();
+        look.gridStyle = sheet.gridStyle;
+        look.gridLineStyle = sheet.gridLineStyle;
+        look.gridColor = sheet.gridColor;
+        look.mainColor = sheet.mainColor;
+        look.outlineColor = sheet.traceColor;
+    }
+    look.showOutline = !chkHideOutline->isChecked();
+    return look;
+}
+
+// The cell covers the window's display, whatever its size.
+bool PracticeCanvas::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(watched, event);
+}
+
+PracticeStep nextPracticeCharacter(const QString& text, int current,
+                                   const std::function<bool(const QString& ch)>& supports) {
+    for (int i = current + 1; i < text.size(); ++i) {
+        if (supports(text.mid(i, 1)))
+            return {text, i};
+    }
+    const int from = current >= 0 && current < text.size() ? current : int(text.size()) - 1;
+    const char16_t start = from >= 0 ? text[from].unicode() : 0;
+    for (char32_t code = char32_t(start) + 1; code < 0xD800; ++code) {
+        const QString ch{QChar(char16_t(code))};
+        if (supports(ch))
+            return {text + ch, int(text.size())};
+    }
+    return {text, -1};
+}
