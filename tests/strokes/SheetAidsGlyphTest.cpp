@@ -54,8 +54,9 @@ TEST(SheetAidsGlyph, EachCellOfYongHighlightsExactlyTheStrokeItAdds) {
                 const QRgb pixel = sheet.image.pixel(x, y);
                 const int covered = coverageAt(added, x, y);
                 // The new stroke is filled last, so all it covers is its colour,
-                if (covered == 255)
+                if (covered == 255) {
                     ASSERT_EQ(pixel, Highlight.rgb()) << "cell " << i << " at " << x << "," << y;
+                }
                 // and no pixel outside it has that colour.
                 if (pixel == Highlight.rgb()) {
                     ASSERT_GT(covered, 0) << "cell " << i << " at " << x << "," << y;
