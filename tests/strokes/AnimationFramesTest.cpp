@@ -75,3 +75,61 @@ INSTANTIATE_TEST_SUITE_P(
         // a small view, and the full-screen window's image on a 1920 × 1080 screen
         FramesCase{"一", QSize(160, 120), 67, "f8b742c45b00fd29fdc565e650a9edda72207859"},
         FramesCase{"永", QSize(1920, 1040), 2462, "054e8f150fda952beccfdefdfa85d4e41a61e2a8"}));
+
+// The outline is the whole character where its pieces will be revealed, so the
+// child sees where the animation is going.
+TEST(AnimationOutline, CoversThePiecesOfTheSameCharacterInTheSameCell) {
+    const SharedState& state = loadedStrokeAssets();
+    for (const QString ch : {QStringLiteral("永"), QStringLiteral("我"), QStringLiteral("一")}) {
+        SCOPED_TRACE(ch.toStdString());
+        const CellPlacement cell = animationCell(982, 390);
+        const QPainterPath outline =
+            animationOutline(*state.PrivateFonts, state.StrokeFontFamily, ch, cell);
+        QRectF pieces;
+        for (const QPainterPath& piece : animationPieces(
+                 *state.PrivateFonts, state.StrokeFontFamily, state.AnimFontFamily, ch, cell))
+            pieces |= piece.boundingRect();
+        ASSERT_FALSE(outline.isEmpty());
+        const QRectF bounds = outline.boundingRect();
+        EXPECT_NEAR(bounds.left(), pieces.left(), 2);
+        EXPECT_NEAR(bounds.top(), pieces.top(), 2);
+        EXPECT_NEAR(bounds.right(), pieces.right(), 2);
+        EXPECT_NEAR(bounds.bottom(), pieces.bottom(), 2);
+    }
+}
+
+TEST(AnimationOutline, IsDrawnFaintlyBeforeTheFirstLineAndLeavesTheRevealAlone) {
+    const SharedState& state = loadedStrokeAssets();
+    const QString ch = QStringLiteral("永");
+    const CellPlacement cell = animationCell(320, 240);
+    const QList<QPainterPath> pieces = animationPieces(*state.PrivateFonts, state.StrokeFontFamily,
+                                                       state.AnimFontFamily, ch, cell);
+    const QList<int> directions = directionNumbers(state.StrokeTypeTable->lookup(ch));
+    QImage plain(320, 240, QImage::Format_ARGB32_Premultiplied);
+    plain.fill(Qt::white);
+    QImage outlined = plain.copy();
+    FrameRecorder plainFrames(plain);
+    FrameRecorder outlinedFrames(outlined);
+    ASSERT_TRUE(revealGlyph(plain, cell, pieces, directions, GridStyle::None,
+                            GridLineStyle::SolidOuterDashedInner, plainFrames));
+    ASSERT_TRUE(revealGlyph(
+        outlined, cell, pieces, directions, GridStyle::None, GridLineStyle::SolidOuterDashedInner,
+        outlinedFrames, animationOutline(*state.PrivateFonts, state.StrokeFontFamily, ch, cell)));
+    EXPECT_EQ(outlinedFrames.lines, plainFrames.lines);
+    int outlineOnly = 0;
+    int revealedDiffer = 0;
+    int darkerThanTheOutline = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x) {
+            const QRgb before = plain.pixel(x, y);
+            const QRgb after = outlined.pixel(x, y);
+            revealedDiffer += (before == RevealedPixel) != (after == RevealedPixel);
+            if (before != after) {
+                ++outlineOnly;
+                darkerThanTheOutline += qGray(after) < qGray(AnimationOutlineColor);
+            }
+        }
+    EXPECT_EQ(revealedDiffer, 0);       // every pixel is revealed with the outline as without
+    EXPECT_EQ(darkerThanTheOutline, 0); // faint: nothing darker than its colour
+    EXPECT_GT(outlineOnly, 100);
+}
