@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <memory>
 
+class AnimationControls;
 class ColorSwatch;
 class ImageBox;
 class QBoxLayout;
@@ -177,6 +178,9 @@ public:
     QTimer* tmr1 = nullptr; // stroke-by-stroke display, 800 ms
     QTimer* tmr2 = nullptr; // deferred query, 500 ms
 
+    // The animation's speed, "暂停", "重播" and "显示轮廓", over the display
+    AnimationControls* animControls = nullptr;
+
     // ts2 "拼音字母": three bands, each with its group panel
     QFrame* pnl1 = nullptr;
     QFrame* pnl11 = nullptr;
@@ -261,6 +265,8 @@ private:
     void connectTab1();
     void showQueryResult(const QString& character);
     void animateCharacter(const QString& character);
+    void createAnimationControls();
+    void showAnimationControls();
     void startStrokeSteps(const QString& character);
     void fillDisplayWithImage();
     void createQuery();

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <memory>
 
+class AnimationControls;
 class ImageBox;
 class QCheckBox;
 class QEventLoop;
@@ -71,11 +72,15 @@ public:
     QTimer* tmr1 = nullptr;      // stroke-by-stroke display, 800 ms
     QTimer* tmr2 = nullptr;      // deferred query, 500 ms
 
+    // The animation's speed, "暂停", "重播" and "显示轮廓", in the bar
+    AnimationControls* animControls = nullptr;
+
 private:
     void createControls();
     void connectControls();
     void showQueryResult(const QString& ch);
     void animateCharacter(const QString& ch);
+    QWidget* createAnimationControls();
     void selectOneCharacterAt(int start);
     // Closes now, or once the display in progress (an animation) has ended.
     void closeWhenIdle();
