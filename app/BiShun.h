@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <memory>
 
+class AnimationControls;
 class ColorSwatch;
 class ImageBox;
 class QBoxLayout;
@@ -192,6 +193,8 @@ public:
     // Writing practice: while "练习书写" is checked the cell covers the display.
     QPushButton* btnPractice = nullptr;
     PracticeCanvas* practice = nullptr;
+    // The animation's speed, "暂停", "重播" and "显示轮廓", over the display
+    AnimationControls* animControls = nullptr;
 
     // ts2 "拼音字母": three bands, each with its group panel
     QFrame* pnl1 = nullptr;
@@ -289,6 +292,8 @@ private:
     void showQueryResult(const QString& character);
     void createPractice();
     void animateCharacter(const QString& character);
+    void createAnimationControls();
+    void showAnimationControls();
     void startStrokeSteps(const QString& character);
     void fillDisplayWithImage();
     void createQuery();

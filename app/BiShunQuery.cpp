@@ -6,6 +6,7 @@
 #include "strokes/SheetLayout.h"
 #include "strokes/StrokeAnimation.h"
 #include "strokes/StrokeStepping.h"
+#include "ui/AnimationControls.h"
 #include "ui/ColorSwatch.h"
 #include "ui/ImageBox.h"
 #include "ui/QueryBox.h"
@@ -62,6 +63,9 @@ void TForm1::showQueryResult(const QString& character) {
 void TForm1::animateCharacter(const QString& character) {
     AnimationSettings settings = animationSettingsFor(sheetSettings(), true);
     settings.fillContainer = [this] { fillDisplayWithImage(); };
+    settings.playback = &m_state.Playback;
+    showAnimationControls();
+    const AnimationControls::Running running(animControls);
     AnimateCharacter(img1, character, m_state.StrokeTypeTable->lookup(character),
                      m_state.movingDisplayFonts(), m_state.animationFlags(), settings);
 }
@@ -136,6 +140,7 @@ void TForm1::btn4Click() {
     if (m_form2->edt1->text().isEmpty() && !edt1->text().isEmpty())
         m_form2->edt1->setText(edt1->text());
     m_form2->showModal();
+    animControls->showPlayback(); // as the full-screen window left it
 }
 
 FullScreenLink TForm1::fullScreenLink() {

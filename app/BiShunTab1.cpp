@@ -69,6 +69,7 @@ void TForm1::createTab1() {
     paintWhite(scrlbx1->viewport());
     img1 = makeControl<ImageBox>(scrlbx1->client(), "img1");
     scrlbx1->setFillsBox(img1, true);
+    createAnimationControls();
 
     fillWith(pnl10, scrlbx1);
     stackTopAndRest(ts1, pnl2, pnl10);

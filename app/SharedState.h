@@ -40,6 +40,7 @@ struct SharedState {
     int SavedSelStart = 0;
     int StepIndex = 0;
     int RevealDelay = 0;
+    AnimationPlayback Playback; // speed, pause and outline of the animation
 
     // Copybooks and picture output.
     int CurrentPage = 1;
@@ -71,6 +72,7 @@ struct SharedState {
             [this](const QString& ch) { return SupportedChars && SupportedChars->contains(ch); },
             [this](const QString& ch) {
                 return StrokeTypeTable ? StrokeTypeTable->lookup(ch) : QString();
-            }};
+            },
+            Playback};
     }
 };

@@ -3,7 +3,9 @@
 // the main window's view at its designed size, the main window maximised on a
 // 1920 × 1080 screen, and the full-screen window's image on that screen. The
 // pace is a time per em of reveal, so 永 should take 3 to 6 seconds in each,
-// and the three should lie within 15 % of each other.
+// and the three should lie within 15 % of each other. At half and at three
+// times the normal speed (the animation controls' slowest and fastest) it
+// should take about twice and a third of its normal time.
 #include "app/BiShun.h"
 #include "strokes/StrokeAnimation.h"
 #include "ui/ImageBox.h"
@@ -52,7 +54,7 @@ QSize viewSize(View view) {
     return sizes.fullScreen;
 }
 
-void Animate(benchmark::State& run, const QString& ch, View viewKind) {
+void Animate(benchmark::State& run, const QString& ch, View viewKind, double speed = 1.0) {
     const QSize size = viewSize(viewKind);
     TForm1 form; // loads the fonts and tables as the program does
     SharedState& state = form.state();
@@ -60,12 +62,16 @@ void Animate(benchmark::State& run, const QString& ch, View viewKind) {
     ImageBox view;
     view.resize(size);
     view.show();
+    AnimationSettings settings = animationSettingsFor(form.sheetSettings(), true);
+    state.Playback.speed = speed;
+    settings.playback = &state.Playback;
     for (auto _ : run)
         AnimateCharacter(&view, ch, directions, state.movingDisplayFonts(), state.animationFlags(),
-                         animationSettingsFor(form.sheetSettings(), true));
+                         settings);
     run.counters["width"] = size.width();
     run.counters["height"] = size.height();
     run.counters["pieces"] = static_cast<double>(directions.size());
+    run.counters["speed"] = speed;
 }
 
 } // namespace
@@ -79,6 +85,21 @@ BENCHMARK_CAPTURE(Animate, yong / maximised_view, QStringLiteral("永"), View::M
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Animate, yong / full_screen, QStringLiteral("永"), View::FullScreen)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Animate, yong / designed_view / half_speed, QStringLiteral("永"),
+                  View::DesignedMain, 0.5)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Animate, yong / designed_view / triple_speed, QStringLiteral("永"),
+                  View::DesignedMain, 3.0)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Animate, yong / full_screen / triple_speed, QStringLiteral("永"),
+                  View::FullScreen, 3.0)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

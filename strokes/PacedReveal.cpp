@@ -14,10 +14,27 @@ namespace {
 // up for at the next pauses.
 constexpr double StallTime = 100;
 
+// How often a paused reveal looks whether it may go on.
+constexpr int PausedLookInterval = 15;
+
+// Sleeps `milliseconds` in the event loop rather than the thread, so input,
+// repaints and timers are handled at once while the animation waits.
+void runEventsFor(int milliseconds) {
+    QEventLoop loop;
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&wake, &QTimer::timeout, &loop, &QEventLoop::quit);
+    wake.start(milliseconds);
+    loop.exec();
+}
+
 } // namespace
 
-PacedReveal::PacedReveal(QWidget* view, std::function<bool()> stopRequested, double lineTime)
-    : m_view(view), m_stopRequested(std::move(stopRequested)), m_lineTime(lineTime) {
+PacedReveal::PacedReveal(QWidget* view, std::function<bool()> stopRequested, double lineTime,
+                         const AnimationPlayback* playback)
+    : m_view(view), m_stopRequested(std::move(stopRequested)), m_lineTime(lineTime),
+      m_playback(playback) {
     m_clock.start();
 }
 
@@ -28,12 +45,13 @@ void PacedReveal::repaint(const QRect& changed) {
 
 bool PacedReveal::lineDone(const QRect& line, bool pause) {
     repaint(line);
-    m_due += m_lineTime;
+    m_due += m_playback ? lineTimeAtSpeed(m_lineTime, m_playback->speed) : m_lineTime;
     const double before = elapsed();
     QCoreApplication::processEvents();
     forgiveStall(elapsed() - before);
     if (pause && !mustStop())
         runEventsUntilScheduled();
+    holdWhilePaused();
     return !mustStop();
 }
 
@@ -55,17 +73,19 @@ void PacedReveal::runEventsUntilScheduled() {
     // them to a later pause.
     for (double remaining = m_due - elapsed(); remaining >= 1 && !mustStop();
          remaining = m_due - elapsed()) {
-        // Sleep in the event loop rather than the thread, so input, repaints
-        // and timers are handled at once while the animation waits.
-        QEventLoop loop;
-        QTimer wake;
-        wake.setSingleShot(true);
-        wake.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&wake, &QTimer::timeout, &loop, &QEventLoop::quit);
         const int wait = static_cast<int>(std::floor(remaining));
         const double before = elapsed();
-        wake.start(wait);
-        loop.exec();
+        runEventsFor(wait);
         forgiveStall(elapsed() - before - wait);
     }
+}
+
+// A stop (a new query, closing the window) ends the hold as it ends the reveal.
+void PacedReveal::holdWhilePaused() {
+    if (!m_playback || !m_playback->paused)
+        return;
+    const double before = elapsed();
+    while (m_playback->paused && !mustStop())
+        runEventsFor(PausedLookInterval);
+    m_due += elapsed() - before;
 }

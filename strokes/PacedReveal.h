@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "strokes/AnimationPlayback.h"
 #include "strokes/RevealPiece.h"
 
 #include <QElapsedTimer>
@@ -27,12 +28,20 @@ inline double revealLineTime(int emRevealTime, int emSize) {
 // until the schedule allows the next line. The schedule is a time budget, not
 // a sleep added to the drawing, so the pace does not depend on how fast lines
 // are drawn. Stops when `stopRequested` says so or when the widget has gone.
+//
+// With a `playback` the pace is `lineTime` divided by its speed, read at every
+// line, and while it is paused the reveal holds after the line in progress,
+// running events, until it is resumed or stopped; the time held is left out
+// of the schedule, so it goes on at its pace from the same line.
 class PacedReveal : public RevealHost {
 public:
-    PacedReveal(QWidget* view, std::function<bool()> stopRequested, double lineTime);
+    PacedReveal(QWidget* view, std::function<bool()> stopRequested, double lineTime,
+                const AnimationPlayback* playback = nullptr);
 
     void repaint(const QRect& changed) override;
     bool lineDone(const QRect& line, bool pause) override;
+    // When the lines revealed so far are due, in milliseconds from the start.
+    double scheduledTime() const { return m_due; }
 
 private:
     bool mustStop() const;
@@ -40,10 +49,12 @@ private:
     // Moves the schedule on by `overrun` when events held the reveal up for long.
     void forgiveStall(double overrun);
     void runEventsUntilScheduled();
+    void holdWhilePaused();
 
     QPointer<QWidget> m_view;
     std::function<bool()> m_stopRequested;
     double m_lineTime;
+    const AnimationPlayback* m_playback;
     double m_due = 0; // when the lines so far are due, in ms since m_clock started
     QElapsedTimer m_clock;
 };

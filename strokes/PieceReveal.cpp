@@ -30,23 +30,43 @@ QImage pieceMask(QSize size, const QPainterPath& piece) {
     return mask;
 }
 
+namespace {
+
+// Where a glyph of `ch` starts so that it is centred in the cell as the sheet
+// font centres it (both fonts have the same glyph boxes).
+QPointF animationGlyphOrigin(const PrivateFonts& fonts, const QString& strokeFontFamily,
+                             const QString& ch, const CellPlacement& cell) {
+    int zx = 0, zy = 0;
+    bhs(fonts, strokeFontFamily, ch, cell.emSize, zx, zy);
+    return QPointF(cell.left + zx, cell.top + zy);
+}
+
+} // namespace
+
 QList<QPainterPath> animationPieces(const PrivateFonts& fonts, const QString& strokeFontFamily,
                                     const QString& animFontFamily, const QString& ch,
                                     const CellPlacement& cell) {
-    int zx = 0, zy = 0;
-    bhs(fonts, strokeFontFamily, ch, cell.emSize, zx, zy);
     return strokeSubpaths(glyphOutline(fonts, animFontFamily, ch, cell.emSize,
-                                       QPointF(cell.left + zx, cell.top + zy)));
+                                       animationGlyphOrigin(fonts, strokeFontFamily, ch, cell)));
+}
+
+QPainterPath animationOutline(const PrivateFonts& fonts, const QString& strokeFontFamily,
+                              const QString& ch, const CellPlacement& cell) {
+    return glyphOutline(fonts, strokeFontFamily, ch, cell.emSize,
+                        animationGlyphOrigin(fonts, strokeFontFamily, ch, cell));
 }
 
 bool revealGlyph(QImage& picture, const CellPlacement& cell, const QList<QPainterPath>& pieces,
                  const QList<int>& directions, GridStyle gridStyle, GridLineStyle lineStyle,
-                 RevealHost& host) {
+                 RevealHost& host, const QPainterPath& outline) {
     {
         QPainter painter(&picture);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
         QPen pen = gridPen(QColor::fromRgba(AnimationGridColor), AnimationGridWidth);
         DrawPracticeGrid(painter, pen, cell.left, cell.top, cell.side, gridStyle, lineStyle);
+        if (!outline.isEmpty())
+            painter.strokePath(
+                outline, QPen(QColor::fromRgba(AnimationOutlineColor), AnimationOutlineWidth));
     }
     host.repaint(picture.rect());
     for (qsizetype i = 0; i < pieces.size(); ++i) {

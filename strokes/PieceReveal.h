@@ -16,6 +16,9 @@ class RevealHost;
 inline constexpr QRgb AnimationGridColor = 0xFF008000;
 inline constexpr qreal AnimationGridWidth = 2.0;
 inline constexpr QRgb PieceMaskColor = 0xFFFF0000;
+// The faint outline of the whole character that may lie under the animation.
+inline constexpr QRgb AnimationOutlineColor = 0xFFC8C8C8;
+inline constexpr qreal AnimationOutlineWidth = 1.5;
 
 // The reveal direction of every piece: each character of `directions` read on
 // its own as a decimal digit; anything that is not a digit gives 0, which
@@ -38,9 +41,15 @@ QList<QPainterPath> animationPieces(const PrivateFonts& fonts, const QString& st
                                     const QString& animFontFamily, const QString& ch,
                                     const CellPlacement& cell);
 
-// Draws the animation's grid into `cell` and reveals `pieces` (already laid out
-// in the picture's pixels) one after another in blue, each in the direction
-// of its digit. False when the host stopped it; what was drawn stays.
+// The outline of the whole of `ch` in the sheet font, placed exactly over its
+// animation pieces in the same cell: where the animation is going.
+QPainterPath animationOutline(const PrivateFonts& fonts, const QString& strokeFontFamily,
+                              const QString& ch, const CellPlacement& cell);
+
+// Draws the animation's grid into `cell`, then `outline` (when there is one)
+// faintly, and reveals `pieces` (already laid out in the picture's pixels) one
+// after another in blue, each in the direction of its digit. False when the
+// host stopped it; what was drawn stays.
 bool revealGlyph(QImage& picture, const CellPlacement& cell, const QList<QPainterPath>& pieces,
                  const QList<int>& directions, GridStyle gridStyle, GridLineStyle lineStyle,
-                 RevealHost& host);
+                 RevealHost& host, const QPainterPath& outline = QPainterPath());

@@ -38,6 +38,9 @@ void AnimateCharacter(ImageBox* target, const QString& ch, const QString& direct
     // window releases the fonts while this loop may still be on the stack.
     const QList<QPainterPath> pieces =
         animationPieces(*fonts.fonts, fonts.strokeFamily, fonts.animFamily, ch, cell);
+    const QPainterPath outline = settings.playback && settings.playback->outline
+                                     ? animationOutline(*fonts.fonts, fonts.strokeFamily, ch, cell)
+                                     : QPainterPath();
 
     // Events run between lines, and one of them may clear the picture for
     // another display (which may even be a new animation that clears the stop
@@ -49,6 +52,7 @@ void AnimateCharacter(ImageBox* target, const QString& ch, const QString& direct
         [flags, view, generation] {
             return flags.animationStop || view->pictureGeneration() != generation;
         },
-        revealLineTime(flags.revealDelay, cell.emSize));
-    revealGlyph(picture, cell, pieces, numbers, settings.gridStyle, settings.lineStyle, host);
+        revealLineTime(flags.revealDelay, cell.emSize), settings.playback);
+    revealGlyph(picture, cell, pieces, numbers, settings.gridStyle, settings.lineStyle, host,
+                outline);
 }

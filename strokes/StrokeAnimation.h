@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "strokes/AnimationPlayback.h"
 #include "strokes/MovingDisplayContext.h"
 #include "strokes/PracticeGrid.h"
 #include "strokes/SheetSettings.h"
@@ -19,6 +20,9 @@ struct AnimationSettings {
     bool holdsMainQuery = true;
     // Makes the image fill its container before the picture is cleared.
     std::function<void()> fillContainer;
+    // The speed, pause and outline the windows' controls set; read while the
+    // animation runs (the outline when it starts). None: the normal pace.
+    const AnimationPlayback* playback = nullptr;
 };
 
 // An animation's settings from a window's look, of which only the grid counts:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "strokes/AnimationPlayback.h"
 #include "strokes/MovingDisplayContext.h"
 #include "strokes/SheetSettings.h"
 
@@ -24,4 +25,6 @@ struct FullScreenLink {
     std::function<bool(const QString& ch)> supports;
     // The direction string of `ch`'s animation pieces.
     std::function<QString(const QString& ch)> directions;
+    // The animation's speed, pause and outline, set from either window.
+    AnimationPlayback& playback;
 };

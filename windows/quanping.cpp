@@ -2,6 +2,7 @@
 // The full-screen window: its controls, opening, closing and the Esc key.
 #include "windows/quanping.h"
 
+#include "ui/AnimationControls.h"
 #include "ui/Controls.h"
 #include "ui/ImageBox.h"
 #include "ui/QueryBox.h"
@@ -69,8 +70,8 @@ void TForm2::createControls() {
     auto* bar = new QHBoxLayout(pnl1);
     bar->setContentsMargins(8, 0, 8, 0);
     bar->setSpacing(8);
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{lbl1, edt1, btn1, rg1, chk1, btn3, btn4, btn2})
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             lbl1, edt1, btn1, rg1, chk1, createAnimationControls(), btn3, btn4, btn2})
         bar->addWidget(control);
     bar->addStretch(1);
     stackRestAndBottom(this, img1, pnl1);
@@ -121,6 +122,7 @@ void TForm2::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     m_screenSize = screen()->size();
     m_closePending = false;
+    animControls->showPlayback(); // as the main window left it
 }
 
 void TForm2::hideEvent(QHideEvent* event) {
@@ -144,12 +146,13 @@ void TForm2::btn2Click() {
     closeWhenIdle();
 }
 
-// Esc does not stop an animation: it runs to its last piece, and the window
-// closes after it.
+// Esc does not stop an animation: it runs to its last piece (going on if it
+// was paused), and the window closes after it.
 void TForm2::FormKeyPress(QChar key) {
     if (key != QChar(27))
         return;
     tmr1->stop();
+    animControls->resume(); // a paused animation would never end, nor the window close
     closeWhenIdle();
 }
 

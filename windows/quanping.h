@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <memory>
 
+class AnimationControls;
 class ImageBox;
 class QCheckBox;
 class QEventLoop;
@@ -75,6 +76,8 @@ public:
     // Writing practice: while "练习书写" is checked the cell covers img1.
     QPushButton* btnPractice = nullptr;
     PracticeCanvas* practice = nullptr;
+    // The animation's speed, "暂停", "重播" and "显示轮廓", in the bar
+    AnimationControls* animControls = nullptr;
 
 private:
     void createControls();
@@ -82,6 +85,7 @@ private:
     void showQueryResult(const QString& ch);
     void createPractice();
     void animateCharacter(const QString& ch);
+    QWidget* createAnimationControls();
     void selectOneCharacterAt(int start);
     void followMainWindowsAids();
     // Closes now, or once the display in progress (an animation) has ended.

@@ -6,23 +6,18 @@
 #include "strokes/StrokeAnimation.h"
 #include "strokes/StrokeSheet.h"
 #include "strokes/StrokeStepping.h"
+#include "ui/AnimationControls.h"
 #include "ui/ImageBox.h"
 #include "ui/QueryBox.h"
 #include "ui/RadioGroup.h"
 #include "ui/Seams.h"
 #include "ui/StrokeQuery.h"
+#include "windows/FullScreenDisplay.h"
 #include "windows/PracticeCanvas.h"
 #include "windows/quanping.h"
 
 #include <QCheckBox>
 #include <QTimer>
-
-namespace {
-
-// The query types of rg1.
-enum class FullScreenDisplay { Sheet = 0, Animation = 1, StrokeSteps = 2 };
-
-} // namespace
 
 void TForm2::btn1Click() {
     m_query->run();
@@ -79,8 +74,10 @@ void TForm2::showQueryResult(const QString& ch) {
 // Returns when the animation has ended or been stopped; the main window's
 // query does not wait for it.
 void TForm2::animateCharacter(const QString& ch) {
-    AnimateCharacter(img1, ch, m_link.directions(ch), m_link.fonts(), m_link.flags,
-                     animationSettingsFor(m_link.look(), false));
+    AnimationSettings settings = animationSettingsFor(m_link.look(), false);
+    settings.playback = &m_link.playback;
+    const AnimationControls::Running running(animControls);
+    AnimateCharacter(img1, ch, m_link.directions(ch), m_link.fonts(), m_link.flags, settings);
 }
 
 void TForm2::tmr1Timer() {

@@ -5,6 +5,7 @@
 #include "tests/support/PixelCount.h"
 #include "tests/support/ScopedSeams.h"
 #include "tests/support/WhenRevealing.h"
+#include "ui/AnimationControls.h"
 #include "ui/ColorSwatch.h"
 #include "ui/ImageBox.h"
 #include "ui/QueryBox.h"
@@ -358,4 +359,60 @@ TEST_F(FullScreenWindow, TheMainWindowsLearningAidsApplyHereToo) {
         ASSERT_TRUE(QTest::qWaitFor([this] { return !form2.tmr1->isActive(); }, 5000));
         EXPECT_GT(countPixels(form2.img1->picture(), qRgb(0xFF, 0, 0)), 1000); // its one stroke
     });
+}
+
+// The bar's animation controls work on the playback the main window shares.
+
+TEST_F(FullScreenWindow, TheAnimationControlsShowAndChangeWhatTheMainWindowSet) {
+    form.animControls->cbAnimSpeed->setCurrentIndex(0);
+    openFullScreen([this] {
+        AnimationControls* bar = form2.animControls;
+        EXPECT_EQ(bar->cbAnimSpeed->currentText(), QStringLiteral("0.5×"));
+        EXPECT_FALSE(bar->cbAnimOutline->isChecked());
+        EXPECT_FALSE(bar->btnPause->isEnabled());
+        bar->cbAnimSpeed->setCurrentIndex(4);
+        bar->cbAnimOutline->setChecked(true);
+    });
+    EXPECT_EQ(state.Playback.speed, 2.0);
+    EXPECT_TRUE(state.Playback.outline);
+    EXPECT_EQ(form.animControls->cbAnimSpeed->currentText(), QStringLiteral("2×"));
+    EXPECT_TRUE(form.animControls->cbAnimOutline->isChecked());
+}
+
+TEST_F(FullScreenWindow, PauseHoldsTheFrameAndReplayStartsTheCharacterAgain) {
+    openFullScreen([this] {
+        int atPause = -1, laterInThePause = -1;
+        onceRevealing(form2.img1, [&] {
+            form2.animControls->btnPause->click();
+            atPause = revealedPixels();
+            QTimer::singleShot(150, &form2, [&] {
+                laterInThePause = revealedPixels();
+                form2.animControls->btnReplay->click(); // while paused
+            });
+        });
+        query(QStringLiteral("一"), Sheet);
+        query(QStringLiteral("一"), Animation);
+        EXPECT_GT(atPause, 0);
+        EXPECT_EQ(laterInThePause, atPause);
+        EXPECT_TRUE(form2.tmr2->isActive()); // the replay waits for the stopped animation
+        ASSERT_TRUE(deferredQueryRan());
+        EXPECT_GT(revealedPixels(), 1000);
+        EXPECT_FALSE(state.AnimationStop); // the replay ran to its end, unpaused
+        EXPECT_FALSE(state.Playback.paused);
+        EXPECT_EQ(form2.animControls->btnPause->text(), QStringLiteral("暂停"));
+    });
+}
+
+TEST_F(FullScreenWindow, EscWhilePausedLetsTheAnimationFinishAndCloses) {
+    openFullScreen([this] {
+        onceRevealing(form2.img1, [this] {
+            form2.animControls->btnPause->click();
+            QTimer::singleShot(50, &form2, [this] { QTest::keyClick(form2.edt1, Qt::Key_Escape); });
+        });
+        query(QStringLiteral("一"), Animation);
+        EXPECT_FALSE(form2.isVisible());
+    });
+    EXPECT_GT(revealedPixels(), 1000);
+    EXPECT_FALSE(state.AnimationStop); // it ran to its end
+    EXPECT_FALSE(state.Playback.paused);
 }

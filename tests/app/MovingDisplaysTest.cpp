@@ -7,12 +7,16 @@
 #include "tests/support/PixelCount.h"
 #include "tests/support/ScopedSeams.h"
 #include "tests/support/WhenRevealing.h"
+#include "ui/AnimationControls.h"
 #include "ui/ImageBox.h"
 #include "ui/RadioGroup.h"
 #include "ui/ScrollBox.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -164,4 +168,130 @@ TEST_F(MovingDisplays, AQueryEndsTheStrokeSteps) {
     form.rg11->setItemIndex(int(QueryType::StrokeOrder));
     form.btn1Click();
     EXPECT_FALSE(form.tmr1->isActive());
+}
+
+// The animation's controls on tab 1: speed, pause and resume, replay, outline.
+
+TEST_F(MovingDisplays, TheAnimationControlsStartAtTheNormalPaceUnpausedWithoutOutline) {
+    const auto* speed = form.findChild<QComboBox*>(QStringLiteral("cbAnimSpeed"));
+    const auto* pause = form.findChild<QPushButton*>(QStringLiteral("btnPause"));
+    const auto* replay = form.findChild<QPushButton*>(QStringLiteral("btnReplay"));
+    const auto* outline = form.findChild<QCheckBox*>(QStringLiteral("cbAnimOutline"));
+    ASSERT_TRUE(speed && pause && replay && outline);
+    QStringList speeds;
+    for (int i = 0; i < speed->count(); ++i)
+        speeds << speed->itemText(i);
+    EXPECT_EQ(speeds,
+              (QStringList{QStringLiteral("0.5×"), QStringLiteral("0.75×"), QStringLiteral("1×"),
+                           QStringLiteral("1.5×"), QStringLiteral("2×"), QStringLiteral("3×")}));
+    EXPECT_EQ(speed->currentText(), QStringLiteral("1×"));
+    EXPECT_EQ(pause->text(), QStringLiteral("暂停"));
+    EXPECT_FALSE(pause->isEnabled()); // nothing to pause yet
+    EXPECT_EQ(replay->text(), QStringLiteral("重播"));
+    EXPECT_EQ(outline->text(), QStringLiteral("显示轮廓"));
+    EXPECT_FALSE(outline->isChecked());
+    EXPECT_EQ(state.Playback.speed, 1.0);
+    EXPECT_FALSE(state.Playback.outline);
+}
+
+TEST_F(MovingDisplays, PauseHoldsTheFrameUntilResumedAndTheAnimationGoesOnFromIt) {
+    QPushButton* pause = form.animControls->btnPause;
+    QString pausedCaption, resumedCaption;
+    int atPause = -1, laterInThePause = -1;
+    onceRevealing(form.img1, [&] {
+        pause->click();
+        pausedCaption = pause->text();
+        atPause = revealedPixels();
+        QTimer::singleShot(150, &form, [&] {
+            laterInThePause = revealedPixels();
+            pause->click();
+            resumedCaption = pause->text();
+        });
+    });
+    query(QStringLiteral("一"), QueryType::Animation);
+    EXPECT_EQ(pausedCaption, QStringLiteral("继续"));
+    EXPECT_GT(atPause, 0);
+    EXPECT_EQ(laterInThePause, atPause); // no line revealed while paused
+    EXPECT_EQ(resumedCaption, QStringLiteral("暂停"));
+    EXPECT_GT(revealedPixels(), 1000); // went on to its end
+    EXPECT_FALSE(state.AnimationStop);
+    EXPECT_FALSE(pause->isEnabled());
+}
+
+TEST_F(MovingDisplays, AQueryWhilePausedStopsTheAnimationAndRunsTheNewOne) {
+    QPushButton* pause = form.animControls->btnPause;
+    onceRevealing(form.img1, [&] {
+        pause->click();
+        QTimer::singleShot(50, &form, [&] {
+            form.rg11->setItemIndex(int(QueryType::StrokeOrder));
+            form.btn1Click();
+        });
+    });
+    query(QStringLiteral("永"), QueryType::Animation);
+    EXPECT_LT(revealedPixels(), 3000);
+    EXPECT_TRUE(state.AnimationStop);
+    EXPECT_TRUE(form.tmr2->isActive());
+    ASSERT_TRUE(deferredQueryRan());
+    EXPECT_EQ(revealedPixels(), 0); // the sheet now
+    EXPECT_FALSE(form.img1->isBlank());
+    EXPECT_FALSE(state.Playback.paused);
+    EXPECT_EQ(pause->text(), QStringLiteral("暂停"));
+    EXPECT_FALSE(pause->isEnabled());
+}
+
+TEST_F(MovingDisplays, ClosingWhilePausedEndsTheAnimation) {
+    onceRevealing(form.img1, [&] {
+        form.animControls->btnPause->click();
+        QTimer::singleShot(50, &form, [&] { form.close(); });
+    });
+    query(QStringLiteral("永"), QueryType::Animation); // returns: the pause does not hold it
+    EXPECT_TRUE(state.StopRequested);
+    EXPECT_TRUE(state.AnimationStop);
+    EXPECT_FALSE(state.PrivateFonts);
+    EXPECT_LT(revealedPixels(), 3000);
+}
+
+TEST_F(MovingDisplays, ReplayShowsTheCurrentCharactersAnimationAgainAtOnce) {
+    query(QStringLiteral("一"), QueryType::StrokeOrder);
+    ASSERT_EQ(revealedPixels(), 0);
+    for (int replay = 0; replay < 2; ++replay) {
+        const quint64 shown = form.img1->pictureGeneration();
+        form.animControls->btnReplay->click();
+        EXPECT_EQ(form.rg11->itemIndex(), int(QueryType::Animation));
+        EXPECT_GT(form.img1->pictureGeneration(), shown);
+        EXPECT_GT(revealedPixels(), 1000);
+        EXPECT_FALSE(form.tmr2->isActive()); // nothing was running to wait for
+        EXPECT_EQ(form.edt1->selectedText(), QStringLiteral("一"));
+    }
+}
+
+TEST_F(MovingDisplays, ReplayDuringAnAnimationRestartsItOnceItHasStopped) {
+    int stoppedAt = -1;
+    onceRevealing(form.img1, [&] { form.animControls->btnReplay->click(); });
+    query(QStringLiteral("一"), QueryType::Animation);
+    stoppedAt = revealedPixels();
+    EXPECT_TRUE(form.tmr2->isActive());
+    ASSERT_TRUE(deferredQueryRan());
+    EXPECT_GT(revealedPixels(), stoppedAt);
+    EXPECT_GT(revealedPixels(), 1000);
+    EXPECT_FALSE(state.AnimationStop); // the replay ran to its end
+}
+
+TEST_F(MovingDisplays, TheSpeedAndTheOutlineGoToThePlaybackAndTheOutlineReplays) {
+    AnimationControls* controls = form.animControls;
+    controls->cbAnimSpeed->setCurrentIndex(5);
+    EXPECT_EQ(state.Playback.speed, 3.0);
+    query(QStringLiteral("一"), QueryType::Animation);
+    const quint64 shown = form.img1->pictureGeneration();
+    controls->cbAnimOutline->setChecked(true);
+    EXPECT_TRUE(state.Playback.outline);
+    EXPECT_GT(form.img1->pictureGeneration(), shown); // animated again, with the outline
+    EXPECT_GT(greyPixels(form.img1->picture()), 20);
+
+    // On the sheet the outline box changes nothing shown.
+    query(QStringLiteral("一"), QueryType::StrokeOrder);
+    ASSERT_TRUE(deferredQueryRan());
+    const quint64 sheet = form.img1->pictureGeneration();
+    controls->cbAnimOutline->setChecked(false);
+    EXPECT_EQ(form.img1->pictureGeneration(), sheet);
 }

@@ -96,3 +96,67 @@ TEST_F(AnimationView, AViewTooSmallForAGlyphStaysBlank) {
     EXPECT_EQ(view->picture().size(), QSize(30, 200));
     EXPECT_EQ(bluePixels(view->picture()), 0);
 }
+
+namespace {
+
+// The animation with the controls' playback.
+struct PlaybackView : AnimationView {
+    AnimationPlayback playback;
+
+    void animate(const QString& ch) {
+        AnimationSettings settings;
+        settings.playback = &playback;
+        AnimateCharacter(view.get(), ch, state.StrokeTypeTable->lookup(ch),
+                         state.movingDisplayFonts(), state.animationFlags(), settings);
+    }
+};
+
+} // namespace
+
+TEST_F(PlaybackView, APauseHoldsTheFrameAndTheResumeFinishesTheSameCharacter) {
+    AnimationView::animate(QStringLiteral("一"));
+    const QImage unpaused = view->picture().copy();
+
+    playback.speed = 3; // a short test: the speed changes the pace, not the frames
+    int atPause = -1;
+    int laterInThePause = -1;
+    onceRevealing(view.get(), [&] {
+        playback.paused = true;
+        atPause = bluePixels(view->picture());
+        QTimer::singleShot(150, view.get(), [&] {
+            laterInThePause = bluePixels(view->picture());
+            playback.paused = false;
+        });
+    });
+    animate(QStringLiteral("一"));
+    EXPECT_GT(atPause, 0);
+    EXPECT_EQ(laterInThePause, atPause); // no line revealed while paused
+    EXPECT_FALSE(state.AnimationStop);   // ran to its end after the resume
+    EXPECT_EQ(view->picture(), unpaused);
+}
+
+TEST_F(PlaybackView, AStopWhilePausedEndsTheAnimationThere) {
+    int atPause = -1;
+    onceRevealing(view.get(), [&] {
+        playback.paused = true;
+        atPause = bluePixels(view->picture());
+        QTimer::singleShot(50, view.get(), [&] { state.AnimationStop = true; });
+    });
+    animate(QStringLiteral("永"));
+    EXPECT_TRUE(playback.paused);
+    EXPECT_EQ(bluePixels(view->picture()), atPause);
+}
+
+TEST_F(PlaybackView, TheFaintOutlineLiesUnderTheAnimationOnlyWhenAskedFor) {
+    playback.speed = 3;
+    for (const bool outline : {false, true}) {
+        SCOPED_TRACE(outline);
+        playback.outline = outline;
+        int greyOnceRevealing = -1;
+        onceRevealing(view.get(), [&] { greyOnceRevealing = greyPixels(view->picture()); });
+        animate(QStringLiteral("一"));
+        EXPECT_EQ(greyOnceRevealing > 50, outline);
+        EXPECT_EQ(greyPixels(view->picture()) > 20, outline); // its edge shows round the strokes
+        EXPECT_GT(bluePixels(view->picture()), 200);
+    }
+}
