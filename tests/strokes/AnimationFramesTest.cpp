@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
 // child sees where the animation is going.
 TEST(AnimationOutline, CoversThePiecesOfTheSameCharacterInTheSameCell) {
     const SharedState& state = loadedStrokeAssets();
-    for (const QString ch : {QStringLiteral("永"), QStringLiteral("我"), QStringLiteral("一")}) {
+    for (const QString& ch : {QStringLiteral("永"), QStringLiteral("我"), QStringLiteral("一")}) {
         SCOPED_TRACE(ch.toStdString());
         const CellPlacement cell = animationCell(982, 390);
         const QPainterPath outline =
