@@ -62,6 +62,7 @@ QLayout* TForm1::createTab1FactsRow(QWidget* parent) {
     larger.setPointSizeF(QFontInfo(larger).pointSizeF() * 1.4);
     lblPinyin->setFont(larger);
     auto* row = new QHBoxLayout;
+    row->setObjectName(QStringLiteral("factsRow"));
     row->setSpacing(12);
     row->addWidget(chkStrokeNumbers);
     row->addWidget(lblPinyin, 1);

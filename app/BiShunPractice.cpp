@@ -9,17 +9,17 @@
 #include "windows/PracticeCanvas.h"
 
 #include <QFrame>
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QTimer>
 
-// The query row is full at the designed width; the button goes under the
-// size settings, where the column has room.
+// The query row is full at the designed width; the button goes into the row
+// under the size settings, beside "笔画序号".
 void TForm1::createPractice() {
     auto* sizes = pnl2->findChild<QWidget*>(QStringLiteral("sizes"));
     btnPractice = makeButton(sizes, "btnPractice", QStringLiteral("练习书写"));
-    if (auto* grid = qobject_cast<QGridLayout*>(sizes->layout()))
-        grid->addWidget(btnPractice, 2, 0, 1, 2, Qt::AlignLeft | Qt::AlignBottom);
+    if (auto* row = sizes->findChild<QHBoxLayout*>(QStringLiteral("factsRow")))
+        row->insertWidget(1, btnPractice);
     btnPractice->setToolTip(QStringLiteral("在田字格里一笔一笔地写，写错了会提示"));
     practice = makeControl<PracticeCanvas>(pnl10, "practice");
     practice->attach(PracticeHost{btnPractice, edt1, [this] { btn1Click(); },
