@@ -47,9 +47,10 @@ public:
         return m_future.get();
     }
 
-    void wait() {
-        run();
-        m_future.wait();
+    // Leaves the page undrawn unless it is being drawn, then waits for that.
+    void abandon() {
+        if (m_claimed.exchange(true))
+            m_future.wait();
     }
 
 private:
@@ -68,9 +69,9 @@ public:
     PagesAhead(const CopybookPages& pages, QSizeF pagePoints, double sheetHeight)
         : m_pages(pages), m_pagePoints(pagePoints), m_sheetHeight(sheetHeight) {}
     ~PagesAhead() {
-        // The tasks refer to the pages: none may outlive this.
+        // The tasks refer to the pages: none may be drawing after this.
         for (const auto& task : m_tasks)
-            task->wait();
+            task->abandon();
     }
 
     DrawnPage take(int page) {
