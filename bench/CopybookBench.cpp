@@ -168,7 +168,8 @@ void BM_PdfThirtyPages(benchmark::State& state) {
     }
     state.counters["pdf_kB"] = QFileInfo(path).size() / 1024.0;
 }
-BENCHMARK(BM_PdfThirtyPages)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The pages are drawn on the thread pool: CPU is the whole process's.
+BENCHMARK(BM_PdfThirtyPages)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // The same 30 pages with their glyphs, drawn one after another on a 96-dpi
 // page bitmap each.
@@ -184,6 +185,9 @@ void BM_DrawThirtyPages96(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_DrawThirtyPages96)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DrawThirtyPages96)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 } // namespace

@@ -1,21 +1,99 @@
 // SPDX-License-Identifier: MIT
 #include "copybook/CopybookPdf.h"
 
-#include "copybook/PdfSnappingDevice.h"
+#include "copybook/PdfFileWriter.h"
 #include "output/WholeFileWrite.h"
 
 #include <QDir>
+#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
+#include <QThreadPool>
+#include <atomic>
+#include <deque>
+#include <future>
+#include <memory>
 
 namespace {
-
-// The unit every coordinate is rounded to (see PdfSnappingDevice).
-constexpr int PdfDotsPerInch = 1200;
 
 QString failureText(const QString& path, const QString& reason) {
     return QStringLiteral("PDF文件保存失败！\n%1\n%2").arg(QDir::toNativeSeparators(path), reason);
 }
+
+struct DrawnPage {
+    PdfCompressedPage page;
+    bool drawn = false; // false when some character had no glyph
+};
+
+// One page drawn and compressed on the thread pool, or by whoever waits for
+// it first: a writer running on the pool itself never waits on a task that
+// no free thread would start.
+class PageTask {
+public:
+    PageTask(const CopybookPages& pages, int page, QSizeF pagePoints, double sheetHeight)
+        : m_pages(pages), m_page(page), m_pagePoints(pagePoints), m_sheetHeight(sheetHeight) {}
+
+    void run() {
+        if (m_claimed.exchange(true))
+            return;
+        PdfPageDevice device(m_pagePoints, m_sheetHeight);
+        QPainter painter(&device);
+        const bool drawn = m_pages.drawPage(painter, m_page, m_pagePoints);
+        painter.end();
+        m_result.set_value({compressedPdfPage(device.takeContent()), drawn});
+    }
+
+    DrawnPage take() {
+        run();
+        return m_future.get();
+    }
+
+    // Leaves the page undrawn unless it is being drawn, then waits for that.
+    void abandon() {
+        if (m_claimed.exchange(true))
+            m_future.wait();
+    }
+
+private:
+    const CopybookPages& m_pages;
+    int m_page;
+    QSizeF m_pagePoints;
+    double m_sheetHeight;
+    std::atomic<bool> m_claimed{false};
+    std::promise<DrawnPage> m_result;
+    std::future<DrawnPage> m_future = m_result.get_future();
+};
+
+// The pages being drawn ahead of the writer, in page order.
+class PagesAhead {
+public:
+    PagesAhead(const CopybookPages& pages, QSizeF pagePoints, double sheetHeight)
+        : m_pages(pages), m_pagePoints(pagePoints), m_sheetHeight(sheetHeight) {}
+    ~PagesAhead() {
+        // The tasks refer to the pages: none may be drawing after this.
+        for (const auto& task : m_tasks)
+            task->abandon();
+    }
+
+    DrawnPage take(int page) {
+        QThreadPool* pool = QThreadPool::globalInstance();
+        const int ahead = std::max(2, pool->maxThreadCount());
+        while (m_next <= m_pages.pageCount() && m_next < page + ahead) {
+            auto task = std::make_shared<PageTask>(m_pages, m_next++, m_pagePoints, m_sheetHeight);
+            m_tasks.push_back(task);
+            pool->start([task] { task->run(); });
+        }
+        const std::shared_ptr<PageTask> task = m_tasks.front();
+        m_tasks.pop_front();
+        return task->take();
+    }
+
+private:
+    const CopybookPages& m_pages;
+    QSizeF m_pagePoints;
+    double m_sheetHeight;
+    int m_next = 1;
+    std::deque<std::shared_ptr<PageTask>> m_tasks;
+};
 
 } // namespace
 
@@ -29,31 +107,25 @@ CopybookPdfRun writeCopybookPdf(const CopybookPages& pages, const QString& path,
     const int total = pages.pageCount();
     progress.setPagesDone(0, total);
     const QSizeF pagePoints = copybookPagePoints(PictureResolution::Dpi300);
+    // A4 in whole points, as printers and viewers round it; the page is
+    // drawn from the sheet's top left.
+    const QSizeF sheet = QPageSize(QPageSize::A4).sizePoints();
     const QString problem = writeWholeFile(path, [&](QIODevice& file) -> QString {
-        QPdfWriter writer(&file);
-        writer.setTitle(title);
-        writer.setCreator(copybookPdfCreator());
-        writer.setResolution(PdfDotsPerInch);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                         QMarginsF(), QPageLayout::Point));
-        QPainter painter;
-        if (!painter.begin(&writer))
-            return QStringLiteral("无法开始写PDF");
+        PdfFileWriter writer(file, sheet);
+        PagesAhead ahead(pages, pagePoints, sheet.height());
         for (int page = 1; page <= total; ++page) {
             if (progress.wasCancelled()) {
                 run.cancelled = true;
-                painter.end();
                 return QStringLiteral("已取消");
             }
-            if (page > 1)
-                writer.newPage();
-            PdfSnappingDevice snapping(painter, PdfDotsPerInch, pagePoints);
-            QPainter pagePainter(&snapping);
-            run.strokeDataMissing =
-                !pages.drawPage(pagePainter, page, pagePoints) || run.strokeDataMissing;
+            const DrawnPage drawn = ahead.take(page);
+            run.strokeDataMissing = !drawn.drawn || run.strokeDataMissing;
+            if (!writer.addPage(drawn.page))
+                return QStringLiteral("PDF写入失败");
             progress.setPagesDone(page, total);
         }
-        return painter.end() ? QString() : QStringLiteral("PDF写入失败");
+        return writer.finish(title, copybookPdfCreator()) ? QString()
+                                                          : QStringLiteral("PDF写入失败");
     });
     if (!problem.isEmpty() && !run.cancelled)
         run.failure = failureText(path, problem);

@@ -18,8 +18,9 @@ QString copybookPdfCreator();
 // per sheet, titled `title` ("语文汉字字帖", …). The pages are drawn in
 // vector form with the same drawing as the page pictures, at the size of the
 // 300-dpi page picture in points, so the glyphs are filled paths: the file
-// embeds no font and a page rasterised at 300 dpi is that picture (Qt writes
-// A4 as 595 × 842 whole points, so the raster has one more row of white). The file
+// embeds no font and a page rasterised at 300 dpi is that picture (A4 is
+// written as 595 × 842 whole points, so the raster has one more row of white).
+// Pages are drawn on the thread pool a few ahead of the writer. The file
 // is written through a temporary file, so a failure or cancel leaves an
 // earlier file of that name as it was. `progress` is told after every page
 // and asked before each whether to go on.

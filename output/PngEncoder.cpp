@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "output/PngEncoder.h"
 
+#include "output/ThreadCompressor.h"
+
 #include <cstring>
-#include <libdeflate.h>
-#include <memory>
 #include <new>
 #include <vector>
 
@@ -19,20 +19,6 @@ constexpr uchar FilterUp = 2;
 constexpr uchar ColourTypeRgb = 2;
 constexpr uchar ColourTypeRgba = 6;
 constexpr uchar UnitMetre = 1;
-
-struct CompressorDeleter {
-    void operator()(libdeflate_compressor* compressor) const {
-        libdeflate_free_compressor(compressor);
-    }
-};
-
-// One per thread: a compressor is not shared between threads, and making
-// one for every picture would cost more than a small picture's compression.
-libdeflate_compressor* threadCompressor() {
-    thread_local std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor(
-        libdeflate_alloc_compressor(CompressionLevel));
-    return compressor.get();
-}
 
 void appendBigEndian(QByteArray& out, quint32 value) {
     const char bytes[4] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
@@ -111,7 +97,7 @@ const std::vector<uchar>& filteredRows(const QImage& pixels, qsizetype rowBytes)
 }
 
 QByteArray deflated(const std::vector<uchar>& rows) {
-    libdeflate_compressor* compressor = threadCompressor();
+    libdeflate_compressor* compressor = threadCompressor<CompressionLevel>();
     if (!compressor)
         return {};
     std::vector<uchar>& packed = scratch().packed;

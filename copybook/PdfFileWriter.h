@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "copybook/PdfPageEngine.h"
+
+#include <QSizeF>
+#include <QString>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class QIODevice;
+
+// `data` in zlib form for a FlateDecode stream.
+std::string pdfDeflate(std::string_view data);
+
+// A page ready for the file: its content already compressed (pages are
+// compressed on several threads), its forms as drawn.
+struct PdfCompressedPage {
+    std::string deflatedContent;
+    std::vector<PdfForm> forms;
+};
+
+PdfCompressedPage compressedPdfPage(PdfPageContent page);
+
+// Writes a PDF of pages of one size page by page to `out`: the header
+// first, each page's objects as it comes, then the page tree, the document
+// information, the cross-reference table and the trailer. A form drawn on
+// several pages is written once.
+class PdfFileWriter {
+public:
+    PdfFileWriter(QIODevice& out, QSizeF sheetPoints);
+
+    bool addPage(const PdfCompressedPage& page);
+    // Ends the file; false when some write failed.
+    bool finish(const QString& title, const QString& creator);
+
+private:
+    int startObject();
+    void write(std::string_view bytes);
+    void writeStream(int object, std::string_view dictionary, std::string_view deflated);
+
+    QIODevice& m_out;
+    QSizeF m_sheetPoints;
+    bool m_failed = false;
+    long long m_written = 0;
+    std::vector<long long> m_offsets; // of object n at n - 1
+    std::vector<int> m_pageObjects;
+    std::unordered_map<std::string, int> m_formObjects; // by their content
+    std::string m_buffer;
+};

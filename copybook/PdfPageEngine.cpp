@@ -1,0 +1,295 @@
+// SPDX-License-Identifier: MIT
+#include "copybook/PdfPageEngine.h"
+
+#include "copybook/PdfNumbers.h"
+
+#include <QPainterPath>
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace {
+
+constexpr double UnitsPerPoint = PdfPageDevice::UnitsPerInch / 72.0;
+// Outlines this long or longer are drawn through forms; a rectangle is not
+// worth a form's own object.
+constexpr int FormMinimumElements = 8;
+
+long whole(double value) {
+    return std::lround(value);
+}
+
+// Writes `path`'s elements, each mapped by `map` and rounded to whole units.
+template <typename Map> void appendPath(std::string& out, const QPainterPath& path, Map map) {
+    int start = -1;
+    const auto closeIfBack = [&](int last) {
+        if (start >= 0 && path.elementAt(start).x == path.elementAt(last).x &&
+            path.elementAt(start).y == path.elementAt(last).y)
+            out += "h\n";
+    };
+    const auto appendPoint = [&](const QPainterPath::Element& element) {
+        const QPointF at = map(QPointF(element.x, element.y));
+        appendNumber(out, whole(at.x()));
+        out += ' ';
+        appendNumber(out, whole(at.y()));
+        out += ' ';
+    };
+    const int count = path.elementCount();
+    for (int i = 0; i < count; ++i) {
+        const QPainterPath::Element& element = path.elementAt(i);
+        switch (element.type) {
+        case QPainterPath::MoveToElement:
+            if (i > 0)
+                closeIfBack(i - 1);
+            appendPoint(element);
+            out += "m\n";
+            start = i;
+            break;
+        case QPainterPath::LineToElement:
+            appendPoint(element);
+            out += "l\n";
+            break;
+        case QPainterPath::CurveToElement:
+            // A cubic: this control point, then two CurveToData elements.
+            if (i + 2 >= count)
+                return;
+            appendPoint(element);
+            appendPoint(path.elementAt(i + 1));
+            appendPoint(path.elementAt(i + 2));
+            out += "c\n";
+            i += 2;
+            break;
+        case QPainterPath::CurveToDataElement:
+            break;
+        }
+    }
+    if (count > 0)
+        closeIfBack(count - 1);
+}
+
+const char* paintOperator(const QPainterPath& path, bool fill, bool stroke) {
+    const bool evenOdd = path.fillRule() == Qt::OddEvenFill;
+    if (fill && stroke)
+        return evenOdd ? "B*\n" : "B\n";
+    if (fill)
+        return evenOdd ? "f*\n" : "f\n";
+    return "S\n";
+}
+
+void appendColour(std::string& out, const QColor& colour, const char* op) {
+    const QRgb rgb = colour.rgb();
+    appendFraction(out, qRed(rgb), 255);
+    out += ' ';
+    appendFraction(out, qGreen(rgb), 255);
+    out += ' ';
+    appendFraction(out, qBlue(rgb), 255);
+    out += op;
+}
+
+int capCode(Qt::PenCapStyle cap) {
+    switch (cap) {
+    case Qt::FlatCap:
+        return 0;
+    case Qt::RoundCap:
+        return 1;
+    default:
+        return 2;
+    }
+}
+
+int joinCode(Qt::PenJoinStyle join) {
+    switch (join) {
+    case Qt::RoundJoin:
+        return 1;
+    case Qt::BevelJoin:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+PdfPageDevice::Engine::Engine()
+    : QPaintEngine(QPaintEngine::AllFeatures),
+      m_transform(QTransform::fromScale(UnitsPerPoint, UnitsPerPoint)) {}
+
+void PdfPageDevice::Engine::updateState(const QPaintEngineState& changed) {
+    const DirtyFlags flags = changed.state();
+    if (flags & DirtyTransform)
+        m_transform = changed.transform() * QTransform::fromScale(UnitsPerPoint, UnitsPerPoint);
+    if (flags & DirtyPen)
+        m_pen = changed.pen();
+    if (flags & DirtyBrush)
+        m_brush = changed.brush();
+}
+
+void PdfPageDevice::Engine::drawPath(const QPainterPath& path) {
+    paint(path, m_brush.style() != Qt::NoBrush, m_pen.style() != Qt::NoPen);
+}
+
+void PdfPageDevice::Engine::drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) {
+    if (count < 1)
+        return;
+    QPainterPath path(points[0]);
+    for (int i = 1; i < count; ++i)
+        path.lineTo(points[i]);
+    if (mode != PolylineMode)
+        path.closeSubpath();
+    path.setFillRule(mode == WindingMode ? Qt::WindingFill : Qt::OddEvenFill);
+    // A polyline (a line) is stroked only.
+    paint(path, mode != PolylineMode && m_brush.style() != Qt::NoBrush, m_pen.style() != Qt::NoPen);
+}
+
+void PdfPageDevice::Engine::paint(const QPainterPath& path, bool fill, bool stroke) {
+    if (path.isEmpty() || (!fill && !stroke))
+        return;
+    if (fill)
+        setFillColour(m_brush.color());
+    if (stroke)
+        setPen();
+    if (fill && !stroke && path.elementCount() >= FormMinimumElements) {
+        drawForm(path, paintOperator(path, fill, stroke));
+        return;
+    }
+    appendPath(m_content, path, [this](QPointF at) { return m_transform.map(at); });
+    m_content += paintOperator(path, fill, stroke);
+}
+
+void PdfPageDevice::Engine::drawForm(const QPainterPath& path, const char* paintOperator) {
+    const QPainterPath::Element first = path.elementAt(0);
+    const QPointF origin = m_transform.map(QPointF(first.x, first.y));
+    // The outline from its first point through the transform's linear part
+    // alone, so that it is the same wherever it is drawn.
+    const QTransform& m = m_transform;
+    const auto relative = [&](QPointF at) {
+        const double dx = at.x() - first.x;
+        const double dy = at.y() - first.y;
+        return QPointF(m.m11() * dx + m.m21() * dy, m.m12() * dx + m.m22() * dy);
+    };
+    std::string outline;
+    appendPath(outline, path, relative);
+    outline += paintOperator;
+    auto [found, isNew] = m_formIndex.try_emplace(std::move(outline), int(m_forms.size()));
+    if (isNew) {
+        PdfForm form{found->first};
+        form.left = form.top = INT_MAX;
+        form.right = form.bottom = INT_MIN;
+        for (int i = 0; i < path.elementCount(); ++i) {
+            const QPainterPath::Element element = path.elementAt(i);
+            const QPointF at = relative(QPointF(element.x, element.y));
+            form.left = std::min(form.left, int(whole(at.x())));
+            form.right = std::max(form.right, int(whole(at.x())));
+            form.top = std::min(form.top, int(whole(at.y())));
+            form.bottom = std::max(form.bottom, int(whole(at.y())));
+        }
+        m_forms.push_back(std::move(form));
+    }
+    m_content += "q 1 0 0 1 ";
+    appendNumber(m_content, whole(origin.x()));
+    m_content += ' ';
+    appendNumber(m_content, whole(origin.y()));
+    m_content += " cm /X";
+    appendNumber(m_content, long(found->second));
+    m_content += " Do Q\n";
+}
+
+void PdfPageDevice::Engine::setFillColour(const QColor& colour) {
+    if (m_fillColourSet && colour.rgb() == m_fillColour)
+        return;
+    appendColour(m_content, colour, " rg\n");
+    m_fillColour = colour.rgb();
+    m_fillColourSet = true;
+}
+
+void PdfPageDevice::Engine::setPen() {
+    // A pen's width is in the painter's units unless it is cosmetic.
+    const double scale =
+        m_pen.isCosmetic() ? UnitsPerPoint : std::sqrt(std::abs(m_transform.determinant()));
+    const double width = m_pen.widthF() * scale;
+    if (m_penWritten && m_pen == m_writtenPen && width == m_writtenWidth)
+        return;
+    if (!m_penWritten || m_pen.color().rgb() != m_writtenPen.color().rgb())
+        appendColour(m_content, m_pen.color(), " RG\n");
+    appendDecimal(m_content, width);
+    m_content += " w ";
+    appendNumber(m_content, long(capCode(m_pen.capStyle())));
+    m_content += " J ";
+    appendNumber(m_content, long(joinCode(m_pen.joinStyle())));
+    m_content += " j ";
+    if (m_pen.joinStyle() == Qt::MiterJoin || m_pen.joinStyle() == Qt::SvgMiterJoin) {
+        appendDecimal(m_content, std::max(1.0, m_pen.miterLimit()));
+        m_content += " M ";
+    }
+    // Dashes are in pen widths; a zero-width pen's dashes in units.
+    const double dashUnit = width < 0.001 ? 1.0 : width;
+    m_content += '[';
+    if (m_pen.style() != Qt::SolidLine) {
+        for (const qreal dash : m_pen.dashPattern()) {
+            appendDecimal(m_content, std::max(0.01, dash * dashUnit));
+            m_content += ' ';
+        }
+    }
+    m_content += "] ";
+    appendDecimal(m_content, m_pen.style() != Qt::SolidLine ? m_pen.dashOffset() * dashUnit : 0);
+    m_content += " d\n";
+    m_writtenPen = m_pen;
+    m_writtenWidth = width;
+    m_penWritten = true;
+}
+
+void PdfPageDevice::Engine::startPage(double sheetHeightPoints) {
+    // Whole units, y down from the sheet's top.
+    appendDecimal(m_content, 1 / UnitsPerPoint);
+    m_content += " 0 0 ";
+    appendDecimal(m_content, -1 / UnitsPerPoint);
+    m_content += " 0 ";
+    appendDecimal(m_content, sheetHeightPoints);
+    m_content += " cm\n";
+}
+
+PdfPageContent PdfPageDevice::Engine::take() {
+    return {std::move(m_content), std::move(m_forms)};
+}
+
+PdfPageDevice::PdfPageDevice(QSizeF pagePoints, double sheetHeightPoints)
+    : m_pagePoints(pagePoints) {
+    m_engine.startPage(sheetHeightPoints);
+}
+
+PdfPageDevice::~PdfPageDevice() = default;
+
+QPaintEngine* PdfPageDevice::paintEngine() const {
+    return &m_engine;
+}
+
+PdfPageContent PdfPageDevice::takeContent() {
+    return m_engine.take();
+}
+
+int PdfPageDevice::metric(PaintDeviceMetric metric) const {
+    switch (metric) {
+    case PdmWidth:
+        return qRound(m_pagePoints.width());
+    case PdmHeight:
+        return qRound(m_pagePoints.height());
+    case PdmWidthMM:
+        return qRound(m_pagePoints.width() * 25.4 / 72);
+    case PdmHeightMM:
+        return qRound(m_pagePoints.height() * 25.4 / 72);
+    case PdmNumColors:
+        return INT_MAX;
+    case PdmDepth:
+        return 32;
+    case PdmDpiX:
+    case PdmDpiY:
+    case PdmPhysicalDpiX:
+    case PdmPhysicalDpiY:
+        return 72;
+    case PdmDevicePixelRatio:
+        return 1;
+    case PdmDevicePixelRatioScaled:
+        return int(devicePixelRatioFScale());
+    }
+    return 0;
+}

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPen>
+#include <QSizeF>
+#include <QTransform>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+// One page's drawing as PDF content: the content stream and the outlines it
+// draws through Form XObjects, named /X0, /X1, … in the order of `forms`.
+struct PdfForm {
+    std::string content;       // the outline from its first point, and how it is filled
+    int left = 0, top = 0;     // its bounding box in the page's units,
+    int right = 0, bottom = 0; // relative to the point it is drawn at
+};
+struct PdfPageContent {
+    std::string content;
+    std::vector<PdfForm> forms;
+};
+
+// Records what is painted on it, in points from the top left of a page of
+// `pagePoints`, as PDF content in whole 1/1200 inch, under one scale that
+// the page's content starts with. A point moves by at most 1/1200 inch, a
+// quarter of a pixel at 300 dpi, and whole numbers are short to write and
+// compress well.
+//
+// Filled shapes of more than a few elements become forms keyed by their
+// outline relative to their first point: a glyph's strokes are drawn in many
+// cells, and the file holds each outline once. A form holds no colour, so it
+// is filled in the colour set before it. Pens (width, cap, join, dashes,
+// colour) and fill rules are kept; text becomes filled paths, so the page
+// needs no font. Clipping and pictures are not used by the copybook pages
+// and are not written.
+class PdfPageDevice final : public QPaintDevice {
+public:
+    static constexpr int UnitsPerInch = 1200;
+
+    // A page drawn at the top of a sheet `sheetHeightPoints` high.
+    PdfPageDevice(QSizeF pagePoints, double sheetHeightPoints);
+    ~PdfPageDevice() override;
+
+    QPaintEngine* paintEngine() const override;
+
+    // The page's content so far, starting with the page's scale; once.
+    PdfPageContent takeContent();
+
+protected:
+    int metric(PaintDeviceMetric metric) const override;
+
+private:
+    class Engine final : public QPaintEngine {
+    public:
+        Engine();
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        Type type() const override { return QPaintEngine::User; }
+        void updateState(const QPaintEngineState& state) override;
+        void drawPath(const QPainterPath& path) override;
+        void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override;
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+
+        void startPage(double sheetHeightPoints);
+        PdfPageContent take();
+
+    private:
+        void paint(const QPainterPath& path, bool fill, bool stroke);
+        void setFillColour(const QColor& colour);
+        void setPen();
+        void drawForm(const QPainterPath& path, const char* paintOperator);
+
+        std::string m_content;
+        std::vector<PdfForm> m_forms;
+        std::unordered_map<std::string, int> m_formIndex;
+        QTransform m_transform; // from the page's points to whole units
+        QPen m_pen;
+        QBrush m_brush;
+        // What the content has set, to set only what changes.
+        QRgb m_fillColour = 0;
+        bool m_fillColourSet = false;
+        QPen m_writtenPen;
+        double m_writtenWidth = -1;
+        bool m_penWritten = false;
+    };
+
+    mutable Engine m_engine;
+    QSizeF m_pagePoints;
+};

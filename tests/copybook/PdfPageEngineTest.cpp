@@ -1,0 +1,214 @@
+// SPDX-License-Identifier: MIT
+// The PDF pages the copybooks are written with: what is drawn comes back out
+// of a PDF reader, the file's cross references are exact, and an outline
+// drawn many times is held once.
+#include "assets/AssetLoading.h"
+#include "assets/PrivateFonts.h"
+#include "copybook/ChineseCopybookPages.h"
+#include "copybook/CopybookTexts.h"
+#include "copybook/PdfFileWriter.h"
+#include "copybook/PdfNumbers.h"
+#include "strokes/FontGlyphSource.h"
+#include "strokes/GlyphModel.h"
+#include "tests/support/PdfTools.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Small sheets, rasterised at 72 dpi: one pixel a point.
+const QSizeF Sheet(300, 100);
+
+PdfPageContent drawnPage(const std::function<void(QPainter&)>& draw, QSizeF sheet = Sheet) {
+    PdfPageDevice device(sheet, sheet.height());
+    QPainter painter(&device);
+    draw(painter);
+    painter.end();
+    return device.takeContent();
+}
+
+QByteArray pdfOf(const std::vector<PdfPageContent>& pages, QSizeF sheet = Sheet) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    PdfFileWriter writer(buffer, sheet);
+    for (const PdfPageContent& page : pages)
+        EXPECT_TRUE(writer.addPage(compressedPdfPage(page)));
+    EXPECT_TRUE(writer.finish(QStringLiteral("字帖"), QStringLiteral("墨苗")));
+    return buffer.data();
+}
+
+class PdfFile : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString saved(const QByteArray& pdf) const {
+        const QString path = dir.filePath(QStringLiteral("test.pdf"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(pdf);
+        return path;
+    }
+};
+
+// Painted in black or a full colour, not white or a light edge.
+bool dark(const QImage& sheet, QPoint at) {
+    return qGray(sheet.pixel(at)) < 128;
+}
+
+QPainterPath ringOf(Qt::FillRule rule) {
+    QPainterPath path;
+    path.addRect(50, 10, 100, 80);
+    path.addRect(80, 35, 40, 30);
+    path.setFillRule(rule);
+    return path;
+}
+
+TEST_F(PdfFile, DrawingsComeBackFromTheReader) {
+    const struct {
+        const char* name;
+        std::function<void(QPainter&)> draw;
+        std::vector<QPoint> darkPoints;
+        std::vector<QPoint> whitePoints;
+        QColor colour = Qt::black;
+    } cases[] = {
+        {"a ring filled even-odd keeps its hole",
+         [](QPainter& p) { p.fillPath(ringOf(Qt::OddEvenFill), Qt::black); },
+         {{60, 50}, {140, 50}, {100, 20}},
+         {{100, 50}, {20, 50}, {200, 50}}},
+        {"the same ring filled winding has none",
+         [](QPainter& p) { p.fillPath(ringOf(Qt::WindingFill), Qt::black); },
+         {{60, 50}, {100, 50}},
+         {{20, 50}, {200, 50}}},
+        {"one outline through a transform, twice",
+         [](QPainter& p) {
+             p.translate(100, 0);
+             p.scale(0.5, 0.5);
+             p.fillPath(ringOf(Qt::OddEvenFill), Qt::black);
+             p.translate(200, 0);
+             p.fillPath(ringOf(Qt::OddEvenFill), Qt::black);
+         },
+         {{130, 25}, {230, 25}},
+         {{150, 25}, {250, 25}, {50, 25}}},
+        {"a thick line in its colour",
+         [](QPainter& p) {
+             p.setPen(QPen(Qt::blue, 10));
+             p.drawLine(QPointF(20, 50), QPointF(280, 50));
+         },
+         {{30, 46}, {270, 54}},
+         {{30, 40}, {150, 60}},
+         Qt::blue},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage sheet = rasterisedPdfPage(saved(pdfOf({drawnPage(c.draw)})), 1, 72);
+        ASSERT_EQ(sheet.size(), Sheet.toSize());
+        for (const QPoint at : c.darkPoints)
+            EXPECT_TRUE(dark(sheet, at)) << at.x() << "," << at.y();
+        EXPECT_EQ(QColor(sheet.pixel(c.darkPoints.front())), c.colour);
+        for (const QPoint at : c.whitePoints)
+            EXPECT_FALSE(dark(sheet, at)) << at.x() << "," << at.y();
+    }
+}
+
+TEST_F(PdfFile, DashedLinesKeepTheirGaps) {
+    const QImage sheet = rasterisedPdfPage(saved(pdfOf({drawnPage([](QPainter& p) {
+                                               QPen pen(Qt::black, 4, Qt::DashLine, Qt::FlatCap);
+                                               p.setPen(pen);
+                                               p.drawLine(QPointF(20, 50), QPointF(280, 50));
+                                           })})),
+                                           1, 72);
+    ASSERT_EQ(sheet.size(), Sheet.toSize());
+    // Dashes of 4 pen widths and gaps of 2: 16 points dark, 8 white.
+    int dashes = 0;
+    for (int x = 21; x < 279; ++x)
+        dashes += dark(sheet, QPoint(x, 50)) && !dark(sheet, QPoint(x - 1, 50));
+    EXPECT_GE(dashes, 10);
+    EXPECT_LE(dashes, 11);
+    EXPECT_TRUE(dark(sheet, QPoint(28, 50)));
+    EXPECT_FALSE(dark(sheet, QPoint(40, 50)));
+}
+
+TEST_F(PdfFile, EveryCrossReferencePointsAtItsObject) {
+    const auto ring = [](QPainter& p) { p.fillPath(ringOf(Qt::OddEvenFill), Qt::red); };
+    const QByteArray pdf = pdfOf({drawnPage(ring), drawnPage(ring),
+                                  drawnPage([](QPainter& p) { p.drawLine(0, 0, 10, 10); })});
+    const QRegularExpressionMatch start =
+        QRegularExpression(QStringLiteral("startxref\\n(\\d+)\\n%%EOF\\n$"))
+            .match(QString::fromLatin1(pdf));
+    ASSERT_TRUE(start.hasMatch());
+    const int tableAt = start.captured(1).toInt();
+    ASSERT_TRUE(pdf.mid(tableAt).startsWith("xref\n0 "));
+    const int count = pdf.mid(tableAt + 7, 10).split('\n').first().toInt();
+    // The catalog, page tree, information, one form, and a content and a page per page.
+    EXPECT_EQ(count, 1 + 3 + 1 + 2 * 3);
+    const int entriesAt = pdf.indexOf('\n', tableAt + 5) + 1;
+    EXPECT_EQ(pdf.mid(entriesAt, 20), QByteArray("0000000000 65535 f \n"));
+    for (int object = 1; object < count; ++object) {
+        SCOPED_TRACE(object);
+        const QByteArray entry = pdf.mid(entriesAt + 20 * object, 20);
+        ASSERT_TRUE(entry.endsWith(" 00000 n \n")) << entry.toStdString();
+        const QByteArray heading = QByteArray::number(object) + " 0 obj\n";
+        EXPECT_EQ(pdf.mid(entry.left(10).toInt(), heading.size()), heading);
+    }
+    EXPECT_TRUE(pdf.mid(entriesAt + 20 * count).startsWith("trailer\n"));
+}
+
+TEST(PdfNumbers, ShortestDecimalsUpToThousandths) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{0, "0"},
+                 {842, "842"},
+                 {0.06, "0.06"},
+                 {-0.06, "-0.06"},
+                 {-842, "-842"},
+                 {1 / 255.0, "0.004"},
+                 {0.5, "0.5"},
+                 {-0.0004, "0"},
+                 {12.3456, "12.346"},
+                 {1234567, "1234567"}};
+    for (const auto& c : cases) {
+        std::string out = "x";
+        appendDecimal(out, c.value);
+        EXPECT_EQ(out, std::string("x") + c.text) << c.value;
+    }
+}
+
+// The seven pages of the default copybook with real glyphs.
+struct DefaultCopybook {
+    PrivateFonts fonts;
+    std::unique_ptr<FontGlyphSource> glyphs;
+    DefaultCopybook() {
+        LoadStrokeFonts(fonts, SheetStrokeFontFamily, AnimStrokeFontFamily);
+        glyphs = std::make_unique<FontGlyphSource>(fonts, SheetStrokeFontFamily);
+    }
+};
+
+TEST(PdfForms, TheDefaultPagesHoldEachOutlineOnce) {
+    DefaultCopybook assets;
+    const ChineseCopybookPages pages(*assets.glyphs, {}, chineseCopybookSampleText(),
+                                     ChineseCopybookSettings(), 0.75);
+    ASSERT_EQ(pages.pageCount(), 7);
+    const QSizeF points = copybookPagePoints(PictureResolution::Dpi300);
+    std::vector<PdfPageContent> drawn;
+    int draws = 0;
+    for (int page = 1; page <= pages.pageCount(); ++page) {
+        drawn.push_back(drawnPage(
+            [&](QPainter& painter) { EXPECT_TRUE(pages.drawPage(painter, page, points)); },
+            QSizeF(595, 842)));
+        for (std::size_t at = 0; (at = drawn.back().content.find(" Do Q", at)) != std::string::npos;
+             ++at)
+            ++draws;
+    }
+    const QByteArray pdf = pdfOf(drawn, QSizeF(595, 842));
+    const int forms = int(pdf.count("/Subtype /Form"));
+    EXPECT_GT(forms, 0);
+    EXPECT_LT(forms * 5, draws) << forms << " forms for " << draws << " draws";
+}
+
+} // namespace
