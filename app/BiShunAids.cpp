@@ -61,11 +61,7 @@ QLayout* TForm1::createTab1FactsRow(QWidget* parent) {
     QFont larger = lblPinyin->font();
     larger.setPointSizeF(QFontInfo(larger).pointSizeF() * 1.4);
     lblPinyin->setFont(larger);
-    // Its text changes with every query; the row must not grow with it, or the
-    // window would be laid out again in the middle of an animation.
-    lblPinyin->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* row = new QHBoxLayout;
-    row->setObjectName(QStringLiteral("factsRow"));
     row->setSpacing(12);
     row->addWidget(chkStrokeNumbers);
     row->addWidget(lblPinyin, 1);

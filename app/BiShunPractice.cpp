@@ -9,17 +9,18 @@
 #include "windows/PracticeCanvas.h"
 
 #include <QFrame>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QPushButton>
 #include <QTimer>
 
-// The query row is full at the designed width; the button goes into the row
-// under the size settings, beside "笔画序号".
+// The query row and the row under the sizes are full at the designed width;
+// the button closes the aids column, whose learning aids it belongs with.
 void TForm1::createPractice() {
-    auto* sizes = pnl2->findChild<QWidget*>(QStringLiteral("sizes"));
-    btnPractice = makeButton(sizes, "btnPractice", QStringLiteral("练习书写"));
-    if (auto* row = sizes->findChild<QHBoxLayout*>(QStringLiteral("factsRow")))
-        row->insertWidget(1, btnPractice);
+    btnPractice = makeButton(grpAids, "btnPractice", QStringLiteral("练习书写"));
+    if (auto* grid = qobject_cast<QGridLayout*>(grpAids->layout())) {
+        grid->setVerticalSpacing(0); // five rows in the panel's height
+        grid->addWidget(btnPractice, grid->rowCount(), 0, 1, 2, Qt::AlignLeft | Qt::AlignBottom);
+    }
     btnPractice->setToolTip(QStringLiteral("在田字格里一笔一笔地写，写错了会提示"));
     practice = makeControl<PracticeCanvas>(pnl10, "practice");
     practice->attach(PracticeHost{btnPractice, edt1, [this] { btn1Click(); },
