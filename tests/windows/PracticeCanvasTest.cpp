@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -85,7 +86,9 @@ TEST_F(Practice, PenAndFingerWriteAsTheMouseDoes) {
                         QPointingDevice::PointerType::Pen,
                         QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1,
                         3);
-    QPointingDevice* finger = QTest::createTouchDevice();
+    // Qt leaves the test's touch device to the test to delete.
+    const std::unique_ptr<QPointingDevice> fingerDevice(QTest::createTouchDevice());
+    QPointingDevice* finger = fingerDevice.get();
     const auto drawWith = [&](Input input, const QPolygonF& line, qreal pressure) {
         const QPolygonF path = canvas.pad->cell().glyphToWidget().map(densified(line, 12));
         if (input == Input::Mouse) {
