@@ -3,6 +3,7 @@
 
 #include "assets/AssetError.h"
 #include "assets/Resources.h"
+#include "assets/SupportedChars.h"
 
 #include <QtEndian>
 
@@ -25,16 +26,10 @@ const QHash<QChar, QString>& radicalTable() {
 }
 
 const QHash<QChar, QList<QPolygonF>>& medianTable() {
-    // The medians are listed in the order of the pinyin table's characters.
-    static const QHash<QChar, QList<QPolygonF>> table = [] {
-        QString chars;
-        const QByteArray lines = readResource(QStringLiteral("py6763"));
-        for (const QByteArray& line : lines.split('\n')) {
-            if (!line.isEmpty())
-                chars += QString::fromUtf8(line).front();
-        }
-        return parseStrokeMedians(readResource(QStringLiteral("md6763")), chars);
-    }();
+    // The medians are listed in the order of the character list.
+    static const QHash<QChar, QList<QPolygonF>> table =
+        parseStrokeMedians(readResource(QStringLiteral("md6763")),
+                           SupportedChars::fromGbk(readResource(QStringLiteral("kt6763"))).text());
     return table;
 }
 
