@@ -4,6 +4,15 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+// Qt keeps some objects until the process ends, and the leak check that runs
+// at exit has crashed in its own thread tracer after the print tests; the
+// tests run without it. Read only in sanitised builds; an ASAN_OPTIONS in the
+// environment still overrides it. (CTest cannot pass this through
+// gtest_discover_tests: its ENVIRONMENT list is split into separate properties.)
+extern "C" const char* __asan_default_options() {
+    return "detect_leaks=0";
+}
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
