@@ -29,6 +29,11 @@ void fillStrokes(QPainter& painter, const QList<QPainterPath>& strokes, const QB
     }
 }
 
+// The pinyin of a block's character; none for one outside the tables.
+QString readingOf(const QString& character) {
+    return character.size() == 1 ? pinyinOf(character.front()) : QString();
+}
+
 // The layout's geometry that does not depend on the page's size.
 ChineseCopybookLayout cellLayout(const ChineseCopybookSettings& settings, double pointsPerPixel) {
     return chineseCopybookLayout(pointsPerPixel, {}, settings.pinyinGrid);
@@ -36,23 +41,26 @@ ChineseCopybookLayout cellLayout(const ChineseCopybookSettings& settings, double
 
 // The rows of the text, with a stroke-order line before each block when
 // asked for: every distinct character's stroke count is taken once.
-ChineseCopybookFlow copybookFlow(const GlyphSource& glyphs, const QString& text,
+ChineseCopybookFlow copybookFlow(const GlyphSource& glyphs,
+                                 const QList<CopybookCharacter>& characters,
                                  const ChineseCopybookSettings& settings, double pointsPerPixel) {
     const ChineseCopybookLayout layout = cellLayout(settings, pointsPerPixel);
     StrokeLineHeight lineHeight;
     if (settings.strokeOrderLine) {
-        QHash<QChar, int> heights;
-        for (const QChar character : text)
-            if (!heights.contains(character)) {
+        QHash<QString, int> heights;
+        for (const CopybookCharacter& block : characters)
+            if (!heights.contains(block.character)) {
                 int zx = 0;
                 int zy = 0;
                 const int strokes =
-                    glyphs.strokeCount(QString(character), layout.strokeEmSize(), zx, zy);
-                heights.insert(character, layout.strokeLineHeight(strokes));
+                    glyphs.strokeCount(block.character, layout.strokeEmSize(), zx, zy);
+                heights.insert(block.character, layout.strokeLineHeight(strokes));
             }
-        lineHeight = [text, heights](qsizetype k) { return heights.value(text[k]); };
+        lineHeight = [characters, heights](qsizetype k) {
+            return heights.value(characters[k].character);
+        };
     }
-    return ChineseCopybookFlow(text.size(), settings.rowsPerCharacter, layout.rowsPerPage,
+    return ChineseCopybookFlow(characters.size(), settings.rowsPerCharacter, layout.rowsPerPage,
                                layout.rowPitch(), lineHeight);
 }
 
@@ -63,8 +71,9 @@ ChineseCopybookPages::ChineseCopybookPages(const GlyphSource& glyphs,
                                            const QString& text,
                                            const ChineseCopybookSettings& settings,
                                            double pointsPerPixel, int firstPage, int lastPage)
-    : m_text(text), m_settings(settings), m_pointsPerPixel(pointsPerPixel),
-      m_flow(copybookFlow(glyphs, text, settings, pointsPerPixel)) {
+    : m_characters(copybookCharacters(text)), m_settings(settings),
+      m_pointsPerPixel(pointsPerPixel),
+      m_flow(copybookFlow(glyphs, m_characters, settings, pointsPerPixel)) {
     if (settings.pinyinGrid && pageNumberOutline)
         m_pinyinXBounds = pageNumberOutline(QStringLiteral("x"), QPointF()).boundingRect();
     firstPage = usableCopybookPage(firstPage);
@@ -73,8 +82,8 @@ ChineseCopybookPages::ChineseCopybookPages(const GlyphSource& glyphs,
     for (int page = firstPage; page <= lastPage; ++page) {
         const CopybookPageCharacters characters = m_flow.characters(page);
         for (qsizetype k = characters.first; k < characters.end; ++k)
-            if (!m_glyphs.contains(text[k]))
-                gatherGlyph(glyphs, pageNumberOutline, text[k]);
+            if (!m_glyphs.contains(m_characters[k].character))
+                gatherGlyph(glyphs, pageNumberOutline, m_characters[k].character);
         if (settings.pageNumbers && pageNumberOutline)
             m_pageNumbers.insert(page, pageNumberOutline(QString::number(page), QPointF()));
     }
@@ -88,33 +97,33 @@ ChineseCopybookPages::ChineseCopybookPages(const GlyphSource& glyphs,
     : ChineseCopybookPages(glyphs, pageNumberOutline, text, settings, pointsPerPixel, 1, INT_MAX) {}
 
 void ChineseCopybookPages::gatherGlyph(const GlyphSource& glyphs,
-                                       const PageNumberOutline& letterOutline, QChar character) {
+                                       const PageNumberOutline& letterOutline,
+                                       const QString& character) {
     const ChineseCopybookLayout layout = cellLayout(m_settings, m_pointsPerPixel);
     CellGlyph& cellGlyph = m_glyphs[character];
-    const QString one(character);
     if (m_settings.pinyinGrid && letterOutline)
-        cellGlyph.pinyin = pinyinInBand(letterOutline(pinyinOf(character), QPointF()),
+        cellGlyph.pinyin = pinyinInBand(letterOutline(readingOf(character), QPointF()),
                                         m_pinyinXBounds, layout.pinyinLine, layout.cell);
     int zx = 0;
     int zy = 0;
-    if (glyphs.strokeCount(one, layout.emSize, zx, zy) < 1)
+    if (glyphs.strokeCount(character, layout.emSize, zx, zy) < 1)
         return;
-    cellGlyph.glyph = glyphs.glyph(one, layout.emSize, QPointF(zx, zy));
+    cellGlyph.glyph = glyphs.glyph(character, layout.emSize, QPointF(zx, zy));
     cellGlyph.hasStrokes = !cellGlyph.glyph.strokes.isEmpty();
     if (m_settings.hollowTracing)
         cellGlyph.hollow = hollowOutline(cellGlyph.glyph.strokes);
     if (m_settings.strokeOrderLine) {
         // Centred for a cell of the em size plus CellMargin, moved to the smaller line cell.
         const int em = layout.strokeEmSize();
-        glyphs.strokeCount(one, em, zx, zy);
+        glyphs.strokeCount(character, em, zx, zy);
         const qreal shift = (em + CellMargin - layout.strokeCellSide()) / 2.0;
-        cellGlyph.strokeLineGlyph = glyphs.glyph(one, em, QPointF(zx - shift, zy - shift));
+        cellGlyph.strokeLineGlyph = glyphs.glyph(character, em, QPointF(zx - shift, zy - shift));
     }
 }
 
 const ChineseCopybookPages::CellGlyph& ChineseCopybookPages::glyphOf(qsizetype character) const {
     static const CellGlyph none;
-    const auto found = m_glyphs.constFind(m_text[character]);
+    const auto found = m_glyphs.constFind(m_characters[character].character);
     return found != m_glyphs.cend() ? *found : none;
 }
 
