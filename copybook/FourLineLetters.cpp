@@ -5,7 +5,6 @@
 
 #include <QHash>
 #include <QMutex>
-#include <QPainterPathStroker>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
@@ -77,19 +76,91 @@ QPainterPath shapedLowercase(QPainterPath outline, const LetterFontMetrics& metr
     return outline;
 }
 
+// The contours of `outline`, each as its points in order (on and off the
+// curve alike), the closing point that repeats the first left out.
+QList<QList<int>> contourPoints(const QPainterPath& outline) {
+    QList<QList<int>> contours;
+    for (int i = 0; i < outline.elementCount(); ++i) {
+        if (outline.elementAt(i).isMoveTo())
+            contours.append(QList<int>());
+        contours.back().append(i);
+    }
+    for (QList<int>& contour : contours)
+        if (contour.size() > 1 && QPointF(outline.elementAt(contour.front())) ==
+                                      QPointF(outline.elementAt(contour.back())))
+            contour.removeLast();
+    return contours;
+}
+
+QPointF unitNormal(QPointF from, QPointF to) {
+    const QPointF along = to - from;
+    const qreal length = std::hypot(along.x(), along.y());
+    return length > 0 ? QPointF(-along.y() / length, along.x() / length) : QPointF();
+}
+
+// `outline` thinned by `thinning` units on every side: each point moves into
+// the filled side along the bisector of its two edges' normals, far enough
+// that both edges move by `thinning`, as fonts are made bolder or lighter.
+// Every contour of a font winds with its filled side on the same hand, so
+// one test on a point of the outline tells that hand for all of them.
+QPainterPath thinned(QPainterPath outline, qreal thinning) {
+    const QList<QList<int>> contours = contourPoints(outline);
+    qreal hand = 0;
+    for (const QList<int>& contour : contours) {
+        for (int k = 0; k + 1 < contour.size() && hand == 0; ++k) {
+            const QPointF a = outline.elementAt(contour[k]);
+            const QPointF b = outline.elementAt(contour[k + 1]);
+            const QPointF normal = unitNormal(a, b);
+            if (normal.isNull() || !outline.elementAt(contour[k + 1]).isLineTo())
+                continue;
+            const QPointF middle = (a + b) / 2;
+            hand = outline.contains(middle + normal) ? 1 : -1;
+        }
+        if (hand != 0)
+            break;
+    }
+    if (hand == 0)
+        return outline;
+    QPainterPath result = outline;
+    for (const QList<int>& contour : contours) {
+        const qsizetype n = contour.size();
+        for (qsizetype k = 0; k < n; ++k) {
+            const QPointF here = outline.elementAt(contour[k]);
+            // The nearest distinct neighbours on either side.
+            QPointF before = here, after = here;
+            for (qsizetype j = 1; j < n && before == here; ++j)
+                before = outline.elementAt(contour[(k - j + n) % n]);
+            for (qsizetype j = 1; j < n && after == here; ++j)
+                after = outline.elementAt(contour[(k + j) % n]);
+            const QPointF in = unitNormal(before, here) * hand;
+            const QPointF out = unitNormal(here, after) * hand;
+            QPointF bisector = in + out;
+            const qreal length = std::hypot(bisector.x(), bisector.y());
+            if (length < 1e-9)
+                continue;
+            bisector /= length;
+            // Sharp corners move no more than twice as far as the edges.
+            const qreal reach = thinning / std::max(QPointF::dotProduct(bisector, in), 0.5);
+            const QPointF moved = here + bisector * reach;
+            result.setElementPositionAt(contour[k], moved.x(), moved.y());
+            if (k == 0) {
+                // The closing point that repeats the first moves with it.
+                const int last = contour.back() + 1;
+                if (last < outline.elementCount() && !outline.elementAt(last).isMoveTo() &&
+                    QPointF(outline.elementAt(last)) == here)
+                    result.setElementPositionAt(last, moved.x(), moved.y());
+            }
+        }
+    }
+    return result;
+}
+
 // A capital at `scale` points per unit, thinned by `thinning` points on every side.
 QPainterPath shapedCapital(const QPainterPath& outline, qreal scale, qreal thinning) {
-    // Thinned in font units, where the outline's curves are flattened
-    // finely, along the edge of the letter's whole shape: the edges of
-    // overlapping contours inside it (the diagonal of N over its stems) stay.
-    const QPainterPath shape = outline.simplified();
-    QPainterPathStroker edge;
-    edge.setWidth(2 * thinning / scale);
-    edge.setJoinStyle(Qt::RoundJoin);
-    edge.setCapStyle(Qt::RoundCap);
-    QPainterPath thinned = shape.subtracted(edge.createStroke(shape));
-    thinned.setFillRule(Qt::WindingFill);
-    return QTransform::fromScale(scale, scale).map(thinned);
+    QPainterPath shape =
+        QTransform::fromScale(scale, scale).map(thinned(outline, thinning / scale));
+    shape.setFillRule(Qt::WindingFill);
+    return shape;
 }
 
 QPainterPath inkCentred(QPainterPath outline, qreal baselineY) {

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <optional>
 #include <queue>
 
 namespace {
@@ -106,7 +107,8 @@ TEST(LetterPlacement, EveryLetterSitsOnTheFourLinesAsAnExerciseBookHasIt) {
             EXPECT_GT(ink.bottom(), line3);
             EXPECT_LT(ink.bottom(), line3 + 4);
         } else {
-            EXPECT_NEAR(ink.bottom(), line3, 0.5); // on the third line
+            // On the third line; round letters overshoot it a little, as fonts draw them.
+            EXPECT_NEAR(ink.bottom(), line3, 0.75);
         }
         switch (zone) {
         case Zone::XHeight:
@@ -208,9 +210,10 @@ int enclosedWhiteRegions(const QImage& image) {
     return regions;
 }
 
-// `outline` filled (or, hollow, stroked as the tracing copies are) black on
-// white, 20 pixels a point, with a white margin.
-QImage drawn(const QPainterPath& outline, bool hollow = false) {
+// `outline` filled black on white, 20 pixels a point, with a white margin;
+// or, given `hollow`, that outline stroked as the tracing copies are, in the
+// same frame.
+QImage drawn(const QPainterPath& outline, const std::optional<QPainterPath>& hollow = {}) {
     const QRectF box = outline.boundingRect().adjusted(-2, -2, 2, 2);
     QImage image((box.size() * 20).toSize(), QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -218,34 +221,55 @@ QImage drawn(const QPainterPath& outline, bool hollow = false) {
     painter.scale(20, 20);
     painter.translate(-box.topLeft());
     if (hollow)
-        drawHollow(painter, outline, Qt::black);
+        drawHollow(painter, *hollow, Qt::black);
     else
         painter.fillPath(outline, Qt::black);
     return image;
 }
 
+// How many pixels painted in `hollow` lie deep inside the filled `shape`:
+// more than `reach` pixels from any pixel the shape leaves white.
+int paintedDeepInside(const QImage& shape, const QImage& hollow, int reach) {
+    int count = 0;
+    for (int y = reach; y < shape.height() - reach; ++y)
+        for (int x = reach; x < shape.width() - reach; ++x) {
+            if (qGray(hollow.pixel(x, y)) > 200)
+                continue;
+            bool deep = true;
+            for (int dy = -reach; dy <= reach && deep; ++dy)
+                for (int dx = -reach; dx <= reach && deep; ++dx)
+                    deep = dx * dx + dy * dy > reach * reach ||
+                           qGray(shape.pixel(x + dx, y + dy)) < 128;
+            count += deep;
+        }
+    return count;
+}
+
 TEST(GlyphHoles, CrossingStrokesLeaveNoHole) {
     const PrivateFonts& fonts = loadedLetterFont();
-    // Hollow, the inside of the letter's one outline is one region (k's
-    // joint narrows it to two), and so is each counter; an outline of each
-    // contour would cut the inside where the strokes cross.
     const struct {
         LetterPageType type;
         QChar character;
         int counters;
-        int hollowRegions;
-    } cases[] = {{LetterPageType::Letters, u'X', 0, 1}, {LetterPageType::Letters, u'x', 0, 1},
-                 {LetterPageType::Letters, u'k', 0, 2}, {LetterPageType::Letters, u'f', 0, 1},
-                 {LetterPageType::Letters, u't', 0, 1}, {LetterPageType::Letters, u'A', 1, 2},
-                 {LetterPageType::Digits, u'4', 1, 2},  {LetterPageType::Digits, u'8', 2, 3}};
+    } cases[] = {{LetterPageType::Letters, u'X', 0}, {LetterPageType::Letters, u'x', 0},
+                 {LetterPageType::Letters, u'k', 0}, {LetterPageType::Letters, u'f', 0},
+                 {LetterPageType::Letters, u't', 0}, {LetterPageType::Letters, u'A', 1},
+                 {LetterPageType::Digits, u'4', 1},  {LetterPageType::Digits, u'8', 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(QString(c.character).toStdString());
         LetterPageSettings settings = oneCopyEach(c.type, QString(c.character));
         settings.hollowTracing = true;
         const LetterPageContent content = gatherLetterPageContent(settings, fonts, {});
-        EXPECT_EQ(enclosedWhiteRegions(drawn(content.glyphs.value(c.character))), c.counters);
-        EXPECT_EQ(enclosedWhiteRegions(drawn(content.hollowGlyphs.value(c.character), true)),
-                  c.hollowRegions);
+        const QPainterPath glyph = content.glyphs.value(c.character);
+        const QImage filled = drawn(glyph);
+        EXPECT_EQ(enclosedWhiteRegions(filled), c.counters);
+        // Hollow: one outline along the edge of the whole letter; an outline
+        // of each contour would run through the inside where strokes cross.
+        // The line is a point wide, 20 pixels: half of it and its soft edge
+        // reach 13 pixels in.
+        const QImage hollow = drawn(glyph, content.hollowGlyphs.value(c.character));
+        EXPECT_GT(enclosedWhiteRegions(hollow), c.counters);
+        EXPECT_EQ(paintedDeepInside(filled, hollow, 13), 0);
     }
 }
 

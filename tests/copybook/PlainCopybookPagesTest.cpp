@@ -107,14 +107,14 @@ TEST_P(LetterPlainPages, EqualTheEarlierDrawing) {
 INSTANTIATE_TEST_SUITE_P(
     Copybook, LetterPlainPages,
     testing::Values(LetterPlainCase{"Letters", LetterPageType::Letters, [](LetterPageSettings&) {},
-                                    0, 1, "7971e028d5601646"},
+                                    0, 1, "4ac8d33401159239"},
                     LetterPlainCase{"LettersInPageFiles", LetterPageType::Letters,
                                     [](LetterPageSettings& s) {
                                         s.rowsPerCharacter = 4;
                                         s.tracingRows = 3;
                                         s.tracingColor = QColor(0x80, 0x80, 0xFF);
                                     },
-                                    PageFileGridInset, 2, "25652307c10f7628"},
+                                    PageFileGridInset, 2, "1d3ae3bb9b9933d2"},
                     LetterPlainCase{"Digits", LetterPageType::Digits, [](LetterPageSettings&) {}, 0,
                                     1, "4769f817e795ed08"},
                     LetterPlainCase{"DigitsNoModel", LetterPageType::Digits,
