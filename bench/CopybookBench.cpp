@@ -171,6 +171,46 @@ void BM_PdfThirtyPages(benchmark::State& state) {
 // The pages are drawn on the thread pool: CPU is the whole process's.
 BENCHMARK(BM_PdfThirtyPages)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
+// "导出PDF" of every character with the stroke-order line, hollow tracing
+// and the pinyin band (2,256 pages), and of 10,000 pages of one character:
+// the file is written as the pages are made, so memory grows with the
+// distinct outlines only. Run each in a process of its own to read its
+// peak_rss_MB, e.g. --benchmark_filter=PdfLarge/0.
+void BM_PdfLarge(benchmark::State& state) {
+    const bool allCharacters = state.range(0) == 0;
+    ChineseCopybookSettings settings;
+    if (allCharacters) {
+        settings.strokeOrderLine = true;
+        settings.hollowTracing = true;
+        settings.pinyinGrid = true;
+    }
+    const QString text = allCharacters ? assets().all() : QStringLiteral("永").repeated(50'000);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large.pdf"));
+    NoProgress progress;
+    int pageCount = 0;
+    for (auto _ : state) {
+        const ChineseCopybookPages pages(*assets().glyphs, assets().pageNumbers, text, settings,
+                                         0.75);
+        pageCount = pages.pageCount();
+        if (!writeCopybookPdf(pages, path, QStringLiteral("语文汉字字帖"), progress).complete())
+            state.SkipWithError("the PDF was not written");
+    }
+    state.counters["pages"] = pageCount;
+    state.counters["ms_per_page"] =
+        benchmark::Counter(double(pageCount) * double(state.iterations()) / 1000.0,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["pdf_MB"] = QFileInfo(path).size() / 1048576.0;
+    state.counters["peak_rss_MB"] = peakMegabytes();
+}
+BENCHMARK(BM_PdfLarge)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
 // The same 30 pages with their glyphs, drawn one after another on a 96-dpi
 // page bitmap each.
 void BM_DrawThirtyPages96(benchmark::State& state) {

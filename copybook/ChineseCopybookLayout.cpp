@@ -38,10 +38,11 @@ int ChineseCopybookLayout::strokeLineHeight(int strokes) const {
     return lines * strokeCellSide() + StrokeLineGap;
 }
 
-ChineseCopybookLayout chineseCopybookLayout(double pointsPerPixel, QSizeF pagePoints,
-                                            bool pinyinGrid) {
+namespace {
+
+ChineseCopybookLayout layoutOfEmSize(int emSize, QSizeF pagePoints, bool pinyinGrid) {
     ChineseCopybookLayout layout;
-    layout.emSize = truncToInt(46 * static_cast<long double>(pointsPerPixel));
+    layout.emSize = emSize;
     layout.cell = layout.emSize + CellMargin;
     if (pinyinGrid) {
         // Lines 8 points apart over 44-point cells: the band is a little over
@@ -56,6 +57,40 @@ ChineseCopybookLayout chineseCopybookLayout(double pointsPerPixel, QSizeF pagePo
     const long double rows = layout.rowsPerPage;
     layout.left = truncToInt((width - CopybookCellsPerRow * layout.cell) / 2);
     layout.top = truncToInt((height - rows * layout.rowPitch() + CopybookRowGap) / 2);
+    return layout;
+}
+
+// Whether the rows keep clear of the sheet's edges, and of the page
+// number's line under them when `clearOfPageNumber`.
+bool fitsOnA4(const ChineseCopybookLayout& layout, bool clearOfPageNumber) {
+    const QSize a4 = wholeA4Points();
+    const int bottom = layout.top + layout.rowsPerPage * layout.rowPitch() - CopybookRowGap;
+    const int lowest = clearOfPageNumber ? copybookPageNumberOrigin(a4, 1, false).y()
+                                         : a4.height() - CopybookMinimumMargin;
+    return layout.left >= CopybookMinimumMargin &&
+           layout.left + CopybookCellsPerRow * layout.cell <= a4.width() - CopybookMinimumMargin &&
+           layout.top >= CopybookMinimumMargin && bottom <= lowest;
+}
+
+} // namespace
+
+QSize wholeA4Points() {
+    return {595, 841};
+}
+
+ChineseCopybookLayout chineseCopybookLayout(double pointsPerPixel, QSizeF pagePoints,
+                                            bool pinyinGrid) {
+    const int wanted = truncToInt(46 * static_cast<long double>(pointsPerPixel));
+    // Where the screen's glyph size would not fit, the largest that does,
+    // measured on A4 in whole points so that every surface agrees.
+    // A size that fits is kept as it is; one that does not gives way to the
+    // largest that also keeps the rows above the page number.
+    int emSize = wanted;
+    if (!fitsOnA4(layoutOfEmSize(emSize, wholeA4Points(), pinyinGrid), false))
+        while (emSize > 1 && !fitsOnA4(layoutOfEmSize(emSize, wholeA4Points(), pinyinGrid), true))
+            --emSize;
+    ChineseCopybookLayout layout = layoutOfEmSize(emSize, pagePoints, pinyinGrid);
+    layout.shrunkToFit = emSize < wanted;
     return layout;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QSize>
 #include <QSizeF>
 
 // Where the cells of a Chinese copybook page go, in whole points: 12 cells
@@ -15,6 +16,9 @@ struct ChineseCopybookLayout {
     int top = 0;          // of the first row: its pinyin band, or its cells
     int rowsPerPage = 15; // rows a page holds
     int pinyinLine = 0;   // from one line of the pinyin band to the next; 0 without a band
+    // The screen's glyph size would not have fitted on A4: emSize is the
+    // largest that does.
+    bool shrunkToFit = false;
 
     // From a row's top to the top of its cells: the pinyin band and the
     // space under it.
@@ -44,8 +48,16 @@ inline constexpr int PinyinBandGap = 2;
 // Between a stroke-order line and the block's first row.
 inline constexpr int StrokeLineGap = 4;
 
+// Nothing of a copybook page comes closer to the edge of the sheet.
+inline constexpr int CopybookMinimumMargin = 12;
+
+// A4 in whole points, rounded down: where every surface's page fits.
+QSize wholeA4Points();
+
 // The layout on a page `pagePoints` large. The em size follows the screen's
-// points per pixel, not the page's, so all pages of a run are alike.
+// points per pixel, not the page's, so all pages of a run are alike; where
+// it would not fit on A4 (a screen of few dots per inch), the largest em
+// size that fits.
 ChineseCopybookLayout chineseCopybookLayout(double pointsPerPixel, QSizeF pagePoints,
                                             bool pinyinGrid = false);
 

@@ -2,6 +2,7 @@
 #include "copybook/CopybookCommand.h"
 
 #include "assets/AssetLoading.h"
+#include "copybook/ChineseCopybookLayout.h"
 #include "copybook/ChineseCopybookPages.h"
 #include "copybook/CopybookPdf.h"
 #include "copybook/CopybookTexts.h"
@@ -37,6 +38,21 @@ QString titleOf(const CopybookCommandOptions& options) {
                                                  : letterCopybookTitle(options.letters.type);
 }
 
+// The glyph size that a screen of few dots per inch asks for may not fit on
+// A4: the pages then have the largest that does, and the user is told.
+void noteGlyphsShrunkToFit(const CopybookCommandOptions& options, QTextStream& errors) {
+    const double pointsPerPixel = options.screenPointsPerPixel;
+    const bool chinese = options.kind == CopybookKind::Chinese;
+    const ChineseCopybookLayout layout =
+        chineseCopybookLayout(pointsPerPixel, wholeA4Points(), options.chinese.pinyinGrid);
+    const LetterPageType type = options.letters.type;
+    if (chinese ? layout.shrunkToFit : letterGlyphsShrunkToFit(type, pointsPerPixel))
+        errors << QStringLiteral("momiao-copybook: the glyphs of a %1-dpi screen would not fit "
+                                 "on A4: they are drawn at %2 points\n")
+                      .arg(qRound(72 / pointsPerPixel))
+                      .arg(chinese ? layout.emSize : letterGlyphSize(type, pointsPerPixel));
+}
+
 // One line per report, as scripts read standard error.
 template <typename Run> int report(const Run& run, QTextStream& errors) {
     if (run.strokeDataMissing)
@@ -54,6 +70,7 @@ template <typename Run> int report(const Run& run, QTextStream& errors) {
 
 int runCopybookCommand(const CopybookCommandOptions& options, const PrivateFonts& fonts,
                        QTextStream& errors) {
+    noteGlyphsShrunkToFit(options, errors);
     const std::unique_ptr<CopybookPages> pages = makePages(options, fonts);
     NoProgress progress;
     if (options.pdf)

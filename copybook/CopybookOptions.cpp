@@ -5,6 +5,7 @@
 #include "copybook/CopybookTexts.h"
 #include "copybook/LetterKeyFilter.h"
 #include "output/CommandLineChoices.h"
+#include "output/HeadlessTool.h"
 
 namespace {
 
@@ -28,6 +29,8 @@ QString copybookUsage() {
         "  --kind chinese|letters|digits\n"
         "                          汉字字帖, 英文字母 or 数字 (default: chinese); TEXT\n"
         "                          defaults to the tab's sample text\n"
+        "  --text-file FILE        TEXT read from FILE (- for standard input), in UTF-8\n"
+        "                          or GB 18030, for texts too long to be an argument\n"
         "\n"
         "Output:\n"
         "  --out FILE.pdf          all pages in one PDF file\n"
@@ -70,7 +73,8 @@ CopybookArguments parseCopybookArguments(const QStringList& arguments) {
     CopybookArguments result;
     if (!parseToolArguments(parser,
                             {"kind", "out", "type", "dpi", "rows", "tracing-rows", "color",
-                             "trace-color", "grid-color", "grid", "line-style", "screen-dpi"},
+                             "trace-color", "grid-color", "grid", "line-style", "screen-dpi",
+                             "text-file"},
                             {"no-model", "no-page-numbers", "hollow", "two-sided", "pinyin",
                              "stroke-order", "force"},
                             arguments, result))
@@ -123,7 +127,15 @@ CopybookArguments parseCopybookArguments(const QStringList& arguments) {
         errors << QStringLiteral("give one TEXT (quote it if it holds spaces)");
     const auto letterType =
         options.kind == CopybookKind::Digits ? LetterPageType::Digits : LetterPageType::Letters;
-    if (!texts.isEmpty())
+    if (values.isSet("text-file")) {
+        if (!texts.isEmpty())
+            errors << QStringLiteral("--text-file takes no TEXT");
+        else if (QString problem;
+                 const auto text = readTextFile(values.value("text-file"), problem))
+            options.text = *text;
+        else
+            errors << problem;
+    } else if (!texts.isEmpty())
         options.text = texts.front();
     else
         options.text = chinese ? chineseCopybookSampleText() : letterCopybookSampleText(letterType);

@@ -6,6 +6,7 @@
 #include "output/ChooseFolder.h"
 #include "output/PrintPictureSheets.h"
 #include "output/SavePictureCommand.h"
+#include "output/TempPicFolder.h"
 #include "strokes/StrokeGlyph.h"
 #include "ui/Seams.h"
 
@@ -91,12 +92,17 @@ bool PrintCopybookPages(QWidget* parent, const CopybookPrintJob& job, const Copy
         dialogs().message(parent, job.tempPicDirProblem);
         return false;
     }
+    const PrintRunFolder runFolder(job.tempPicDir);
+    if (runFolder.path().isEmpty()) {
+        dialogs().message(parent, runFolder.problem());
+        return false;
+    }
     const OutputControlsLock lock{job.printButton, job.saveGroup};
     PageFilesRun run;
     {
         const std::unique_ptr<PageProgress> progress = makeProgress(parent);
-        run = writeCopybookPageFiles(pages, job.tempPicDir, job.format.type, job.format.resolution,
-                                     *progress);
+        run = writeCopybookPageFiles(pages, runFolder.path(), job.format.type,
+                                     job.format.resolution, *progress);
     }
     printPageFiles = run.files;
     if (run.strokeDataMissing)

@@ -45,14 +45,14 @@ struct CopybookPrintJob {
     QString tempPicDirProblem;      // why there is none, when `tempPicDir` is empty
 };
 
-// "打印" of a copybook tab: renders every page into `job.tempPicDir` (with
-// progress; the user may cancel), lists the files in `printPageFiles`,
-// then opens the print dialog for an A4 printer and prints one sheet per
-// page picture, centred and fitted keeping its proportions. A page that
-// cannot be written stops the run with that message and nothing is
-// printed. The print button and the save group are enabled again at the
-// end, also when the user cancels. Without a page folder nothing is drawn:
-// the user is told why. True when the pages went to the printer.
+// "打印" of a copybook tab: renders every page into a PrintRunFolder of its
+// own inside `job.tempPicDir` (with progress; the user may cancel), lists
+// the files in `printPageFiles` (gone again once the run is over), then
+// opens the print dialog for an A4 printer and prints one sheet per page
+// picture, centred and fitted keeping its proportions. A page that cannot
+// be written stops the run with that message and nothing is printed. The print button and the save
+// group are enabled again at the end, also when the user cancels. Without a page folder nothing is
+// drawn: the user is told why. True when the pages went to the printer.
 bool PrintCopybookPages(
     QWidget* parent, const CopybookPrintJob& job, const CopybookPages& pages,
     QStringList& printPageFiles,

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "copybook/LetterPageGeometry.h"
 
+#include "copybook/ChineseCopybookLayout.h"
+#include "copybook/CopybookPageModel.h"
 #include "copybook/FourLineLetters.h"
 #include "strokes/GlyphModel.h"
 #include "strokes/SheetLayout.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -13,11 +17,42 @@ constexpr int LetterCopies = 14;
 constexpr int DigitCopies = 12;
 constexpr int DigitRowGap = 9;
 
+int wantedLetterGlyphSize(LetterPageType type, double screenPointsPerPixel) {
+    const int pixels = type == LetterPageType::Letters ? 37 : 59;
+    return truncToInt(pixels * static_cast<long double>(screenPointsPerPixel));
+}
+
+// The largest glyph size whose rows keep clear of the edges of A4 in whole
+// points, so that every surface agrees: letter rows are as high at every
+// size and only their width counts; digit cells grow both ways.
+int largestFittingLetterGlyphSize(LetterPageType type) {
+    const QSize a4 = wholeA4Points();
+    const int margin = CopybookMinimumMargin;
+    if (type == LetterPageType::Letters) // left ≥ margin; the top is 5 points above it
+        return (a4.width() - 2 * (margin + 5)) / LetterCopies - CellMargin;
+    // left - 8 ≥ margin for the top, and the bottom row's foot above the margin.
+    const int byWidth = (a4.width() - 2 * (margin + 8)) / DigitCopies;
+    int size = byWidth;
+    while (size > 1) {
+        const int left = (a4.width() - DigitCopies * size) / 2;
+        const int bottom = left - 8 + CopybookRowsPerPage * (size + DigitRowGap) - DigitRowGap;
+        if (bottom <= a4.height() - margin)
+            break;
+        --size;
+    }
+    return size;
+}
+
 } // namespace
 
 int letterGlyphSize(LetterPageType type, double screenPointsPerPixel) {
-    const int pixels = type == LetterPageType::Letters ? 37 : 59;
-    return truncToInt(pixels * static_cast<long double>(screenPointsPerPixel));
+    return std::min(wantedLetterGlyphSize(type, screenPointsPerPixel),
+                    largestFittingLetterGlyphSize(type));
+}
+
+bool letterGlyphsShrunkToFit(LetterPageType type, double screenPointsPerPixel) {
+    return letterGlyphSize(type, screenPointsPerPixel) <
+           wantedLetterGlyphSize(type, screenPointsPerPixel);
 }
 
 LetterPageGeometry letterPageGeometry(LetterPageType type, QSizeF pagePoints,

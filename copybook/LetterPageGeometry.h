@@ -43,8 +43,11 @@ LetterPageGeometry letterPageGeometry(LetterPageType type, QSizeF pagePoints,
                                       double screenPointsPerPixel, qreal gridInset = 0);
 
 // The em size of the glyphs: Trunc(37 × points per pixel) for letters,
-// Trunc(59 × …) for digits.
+// Trunc(59 × …) for digits, or, where that would not fit on A4 (a screen of
+// few dots per inch), the largest that fits.
 int letterGlyphSize(LetterPageType type, double screenPointsPerPixel);
+// Whether letterGlyphSize is smaller than the screen asks, to fit.
+bool letterGlyphsShrunkToFit(LetterPageType type, double screenPointsPerPixel);
 
 // Where the dashed centre lines of a digit cell cross, in whole points.
 QPoint digitCellCentre(const LetterPageGeometry& geometry, int copy, int pageRow);

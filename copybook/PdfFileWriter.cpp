@@ -4,6 +4,7 @@
 #include "copybook/PdfNumbers.h"
 #include "output/ThreadCompressor.h"
 
+#include <QCryptographicHash>
 #include <QIODevice>
 #include <cstdio>
 
@@ -30,6 +31,15 @@ std::string textString(const QString& text) {
     }
     out += '>';
     return out;
+}
+
+// What the file keeps of a form it has written: its outline's digest, a
+// few bytes, not the outline, so memory grows with the number of distinct
+// outlines only, however long each is.
+std::string formDigest(const std::string& content) {
+    const QByteArray digest = QCryptographicHash::hash(
+        QByteArrayView(content.data(), qsizetype(content.size())), QCryptographicHash::Sha1);
+    return std::string(digest.constData(), std::size_t(digest.size()));
 }
 
 void appendReference(std::string& out, int object) {
@@ -88,7 +98,7 @@ bool PdfFileWriter::addPage(const PdfCompressedPage& page) {
     std::string resources;
     for (std::size_t i = 0; i < page.forms.size(); ++i) {
         const PdfForm& form = page.forms[i];
-        auto [found, isNew] = m_formObjects.try_emplace(form.content, 0);
+        auto [found, isNew] = m_formObjects.try_emplace(formDigest(form.content), 0);
         if (isNew) {
             found->second = startObject();
             std::string dictionary = " /Type /XObject /Subtype /Form /BBox [";

@@ -47,6 +47,6 @@ private:
     long long m_written = 0;
     std::vector<long long> m_offsets; // of object n at n - 1
     std::vector<int> m_pageObjects;
-    std::unordered_map<std::string, int> m_formObjects; // by their content
+    std::unordered_map<std::string, int> m_formObjects; // by their content's digest
     std::string m_buffer;
 };

@@ -2,6 +2,7 @@
 #include "output/ExportOptions.h"
 
 #include "output/CommandLineChoices.h"
+#include "output/HeadlessTool.h"
 #include "strokes/SheetLayout.h"
 
 #include <QCommandLineParser>
@@ -39,6 +40,8 @@ QString exportUsage() {
         "  --name char|code        file name: the character itself, or its code such as\n"
         "                          6C38 for 永 (default: char)\n"
         "  --all                   all 6763 characters in their stored order, no TEXT\n"
+        "  --text-file FILE        the TEXT read from FILE (- for standard input), in\n"
+        "                          UTF-8 or GB 18030, for texts too long to be arguments\n"
         "\n"
         "Look (the stroke-order tab's settings and defaults):\n"
         "  --size N                字号, glyph size in screen pixels, at least one point\n"
@@ -80,7 +83,7 @@ ExportArguments parseExportArguments(const QStringList& arguments) {
             parser,
             {"out", "type", "dpi", "name", "size", "per-row", "hgap", "vgap", "split", "color",
              "trace-color", "grid", "line-style", "grid-color", "screen-dpi", "highlight-color",
-             "radical-color"},
+             "radical-color", "text-file"},
             {"all", "outline", "highlight-new-stroke", "stroke-numbers", "color-radical"},
             arguments, result))
         return result;
@@ -136,6 +139,14 @@ ExportArguments parseExportArguments(const QStringList& arguments) {
     options.texts = parser.positionalArguments();
     if (options.allCharacters && !options.texts.isEmpty())
         errors << QStringLiteral("--all takes no TEXT");
+    if (isSet("text-file")) {
+        if (options.allCharacters || !options.texts.isEmpty())
+            errors << QStringLiteral("--text-file takes neither TEXT nor --all");
+        else if (QString problem; const auto text = readTextFile(value("text-file"), problem))
+            options.texts = QStringList{*text};
+        else
+            errors << problem;
+    }
     const bool onlySpace =
         std::all_of(options.texts.begin(), options.texts.end(),
                     [](const QString& text) { return text.trimmed().isEmpty(); });

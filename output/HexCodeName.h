@@ -3,6 +3,7 @@
 
 #include <QString>
 
-// A character's file name by its code: every UTF-16 unit as four upper-case
-// hexadecimal digits, joined. "永" gives "6C38".
+// A character's file name by its code: every code point in upper-case
+// hexadecimal digits, at least four, joined. "永" gives "6C38", "𠀀" (outside
+// the Basic Multilingual Plane) "20000".
 QString HexCodeName(const QString& character);

@@ -11,6 +11,8 @@
 #include <deque>
 #include <future>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -21,6 +23,10 @@ struct PendingPicture {
 
 bool ready(const std::future<QString>& result) {
     return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+QString oneLine(QString text) {
+    return text.replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
 } // namespace
@@ -123,15 +129,30 @@ int runStrokeExport(const ExportOptions& options, const GlyphSource& glyphs,
     }
 
     int status = 0;
+    int written = 0;
+    std::optional<std::pair<QString, QString>> failure; // the first picture not written, and why
     ExportHooks hooks;
+    // A file that cannot be written (a full disk) stops the export: the next
+    // ones would fail the same way.
+    hooks.stopRequested = [&failure] { return failure.has_value(); };
     hooks.finished = [&](const ExportItem& item, const QString& problem) {
-        if (problem.isEmpty())
+        if (problem.isEmpty()) {
+            ++written;
             return;
-        errors << QStringLiteral("momiao-export: %1: %2\n")
-                      .arg(item.character,
-                           QString(problem).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        }
         status = 1;
+        // A problem of the file names it; one of the character does not.
+        if (!item.path.isEmpty() && problem.contains(QDir::toNativeSeparators(item.path))) {
+            if (!failure)
+                failure.emplace(item.character, problem);
+            return;
+        }
+        errors << QStringLiteral("momiao-export: %1: %2\n").arg(item.character, oneLine(problem));
     };
     exportPictures(items, glyphs, options.request, hooks);
+    if (failure)
+        errors << QStringLiteral("momiao-export: %1: %2; stopped with %3 pictures written\n")
+                      .arg(failure->first, oneLine(failure->second))
+                      .arg(written);
     return status;
 }

@@ -45,7 +45,9 @@ int maxPicturesInFlight();
 // Writes the pictures that `options` ask for into its folder (made when it
 // does not exist) and reports
 // every character that is not among `supportedCharacters` (the ordered list
-// of all of them) and every picture that could not be written to `errors`.
+// of all of them) or cannot be drawn to `errors`. The first picture that
+// cannot be written (a full disk) stops the export with one report: the
+// picture, the reason and how many pictures were written.
 // Returns the exit status: 0 when all was written.
 int runStrokeExport(const ExportOptions& options, const GlyphSource& glyphs,
                     const QString& supportedCharacters, QTextStream& errors);

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -72,6 +73,23 @@ TempPicFolder makeTempPicFolder(const QList<TempPicPlace>& places) {
     if (folder.problem.isEmpty())
         folder.problem = QStringLiteral("无法创建临时页面文件夹");
     return folder;
+}
+
+PrintRunFolder::PrintRunFolder(const QString& pageFolder) {
+    QByteArray name = QFile::encodeName(QDir(pageFolder).filePath(QStringLiteral("print-XXXXXX")));
+    // mkdtemp makes the folder with mode 0700 under a name nobody had.
+    if (::mkdtemp(name.data()) == nullptr) {
+        m_problem = QStringLiteral("无法创建临时页面文件夹：%1")
+                        .arg(QStringLiteral("%1：%2").arg(QDir::toNativeSeparators(pageFolder),
+                                                          systemReason(errno)));
+        return;
+    }
+    m_path = QFile::decodeName(name) + QLatin1Char('/');
+}
+
+PrintRunFolder::~PrintRunFolder() {
+    if (!m_path.isEmpty())
+        QDir(m_path).removeRecursively();
 }
 
 QList<TempPicPlace> tempPicPlaces() {

@@ -24,6 +24,24 @@ struct TempPicPlace {
 // The folder at the first place that works, or the problem of the first place.
 TempPicFolder makeTempPicFolder(const QList<TempPicPlace>& places);
 
+// A folder of one print run inside the page folder, made with a name no
+// other run has (two windows printing at once never share a page file) and
+// removed with everything in it when the run ends.
+class PrintRunFolder {
+public:
+    explicit PrintRunFolder(const QString& pageFolder);
+    ~PrintRunFolder();
+    PrintRunFolder(const PrintRunFolder&) = delete;
+    PrintRunFolder& operator=(const PrintRunFolder&) = delete;
+
+    QString path() const { return m_path; } // ends with a separator; empty when none was made
+    QString problem() const { return m_problem; }
+
+private:
+    QString m_path;
+    QString m_problem;
+};
+
 // "momiao-<uid>/zqjpic" under the temporary folder (/tmp when TMPDIR names a
 // folder that does not exist), else "zqjpic" in the user's runtime folder.
 QList<TempPicPlace> tempPicPlaces();

@@ -14,7 +14,7 @@ PACKAGES=(
     fonts-noto-cjk
     xvfb xauth
     pulseaudio pulseaudio-utils sox
-    poppler-utils cups printer-driver-cups-pdf
+    poppler-utils cups printer-driver-cups-pdf strace
     desktop-file-utils appstream dpkg-dev
 )
 

@@ -8,6 +8,27 @@
 #include <QTimer>
 #include <algorithm>
 
+namespace {
+
+// A character outside the Basic Multilingual Plane is two UTF-16 units.
+int characterLengthAt(const QString& text, int index) {
+    return index + 1 < text.size() && text[index].isHighSurrogate() &&
+                   text[index + 1].isLowSurrogate()
+               ? 2
+               : 1;
+}
+
+// Where the character before the one at `index` starts.
+int previousCharacterStart(const QString& text, int index) {
+    if (index <= 0)
+        return 0;
+    return index >= 2 && text[index - 1].isLowSurrogate() && text[index - 2].isHighSurrogate()
+               ? index - 2
+               : index - 1;
+}
+
+} // namespace
+
 StrokeQuery::StrokeQuery(Window window, QueryState state)
     : m_window(std::move(window)), m_state(state) {}
 
@@ -29,7 +50,8 @@ void StrokeQuery::run() {
         return;
     if (!box->hasSelectedText())
         m_window.selectAt(0);
-    const QString character = box->selectedText().left(1);
+    const QString selected = box->selectedText();
+    const QString character = selected.left(characterLengthAt(selected, 0));
     m_state.currentChar = character;
     if (!m_window.supports(character)) {
         dialogs().message(m_window.window, QStringLiteral("这个汉字未被支持！"));
@@ -47,11 +69,12 @@ void StrokeQuery::step(int direction) {
     if (box->text().isEmpty())
         return;
     if (box->hasSelectedText()) {
+        const QString text = box->text();
         const int start = box->selectionStart();
-        const int last = int(box->text().size()) - 1;
-        const int moved =
-            direction < 0 ? (start > 0 ? start - 1 : start) : (start < last ? start + 1 : start);
-        box->setSelection(moved, 1);
+        const int next = start + characterLengthAt(text, start);
+        const int moved = direction < 0 ? previousCharacterStart(text, start)
+                                        : (next < text.size() ? next : start);
+        box->setSelection(moved, characterLengthAt(text, moved));
     } else {
         m_window.selectAt(0);
     }
@@ -73,5 +96,5 @@ void selectOneCharacter(QLineEdit* box, int start) {
     if (start >= length)
         box->setCursorPosition(length);
     else
-        box->setSelection(std::max(start, 0), 1);
+        box->setSelection(std::max(start, 0), characterLengthAt(box->text(), std::max(start, 0)));
 }

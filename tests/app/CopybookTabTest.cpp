@@ -299,7 +299,10 @@ TEST_F(CopybookTab, PrintsSevenSheetsTitledAsTheCopybook) {
     form.state().TempPicDir = pageFolder.path() + QLatin1Char('/');
     form.rg7->setItemIndex(0);
     seams.dialogs.printAnswers.push_back(true);
+    QList<QImage> pictures; // the page pictures, read while the dialog is open
     seams.dialogs.preparePrinter = [&](QPrinter& printer) {
+        for (const QString& file : form.state().PrintPageFiles)
+            pictures << QImage(file);
         EXPECT_FALSE(form.btn76->isEnabled());
         EXPECT_FALSE(form.grp4->isEnabled());
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -310,9 +313,11 @@ TEST_F(CopybookTab, PrintsSevenSheetsTitledAsTheCopybook) {
     EXPECT_TRUE(form.grp4->isEnabled());
     EXPECT_EQ(form.state().PageOutputMode, 1);
     ASSERT_EQ(form.state().PrintPageFiles.size(), 7);
+    ASSERT_EQ(pictures.size(), 7);
     for (int page = 1; page <= 7; ++page)
-        EXPECT_EQ(form.state().PrintPageFiles[page - 1],
-                  form.state().TempPicDir + QString::number(page) + ".jpg");
+        EXPECT_EQ(QFileInfo(form.state().PrintPageFiles[page - 1]).fileName(),
+                  QString::number(page) + ".jpg");
+    EXPECT_TRUE(QDir(pageFolder.path()).isEmpty()); // the run's own folder is gone
     QProcess info;
     info.start(pdftoppm, {pdf});
     info.waitForFinished();
@@ -329,7 +334,7 @@ TEST_F(CopybookTab, PrintsSevenSheetsTitledAsTheCopybook) {
                           {"-png", "-singlefile", "-gray", "-r", "100", "-f", QString::number(page),
                            "-l", QString::number(page), pdf, stem});
         const QList<double> sheet = blockMeans(QImage(stem + ".png"));
-        const QList<double> picture = blockMeans(QImage(form.state().PrintPageFiles[page - 1]));
+        const QList<double> picture = blockMeans(pictures[page - 1]);
         ASSERT_EQ(sheet.size(), picture.size());
         double difference = 0;
         double ink = 0; // how far a blank sheet would be from the picture

@@ -113,7 +113,8 @@ TEST_F(LetterOutput, PrintsDigitsAsAPdfTitledForDigits) {
     EXPECT_TRUE(form.btn75->isEnabled());
     EXPECT_TRUE(form.grp5->isEnabled());
     ASSERT_EQ(form.state().PrintPageFiles.size(), 2);
-    EXPECT_EQ(form.state().PrintPageFiles.first(), form.state().TempPicDir + "1.jpg");
+    EXPECT_TRUE(form.state().PrintPageFiles.first().startsWith(form.state().TempPicDir));
+    EXPECT_TRUE(form.state().PrintPageFiles.first().endsWith("/1.jpg"));
     QProcess info;
     info.start(pdfinfo, {pdf});
     info.waitForFinished();

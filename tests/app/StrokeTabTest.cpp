@@ -164,6 +164,27 @@ TEST_F(StrokeTab, NextSelectsTheFirstThenMovesAndStopsAtTheLast) {
     EXPECT_EQ(form.state().CurrentChar, QStringLiteral("永"));
 }
 
+TEST_F(StrokeTab, ACharacterOutsideTheBasicPlaneIsOneStepAndOneRefusal) {
+    // 𠀀 and 😀 are two UTF-16 units each, but one character.
+    const QString text = QString::fromUcs4(U"你\U00020000\U0001F600好");
+    query(text);
+    const QStringList expected{QStringLiteral("你"), QString::fromUcs4(U"\U00020000"),
+                               QString::fromUcs4(U"\U0001F600"), QStringLiteral("好"),
+                               QStringLiteral("好")};
+    for (const QString& shown : expected) {
+        QTest::mouseClick(form.btn79, Qt::LeftButton);
+        EXPECT_EQ(form.state().CurrentChar, shown);
+        EXPECT_EQ(form.edt1->selectedText(), shown);
+    }
+    EXPECT_EQ(seams.dialogs.messages,
+              QStringList(2, QStringLiteral("这个汉字未被支持！"))); // 𠀀 and 😀, once each
+    for (const QString& shown : {QString::fromUcs4(U"\U0001F600"), QString::fromUcs4(U"\U00020000"),
+                                 QStringLiteral("你"), QStringLiteral("你")}) {
+        QTest::mouseClick(form.btn78, Qt::LeftButton);
+        EXPECT_EQ(form.edt1->selectedText(), shown);
+    }
+}
+
 TEST_F(StrokeTab, ASelectionShowsItsFirstCharacterAndKeepsItsStart) {
     form.edt1->setText(QStringLiteral("一永远我"));
     form.edt1->setSelection(1, 3);

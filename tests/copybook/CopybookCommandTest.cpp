@@ -118,6 +118,20 @@ TEST_F(CopybookCommand, PagePicturesAreNamedByPageInTheChosenTypeAndResolution) 
     }
 }
 
+TEST_F(CopybookCommand, GlyphsTooLargeForA4AreMadeToFitAndTheUserIsTold) {
+    for (const char* kind : {"chinese", "letters", "digits"}) {
+        SCOPED_TRACE(kind);
+        const HeadlessRun small =
+            runCopybook({"--kind", kind, "--screen-dpi", "72", "--out", pdf()});
+        EXPECT_EQ(small.exitCode, 0);
+        EXPECT_TRUE(small.standardError.contains(QStringLiteral("would not fit on A4")))
+            << small.standardError.toStdString();
+        const HeadlessRun usual = runCopybook({"--kind", kind, "--out", pdf()});
+        EXPECT_EQ(usual.exitCode, 0);
+        EXPECT_EQ(usual.standardError, QString());
+    }
+}
+
 TEST_F(CopybookCommand, BadOptionsExitWithTwoAndWriteNothing) {
     for (const QStringList& arguments :
          {QStringList{"--kind", "poems"}, QStringList{"--rows", "0"},

@@ -4,7 +4,9 @@
 #include "output/PrintPictureSheets.h"
 #include "strokes/StrokeGlyph.h"
 #include "tests/support/CopybookFakes.h"
+#include "tests/support/PdfTools.h"
 #include "tests/support/ScopedSeams.h"
+#include "tests/support/TinyFileSystem.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -248,6 +250,7 @@ struct PrintFixture : testing::Test {
     QWidget saveGroup;
     QString pdf = out.filePath("printed.pdf");
     QStringList printPageFiles{QStringLiteral("stale")};
+    QList<QImage> picturesWhenAsked; // the page pictures, read while the dialog is open
     bool disabledWhileAsked = false;
 
     CopybookPrintJob job(PictureType type = PictureType::Jpg) {
@@ -264,6 +267,8 @@ struct PrintFixture : testing::Test {
         seams.dialogs.printAnswers.push_back(true);
         seams.dialogs.preparePrinter = [this](QPrinter& printer) {
             disabledWhileAsked = !printButton.isEnabled() && !saveGroup.isEnabled();
+            for (const QString& file : printPageFiles)
+                picturesWhenAsked << QImage(file);
             EXPECT_EQ(printer.docName(), QStringLiteral("语文汉字字帖"));
             EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
             EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
@@ -303,8 +308,12 @@ TEST_F(PrintFixture, PrintsOneA4SheetPerPagePicture) {
     EXPECT_TRUE(printButton.isEnabled());
     EXPECT_TRUE(saveGroup.isEnabled());
     ASSERT_EQ(printPageFiles.size(), 7);
-    EXPECT_EQ(printPageFiles.first(), folderOf(temp) + "1.jpg");
-    EXPECT_EQ(printPageFiles.last(), folderOf(temp) + "7.jpg");
+    ASSERT_EQ(picturesWhenAsked.size(), 7);
+    // The pages of the run went into a folder of its own, gone when it ended.
+    const QString runFolder = QFileInfo(printPageFiles.first()).path();
+    EXPECT_EQ(QFileInfo(runFolder).path(), temp.path());
+    EXPECT_EQ(printPageFiles.last(), runFolder + "/7.jpg");
+    EXPECT_TRUE(QDir(temp.path()).isEmpty());
 
     const QString info = pdfInfo(pdf);
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+7\\b"))) << info.toStdString();
@@ -314,9 +323,8 @@ TEST_F(PrintFixture, PrintsOneA4SheetPerPagePicture) {
     for (int page : {1, 4, 7}) {
         SCOPED_TRACE(page);
         const QImage sheet = rasterise(page, 397);
-        const QImage picture =
-            QImage(printPageFiles[page - 1])
-                .scaled(sheet.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage picture = picturesWhenAsked[page - 1].scaled(
+            sheet.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         ASSERT_FALSE(sheet.isNull());
         for (const QPoint at :
              {QPoint(50, 50), QPoint(300, 100), QPoint(100, 400), QPoint(300, 500)}) {
@@ -325,6 +333,53 @@ TEST_F(PrintFixture, PrintsOneA4SheetPerPagePicture) {
             EXPECT_NEAR(got.value(), want.value(), 8) << at.x() << "," << at.y();
         }
     }
+}
+
+// Pages of one colour each.
+class SolidPages final : public CopybookPages {
+public:
+    SolidPages(int count, QColor colour) : m_count(count), m_colour(colour) {}
+    int pageCount() const override { return m_count; }
+    bool drawPage(QPainter& painter, int, QSizeF points) const override {
+        painter.fillRect(QRectF(QPointF(), points), m_colour);
+        return true;
+    }
+
+private:
+    int m_count;
+    QColor m_colour;
+};
+
+TEST_F(PrintFixture, TwoRunsAtOnceEachPrintTheirOwnPages) {
+    if (tool("pdftoppm").isEmpty())
+        GTEST_SKIP() << "poppler-utils is not installed";
+    // Window A's print dialog is open while window B renders and prints.
+    const QString pdfOfB = out.filePath("b.pdf");
+    QStringList filesOfB;
+    bool printedB = false;
+    int dialogsOpened = 0;
+    seams.dialogs.printAnswers = {true, true};
+    seams.dialogs.preparePrinter = [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        if (dialogsOpened++ > 0) {
+            printer.setOutputFileName(pdfOfB);
+            return;
+        }
+        printer.setOutputFileName(pdf);
+        printedB =
+            PrintCopybookPages(nullptr, job(), SolidPages(3, Qt::white), filesOfB, scripted());
+    };
+    EXPECT_TRUE(
+        PrintCopybookPages(nullptr, job(), SolidPages(2, Qt::black), printPageFiles, scripted()));
+    EXPECT_TRUE(printedB);
+    EXPECT_NE(QFileInfo(printPageFiles.first()).path(), QFileInfo(filesOfB.first()).path());
+    EXPECT_TRUE(QDir(temp.path()).isEmpty());
+    // A's sheets are black, B's white, whatever B wrote meanwhile.
+    for (int page : {1, 2})
+        EXPECT_LT(rasterise(page, 100).pixelColor(50, 70).value(), 16) << page;
+    const QImage pageOfB = rasterisedPdfPage(pdfOfB, 1, 20);
+    ASSERT_FALSE(pageOfB.isNull());
+    EXPECT_GT(pageOfB.pixelColor(pageOfB.rect().center()).value(), 240);
 }
 
 TEST_F(PrintFixture, PrintsPagePicturesOf600Dpi) {
@@ -348,14 +403,34 @@ TEST_F(PrintFixture, CancelledDialogPrintsNothingAndEnablesTheControlsAgain) {
 }
 
 TEST_F(PrintFixture, PageThatCannotBeWrittenStopsTheRunBeforeTheDialog) {
-    ASSERT_TRUE(QDir(temp.path()).mkdir("2.png"));
+    TinyFileSystem disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.mountError().toStdString();
+    ASSERT_TRUE(disk.fillLeaving(2048));
     answerWithPdf();
-    EXPECT_FALSE(PrintCopybookPages(nullptr, job(PictureType::Png), ShadedPages(3), printPageFiles,
-                                    scripted()));
+    CopybookPrintJob onFullDisk = job(PictureType::Png);
+    onFullDisk.tempPicDir = disk.path() + QLatin1Char('/');
+    EXPECT_FALSE(
+        PrintCopybookPages(nullptr, onFullDisk, ShadedPages(3), printPageFiles, scripted()));
     EXPECT_EQ(seams.dialogs.printCalls, 0);
     ASSERT_EQ(seams.dialogs.messages.size(), 1);
-    EXPECT_TRUE(seams.dialogs.messages[0].contains("2.png"));
+    EXPECT_TRUE(seams.dialogs.messages[0].contains("1.png"))
+        << seams.dialogs.messages[0].toStdString();
     EXPECT_FALSE(QFileInfo::exists(pdf));
+    EXPECT_TRUE(printButton.isEnabled());
+    EXPECT_EQ(QDir(disk.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList{"filler"}); // the run's folder is gone
+}
+
+TEST_F(PrintFixture, ARunFolderThatCannotBeMadeIsReportedAndNothingIsDrawn) {
+    answerWithPdf();
+    CopybookPrintJob noRoom = job();
+    noRoom.tempPicDir = QStringLiteral("/proc/"); // takes no new folders, even from root
+    EXPECT_FALSE(PrintCopybookPages(nullptr, noRoom, ShadedPages(2), printPageFiles, scripted()));
+    EXPECT_EQ(seams.dialogs.printCalls, 0);
+    ASSERT_EQ(seams.dialogs.messages.size(), 1);
+    EXPECT_TRUE(seams.dialogs.messages[0].contains("/proc"))
+        << seams.dialogs.messages[0].toStdString();
     EXPECT_TRUE(printButton.isEnabled());
 }
 

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -37,4 +38,18 @@ TEST(ExportProcess, HelpBadOptionsAndUnwritableFolders) {
     const ExportRun unwritable = runExport({QStringLiteral("--out"), folder, QStringLiteral("永")});
     EXPECT_EQ(unwritable.exitCode, 1);
     EXPECT_TRUE(unwritable.standardError.contains(folder));
+}
+
+TEST(ExportProcess, ReadsTheTextFromStandardInput) {
+    QTemporaryDir dir;
+    QProcess process;
+    process.start(QStringLiteral(MOMIAO_EXPORT_PATH),
+                  {QStringLiteral("--out"), dir.path(), QStringLiteral("--dpi"),
+                   QStringLiteral("96"), QStringLiteral("--text-file"), QStringLiteral("-")});
+    process.write(QStringLiteral("永\n一").toUtf8());
+    process.closeWriteChannel();
+    ASSERT_TRUE(process.waitForFinished(120000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("一.jpg"), QStringLiteral("永.jpg")}));
 }

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -100,7 +101,12 @@ INSTANTIATE_TEST_SUITE_P(EveryType, FullDisk,
                              return test.param.name;
                          });
 
-TEST(FullDiskExport, NamesEveryFileItCouldNotWriteAndKeepsTheOldOne) {
+// The lines of the tool's standard error.
+QStringList linesOf(const QString& text) {
+    return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+TEST(FullDiskExport, StopsAtTheFirstFileItCannotWriteAndKeepsTheOldOne) {
     TinyFileSystem disk;
     SKIP_UNLESS_MOUNTED(disk);
     const QString yong = disk.filePath(QStringLiteral("永.png"));
@@ -115,35 +121,41 @@ TEST(FullDiskExport, NamesEveryFileItCouldNotWriteAndKeepsTheOldOne) {
                                      QStringLiteral("png"), QStringLiteral("--dpi"),
                                      QStringLiteral("600"), QStringLiteral("永远")});
     EXPECT_EQ(run.exitCode, 1);
-    for (const QString& name : {QStringLiteral("永.png"), QStringLiteral("远.png")})
-        EXPECT_TRUE(
-            run.standardError.contains(disk.filePath(name) + QLatin1Char(' ') + noSpaceReason()))
-            << run.standardError.toStdString();
+    ASSERT_EQ(linesOf(run.standardError).size(), 1) << run.standardError.toStdString();
+    EXPECT_TRUE(run.standardError.contains(yong + QLatin1Char(' ') + noSpaceReason()))
+        << run.standardError.toStdString();
+    EXPECT_TRUE(run.standardError.contains(QStringLiteral("0 pictures written")));
     EXPECT_EQ(filesIn(disk.path()),
               (QStringList{QStringLiteral("filler"), QStringLiteral("永.png")}));
     EXPECT_EQ(contents(yong), good);
 }
 
-TEST(FullDiskExport, EveryPictureLeftIsWholeAndEveryOtherIsNamed) {
+TEST(FullDiskExport, AllCharactersStopWithOneReportOfTheFirstFileNotWritten) {
     TinyFileSystem disk("size=256k");
     SKIP_UNLESS_MOUNTED(disk);
-    const QString text = QStringLiteral("永远的我们一起学习汉字笔顺天地人和山水日月星辰风云雨雪");
-    const ExportRun run =
-        runExport({QStringLiteral("--out"), disk.path(), QStringLiteral("--type"),
-                   QStringLiteral("bmp"), QStringLiteral("--dpi"), QStringLiteral("96"), text});
+    const ExportRun run = runExport({QStringLiteral("--out"), disk.path(), QStringLiteral("--type"),
+                                     QStringLiteral("jpg"), QStringLiteral("--dpi"),
+                                     QStringLiteral("96"), QStringLiteral("--all")});
     EXPECT_EQ(run.exitCode, 1);
-    int written = 0;
-    for (const QChar character : text) {
-        const QString path = disk.filePath(QString(character) + QStringLiteral(".bmp"));
-        SCOPED_TRACE(path.toStdString());
-        if (QFile::exists(path)) {
-            ++written;
-            EXPECT_FALSE(QImage(path).isNull());
-        } else {
-            EXPECT_TRUE(run.standardError.contains(path + QLatin1Char(' ') + noSpaceReason()))
-                << run.standardError.toStdString();
-        }
+    // One line of ours, none of the image libraries.
+    const QStringList lines = linesOf(run.standardError);
+    ASSERT_EQ(lines.size(), 1) << run.standardError.left(2000).toStdString();
+    const QStringList written = filesIn(disk.path());
+    ASSERT_FALSE(written.isEmpty());
+    for (const QString& name : written) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(name.endsWith(QStringLiteral(".jpg")));
+        EXPECT_FALSE(QImage(disk.filePath(name)).isNull());
     }
-    EXPECT_GT(written, 0);
-    EXPECT_LT(written, text.size());
+    EXPECT_TRUE(lines[0].contains(noSpaceReason())) << lines[0].toStdString();
+    EXPECT_TRUE(
+        lines[0].endsWith(QStringLiteral("stopped with %1 pictures written").arg(written.size())))
+        << lines[0].toStdString();
+    // The picture named is one that is not there.
+    const QRegularExpressionMatch named =
+        QRegularExpression(QRegularExpression::escape(disk.path()) +
+                           QStringLiteral("/(\\S+\\.jpg) "))
+            .match(lines[0]);
+    ASSERT_TRUE(named.hasMatch()) << lines[0].toStdString();
+    EXPECT_FALSE(written.contains(named.captured(1)));
 }

@@ -42,10 +42,10 @@ QStringList files(const QTemporaryDir& dir) {
 
 } // namespace
 
-TEST(HexCodeName, FourUpperCaseDigitsPerUnit) {
+TEST(HexCodeName, UpperCaseDigitsPerCodePoint) {
     EXPECT_EQ(HexCodeName(QStringLiteral("永")), QStringLiteral("6C38"));
     EXPECT_EQ(HexCodeName(QStringLiteral("一")), QStringLiteral("4E00"));
-    EXPECT_EQ(HexCodeName(QString::fromUcs4(U"\U00020000")), QStringLiteral("D840DC00"));
+    EXPECT_EQ(HexCodeName(QString::fromUcs4(U"\U00020000")), QStringLiteral("20000"));
 }
 
 TEST(StrokeExport, CharactersSkipWhiteSpaceAndKeepRepeats) {
