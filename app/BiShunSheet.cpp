@@ -104,10 +104,10 @@ bool TForm1::SaveBiShun(const QString& str, const QString& Fdir) {
     return problem.isEmpty();
 }
 
-void TForm1::btn2Click() {
+QString TForm1::characterToSave() {
     if (edt1->text().isEmpty()) {
         dialogs().message(this, QStringLiteral("请先输入汉字！"));
-        return;
+        return {};
     }
     if (!edt1->hasSelectedText())
         selectOneCharacterAt(0);
@@ -118,8 +118,15 @@ void TForm1::btn2Click() {
     QCoreApplication::processEvents();
     if (!m_state.SupportedChars || !m_state.SupportedChars->contains(character)) {
         dialogs().message(this, QStringLiteral("该汉字不在标准字库中！"));
-        return;
+        return {};
     }
+    return character;
+}
+
+void TForm1::btn2Click() {
+    const QString character = characterToSave();
+    if (character.isEmpty())
+        return;
     const FontGlyphSource glyphs(*m_state.PrivateFonts, m_state.StrokeFontFamily);
     saveStrokePictureAs(this, glyphs, character, pictureRequest());
 }
