@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Tab 1's "导出动画": the current character's animation as a file, in the
 // tab's look, with the size and loop chosen in the button's menu.
+#include "app/BiShunAnimationExport.h"
+
 #include "app/BiShun.h"
 #include "app/QueryType.h"
 #include "output/SaveAnimationCommand.h"
@@ -56,25 +58,39 @@ void TForm1::createAnimationExportButton() {
     btnSaveAnimation->setMinimumWidth(btn2->sizeHint().width());
 }
 
+AnimationClipSettings tabAnimationSettings(const TForm1& form, const SharedState& state) {
+    AnimationClipSettings settings;
+    settings.look = form.sheetSettings();
+    const bool steps = QueryType(form.rg11->itemIndex()) == QueryType::StrokeSteps;
+    settings.kind = steps ? AnimationKind::Strokes : AnimationKind::Pieces;
+    settings.look.showOutline |= !steps && state.Playback.outline;
+    settings.size = form.animationSizes->checkedAction()->data().toInt();
+    settings.speed = state.Playback.speed;
+    settings.loops = form.actAnimationLoop->isChecked();
+    return settings;
+}
+
+AnimationPieceSource animationPieceSource(const SharedState& state) {
+    AnimationPieceSource source;
+    if (!state.PrivateFonts || !state.StrokeTypeTable)
+        return source;
+    source.pieces = [&state](const QString& character, const CellPlacement& cell) {
+        return animationPieces(*state.PrivateFonts, state.StrokeFontFamily, state.AnimFontFamily,
+                               character, cell);
+    };
+    source.directions = [&state](const QString& character) {
+        return state.StrokeTypeTable->lookup(character);
+    };
+    return source;
+}
+
 void TForm1::btnSaveAnimationClick() {
     const QString character = characterToSave();
     if (character.isEmpty() || !m_state.PrivateFonts || !m_state.StrokeTypeTable)
         return;
-    AnimationClipSettings settings;
-    settings.look = sheetSettings();
-    const bool steps = QueryType(rg11->itemIndex()) == QueryType::StrokeSteps;
-    settings.kind = steps ? AnimationKind::Strokes : AnimationKind::Pieces;
-    settings.look.showOutline |= !steps && m_state.Playback.outline;
-    settings.size = animationSizes->checkedAction()->data().toInt();
-    settings.speed = m_state.Playback.speed;
-    settings.loops = actAnimationLoop->isChecked();
-
-    const PrivateFonts& fonts = *m_state.PrivateFonts;
-    const FontGlyphSource glyphs(fonts, m_state.StrokeFontFamily);
-    const PieceSource pieces = [&](const CellPlacement& cell) {
-        return animationPieces(fonts, m_state.StrokeFontFamily, m_state.AnimFontFamily, character,
-                               cell);
-    };
-    saveStrokeAnimationAs(this, glyphs, pieces, character,
-                          m_state.StrokeTypeTable->lookup(character), settings);
+    const FontGlyphSource glyphs(*m_state.PrivateFonts, m_state.StrokeFontFamily);
+    const AnimationPieceSource source = animationPieceSource(m_state);
+    saveStrokeAnimationAs(
+        this, glyphs, [&](const CellPlacement& cell) { return source.pieces(character, cell); },
+        character, source.directions(character), tabAnimationSettings(*this, m_state));
 }

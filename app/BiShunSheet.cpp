@@ -2,6 +2,7 @@
 // The stroke-order sheet of tab 1 and its pictures: the settings read from
 // the controls, the display in img1, the save command and the batch export.
 #include "app/BiShun.h"
+#include "app/BiShunAnimationExport.h"
 #include "output/AllPicOut.h"
 #include "output/SavePictureCommand.h"
 #include "strokes/FontGlyphSource.h"
@@ -136,7 +137,9 @@ void TForm1::btn69Click() {
         return;
     const FontGlyphSource glyphs(*m_state.PrivateFonts, m_state.StrokeFontFamily);
     m_form5->setSource({&glyphs, m_state.SupportedChars->text(),
-                        [this] { return pictureRequest(); }, &m_state.LastChosenFolder});
+                        [this] { return pictureRequest(); }, &m_state.LastChosenFolder,
+                        [this] { return tabAnimationSettings(*this, m_state); },
+                        animationPieceSource(m_state)});
     m_form5->exec();
     m_form5->setSource({});
 }
