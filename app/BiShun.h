@@ -9,6 +9,8 @@
 class AnimationControls;
 class ColorSwatch;
 class ImageBox;
+class QAction;
+class QActionGroup;
 class QBoxLayout;
 class QLayout;
 class QCheckBox;
@@ -25,6 +27,7 @@ class QLabel;
 class QLineEdit;
 class QTabWidget;
 class QTimer;
+class QToolButton;
 class ScrollBox;
 class PinyinChart;
 class PracticeCanvas;
@@ -195,6 +198,16 @@ public:
     PracticeCanvas* practice = nullptr;
     // The animation's speed, "暂停", "重播" and "显示轮廓", over the display
     AnimationControls* animControls = nullptr;
+    // "导出动画" under "保存", its menu holding the animation's size and
+    // "循环播放" (BiShunAnimationExport.cpp); both save commands save the
+    // character that characterToSave() picks, or none when it has told the
+    // user why.
+    QToolButton* btnSaveAnimation = nullptr;
+    QActionGroup* animationSizes = nullptr; // "200" … "800", 400 chosen
+    QAction* actAnimationLoop = nullptr;    // "循环播放", on
+    void createAnimationExportButton();
+    void btnSaveAnimationClick();
+    QString characterToSave();
 
     // ts2 "拼音字母": three bands, each with its group panel
     QFrame* pnl1 = nullptr;

@@ -2,6 +2,7 @@
 // The stroke-order sheet of tab 1 and its pictures: the settings read from
 // the controls, the display in img1, the save command and the batch export.
 #include "app/BiShun.h"
+#include "app/BiShunAnimationExport.h"
 #include "output/AllPicOut.h"
 #include "output/SavePictureCommand.h"
 #include "strokes/FontGlyphSource.h"
@@ -104,10 +105,10 @@ bool TForm1::SaveBiShun(const QString& str, const QString& Fdir) {
     return problem.isEmpty();
 }
 
-void TForm1::btn2Click() {
+QString TForm1::characterToSave() {
     if (edt1->text().isEmpty()) {
         dialogs().message(this, QStringLiteral("请先输入汉字！"));
-        return;
+        return {};
     }
     if (!edt1->hasSelectedText())
         selectOneCharacterAt(0);
@@ -118,8 +119,15 @@ void TForm1::btn2Click() {
     QCoreApplication::processEvents();
     if (!m_state.SupportedChars || !m_state.SupportedChars->contains(character)) {
         dialogs().message(this, QStringLiteral("该汉字不在标准字库中！"));
-        return;
+        return {};
     }
+    return character;
+}
+
+void TForm1::btn2Click() {
+    const QString character = characterToSave();
+    if (character.isEmpty())
+        return;
     const FontGlyphSource glyphs(*m_state.PrivateFonts, m_state.StrokeFontFamily);
     saveStrokePictureAs(this, glyphs, character, pictureRequest());
 }
@@ -129,7 +137,9 @@ void TForm1::btn69Click() {
         return;
     const FontGlyphSource glyphs(*m_state.PrivateFonts, m_state.StrokeFontFamily);
     m_form5->setSource({&glyphs, m_state.SupportedChars->text(),
-                        [this] { return pictureRequest(); }, &m_state.LastChosenFolder});
+                        [this] { return pictureRequest(); }, &m_state.LastChosenFolder,
+                        [this] { return tabAnimationSettings(*this, m_state); },
+                        animationPieceSource(m_state)});
     m_form5->exec();
     m_form5->setSource({});
 }

@@ -151,6 +151,7 @@ QList<QWidget*> TForm1::createTab1Settings() {
     rg2 = save.type;
     rg3 = save.resolution;
     btn2 = save.save;
+    createAnimationExportButton();
     return {rg1, colours, sizes, grp1, createTab1Aids(), grp2};
 }
 

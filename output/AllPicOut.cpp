@@ -9,6 +9,7 @@
 #include "ui/Seams.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -78,6 +79,15 @@ TForm5::TForm5(QWidget* parent) : QDialog(parent) {
     pb1->setGeometry(hintPlace);
     pb1->hide();
 
+    // Pictures as the tab saves them, or animations as "导出动画" writes them.
+    lblFileType = makeControl<QLabel>(this, "lblFileType", QStringLiteral("文件类型："));
+    lblFileType->setGeometry(16, 240, 70, 26);
+    cbbFileType = makeControl<QComboBox>(this, "cbbFileType");
+    cbbFileType->addItems({QStringLiteral("图片"), QStringLiteral("GIF动画"),
+                           QStringLiteral("APNG动画"), QStringLiteral("SVG动画")});
+    cbbFileType->setGeometry(86, 241, 120, 24);
+    lblFileType->setBuddy(cbbFileType);
+
     btn2 = makeControl<QPushButton>(this, "btn2", QStringLiteral("导出"));
     btn2->setGeometry(236, 240, 80, 26);
     btn3 = makeControl<QPushButton>(this, "btn3", QStringLiteral("停止"));
@@ -141,12 +151,18 @@ void TForm5::btn2Click() {
 
     // The look, the type and the naming are read once, as the export starts.
     const PictureRequest request = m_source.pictureRequest();
+    std::optional<AnimationRequest> animation;
+    if (cbbFileType->currentIndex() > 0 && m_source.animationSettings)
+        animation = AnimationRequest{m_source.animationSettings(),
+                                     AnimationType(cbbFileType->currentIndex() - 1)};
+    const QString extension =
+        animation ? animationExtension(animation->type) : pictureExtension(request.type);
     const bool byCode = rg1->itemIndex() == 1;
     const QString folder = edt1->text();
     QList<ExportItem> items;
     items.reserve(characters.size());
     for (const QString& character : characters)
-        items.push_back({character, folder + exportFileName(character, byCode, request.type), {}});
+        items.push_back({character, folder + exportFileName(character, byCode, extension), {}});
 
     int written = 0;
     std::optional<std::pair<QString, QString>> failure; // the problem and its file
@@ -172,7 +188,10 @@ void TForm5::btn2Click() {
     };
     hooks.waitForProgress = [] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); };
     hooks.wakeUp = wakeUpEventLoop;
-    exportPictures(items, *m_source.glyphs, request, hooks);
+    if (animation)
+        exportAnimations(items, *m_source.glyphs, m_source.animationPieces, *animation, hooks);
+    else
+        exportPictures(items, *m_source.glyphs, request, hooks);
 
     setExporting(false);
     // The pictures in flight when it failed are counted too.

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "output/StrokeExport.h"
 #include "output/StrokePicture.h"
 
 #include <QDialog>
 #include <functional>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -22,11 +24,16 @@ struct BatchExportSource {
     std::function<PictureRequest()> pictureRequest;
     // The folder chosen last anywhere in the program; "浏览" starts there and updates it.
     QString* lastChosenFolder = nullptr;
+    // "导出动画"'s settings as they stand on tab 1, and where the animation's
+    // pieces come from; without the settings only pictures are offered.
+    std::function<AnimationClipSettings()> animationSettings;
+    AnimationPieceSource animationPieces;
 };
 
-// The batch export dialog "批量导出汉字笔顺": one stroke-order picture per
-// character of a typed list, or of all supported characters, written into
-// a chosen folder with the main window's settings. Created once and kept, so
+// The batch export dialog "批量导出汉字笔顺": one stroke-order picture (or,
+// by "文件类型", one animation file as "导出动画" writes it) per character of
+// a typed list, or of all supported characters, written into a chosen
+// folder with the main window's settings. Created once and kept, so
 // its contents survive between openings.
 class TForm5 : public QDialog {
     Q_OBJECT
@@ -42,14 +49,16 @@ public:
     QRadioButton* rb1 = nullptr; // "自定义汉字"
     QRadioButton* rb2 = nullptr; // "全部汉字（6763个）"
     QPlainTextEdit* mmo1 = nullptr;
-    QLabel* lbl1 = nullptr;      // "保存目录："
-    QLineEdit* edt1 = nullptr;   // the folder, ending in a separator
-    QPushButton* btn1 = nullptr; // "浏览"
-    RadioGroup* rg1 = nullptr;   // "图片文件名"
-    QLabel* lbl2 = nullptr;      // the standing hint, while idle
-    QProgressBar* pb1 = nullptr; // in the hint's place while exporting
-    QPushButton* btn2 = nullptr; // "导出"
-    QPushButton* btn3 = nullptr; // "停止"
+    QLabel* lbl1 = nullptr;           // "保存目录："
+    QLineEdit* edt1 = nullptr;        // the folder, ending in a separator
+    QPushButton* btn1 = nullptr;      // "浏览"
+    RadioGroup* rg1 = nullptr;        // "图片文件名"
+    QLabel* lbl2 = nullptr;           // the standing hint, while idle
+    QProgressBar* pb1 = nullptr;      // in the hint's place while exporting
+    QLabel* lblFileType = nullptr;    // "文件类型："
+    QComboBox* cbbFileType = nullptr; // "图片", "GIF动画", "APNG动画", "SVG动画"
+    QPushButton* btn2 = nullptr;      // "导出"
+    QPushButton* btn3 = nullptr;      // "停止"
 
 public Q_SLOTS:
     void btn1Click(); // choose the folder

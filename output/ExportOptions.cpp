@@ -3,6 +3,7 @@
 
 #include "output/CommandLineChoices.h"
 #include "output/HeadlessTool.h"
+#include "strokes/AnimationPlayback.h"
 #include "strokes/SheetLayout.h"
 
 #include <QCommandLineParser>
@@ -12,6 +13,14 @@ namespace {
 
 const Choice<bool> Names[] = {{"char", "以字本身命名", false},
                               {"code", "以字的Unicode码命名", true}};
+const Choice<AnimationType> AnimationTypes[] = {{"gif", "GIF", AnimationType::Gif},
+                                                {"apng", "APNG", AnimationType::Apng},
+                                                {"svg", "SVG", AnimationType::Svg}};
+const Choice<int> AnimationSizes[] = {{"200", "200", 200},
+                                      {"300", "300", 300},
+                                      {"400", "400", 400},
+                                      {"600", "600", 600},
+                                      {"800", "800", 800}};
 const Choice<SplitMode> Splits[] = {{"follow", "跟随式", SplitMode::Follow},
                                     {"strokes", "笔画式", SplitMode::Cumulative},
                                     {"trace", "描红", SplitMode::Tracing}};
@@ -22,6 +31,31 @@ int smallestSize(int screenDpi) {
     while (sheetGeometry(sheet, 72.0 / screenDpi).emSize < 1)
         ++sheet.fontSize;
     return sheet.fontSize;
+}
+
+// --animation and what only animations read; the look is the pictures'.
+void readAnimationOptions(OptionValues& values, QStringList& errors, ExportOptions& options) {
+    const bool animated = values.isSet("animation");
+    for (const char* name : {"anim-size", "speed", "steps", "no-loop"})
+        if (values.isSet(name) && !animated)
+            errors << QStringLiteral("--%1 needs --animation").arg(QLatin1String(name));
+    if (!animated)
+        return;
+    AnimationRequest request;
+    values.pick("animation", AnimationTypes, request.type, "gif, apng or svg");
+    AnimationClipSettings& clip = request.clip;
+    clip.look = options.request.sheet;
+    values.pick("anim-size", AnimationSizes, clip.size, "200, 300, 400, 600 or 800");
+    if (values.isSet("speed")) {
+        bool ok = false;
+        clip.speed = values.value("speed").toDouble(&ok);
+        if (!ok || clip.speed < animationSpeeds().front() || clip.speed > animationSpeeds().back())
+            errors << badValue(QStringLiteral("speed"), values.value("speed"),
+                               QStringLiteral("a speed from 0.5 to 3"));
+    }
+    clip.kind = values.isSet("steps") ? AnimationKind::Strokes : AnimationKind::Pieces;
+    clip.loops = !values.isSet("no-loop");
+    options.animation = request;
 }
 
 } // namespace
@@ -60,6 +94,19 @@ QString exportUsage() {
         "  --outline               显示汉字轮廓, draw each cell's outline\n"
         "  --screen-dpi N          pixels per inch the size is measured in (default: 96)\n"
         "\n"
+        "Animations (instead of pictures; the look options above apply):\n"
+        "  --animation gif|apng|svg\n"
+        "                          导出动画: the writing of each character as an\n"
+        "                          animated GIF, APNG (transparent) or SVG, one cell,\n"
+        "                          ending on the finished character for 1.5 seconds\n"
+        "  --anim-size N           its width and height in pixels: 200, 300, 400, 600\n"
+        "                          or 800 (default: 400)\n"
+        "  --speed X               pace against the screen's animation, 0.5 to 3\n"
+        "                          (default: 1)\n"
+        "  --steps                 逐笔显示: whole strokes, one every 0.8 seconds, in\n"
+        "                          place of 动画演示's pieces\n"
+        "  --no-loop               play once instead of 循环播放\n"
+        "\n"
         "Learning aids (all off unless asked for; giving a colour turns its aid on):\n"
         "  --highlight-new-stroke  突出新笔画: in strokes and trace, the stroke each cell\n"
         "                          adds in the highlight colour\n"
@@ -79,13 +126,16 @@ QString exportUsage() {
 ExportArguments parseExportArguments(const QStringList& arguments) {
     QCommandLineParser parser;
     ExportArguments result;
-    if (!parseToolArguments(
-            parser,
-            {"out", "type", "dpi", "name", "size", "per-row", "hgap", "vgap", "split", "color",
-             "trace-color", "grid", "line-style", "grid-color", "screen-dpi", "highlight-color",
-             "radical-color", "text-file"},
-            {"all", "outline", "highlight-new-stroke", "stroke-numbers", "color-radical"},
-            arguments, result))
+    if (!parseToolArguments(parser,
+                            {"out",           "type",       "dpi",         "name",
+                             "size",          "per-row",    "hgap",        "vgap",
+                             "split",         "color",      "trace-color", "grid",
+                             "line-style",    "grid-color", "screen-dpi",  "highlight-color",
+                             "radical-color", "animation",  "anim-size",   "speed",
+                             "text-file"},
+                            {"all", "outline", "highlight-new-stroke", "stroke-numbers",
+                             "color-radical", "steps", "no-loop"},
+                            arguments, result))
         return result;
 
     ExportOptions& options = result.options;
@@ -134,6 +184,8 @@ ExportArguments parseExportArguments(const QStringList& arguments) {
                       .arg(sheet.fontSize)
                       .arg(screenDpi)
                       .arg(smallestSize(screenDpi));
+
+    readAnimationOptions(values, errors, options);
 
     options.allCharacters = isSet("all");
     options.texts = parser.positionalArguments();

@@ -3,6 +3,7 @@
 
 #include "output/ThreadCompressor.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -125,6 +126,43 @@ QByteArray physicalSize(const QImage& image) {
     return data;
 }
 
+// The pixels as PNG keeps them: straight alpha, in R, G, B, A byte order.
+QImage pngPixels(const QImage& image, bool alpha) {
+    return image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+}
+
+// The filtered and deflated rows of `pixels`; empty when that failed.
+QByteArray packedRows(const QImage& pixels, bool alpha) {
+    if (pixels.isNull())
+        return {};
+    const qsizetype rowBytes = qsizetype(pixels.width()) * (alpha ? 4 : 3);
+    const QByteArray packed = deflated(filteredRows(pixels, rowBytes));
+    scratch().trim();
+    return packed;
+}
+
+void appendImageData(QByteArray& png, const QByteArray& packed) {
+    for (qsizetype at = 0; at < packed.size(); at += MaxIdatChunk)
+        appendChunk(png, "IDAT", packed.constData() + at,
+                    std::min(MaxIdatChunk, packed.size() - at));
+}
+
+// APNG's frame control: where the frame goes, how long it stays, and that
+// it replaces its rectangle (blend "source") and stays (dispose "none").
+QByteArray frameControl(quint32 sequence, const AnimatedPngFrame& frame) {
+    QByteArray data;
+    appendBigEndian(data, sequence);
+    appendBigEndian(data, quint32(frame.image.width()));
+    appendBigEndian(data, quint32(frame.image.height()));
+    appendBigEndian(data, quint32(frame.offset.x()));
+    appendBigEndian(data, quint32(frame.offset.y()));
+    const int delay = std::clamp(frame.delay, 0, 65535);
+    const char timing[6] = {char(delay >> 8),  char(delay), char(1000 >> 8),
+                            char(1000 & 0xFF), 0,           0};
+    data.append(timing, 6);
+    return data;
+}
+
 } // namespace
 
 QByteArray encodePng(const QImage& image) {
@@ -132,14 +170,8 @@ QByteArray encodePng(const QImage& image) {
         return {};
     try {
         const bool alpha = image.hasAlphaChannel();
-        // PNG keeps straight alpha, in R, G, B, A byte order.
-        const QImage pixels =
-            image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
-        if (pixels.isNull())
-            return {};
-        const qsizetype rowBytes = qsizetype(pixels.width()) * (alpha ? 4 : 3);
-        const QByteArray packed = deflated(filteredRows(pixels, rowBytes));
-        scratch().trim();
+        const QImage pixels = pngPixels(image, alpha);
+        const QByteArray packed = packedRows(pixels, alpha);
         if (packed.isEmpty())
             return {};
 
@@ -147,9 +179,42 @@ QByteArray encodePng(const QImage& image) {
         appendChunk(png, "IHDR", header(pixels, alpha ? ColourTypeRgba : ColourTypeRgb));
         if (image.dotsPerMeterX() > 0 && image.dotsPerMeterY() > 0)
             appendChunk(png, "pHYs", physicalSize(image));
-        for (qsizetype at = 0; at < packed.size(); at += MaxIdatChunk)
-            appendChunk(png, "IDAT", packed.constData() + at,
-                        std::min(MaxIdatChunk, packed.size() - at));
+        appendImageData(png, packed);
+        appendChunk(png, "IEND", nullptr, 0);
+        return png;
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
+}
+
+QByteArray encodeAnimatedPng(const QList<AnimatedPngFrame>& frames, bool loops) {
+    if (frames.isEmpty() || frames.front().offset != QPoint(0, 0))
+        return {};
+    try {
+        QByteArray png(Signature, sizeof(Signature) - 1);
+        appendChunk(png, "IHDR",
+                    header(frames.front().image, ColourTypeRgba)); // the first frame is whole
+        QByteArray control;
+        appendBigEndian(control, quint32(frames.size()));
+        appendBigEndian(control, loops ? 0u : 1u); // plays: 0 for ever
+        appendChunk(png, "acTL", control);
+        quint32 sequence = 0;
+        for (qsizetype i = 0; i < frames.size(); ++i) {
+            const QByteArray packed = packedRows(pngPixels(frames[i].image, true), true);
+            if (packed.isEmpty())
+                return {};
+            appendChunk(png, "fcTL", frameControl(sequence++, frames[i]));
+            if (i == 0) { // the default image is the first frame
+                appendImageData(png, packed);
+                continue;
+            }
+            for (qsizetype at = 0; at < packed.size(); at += MaxIdatChunk) {
+                QByteArray data;
+                appendBigEndian(data, sequence++);
+                data.append(packed.constData() + at, std::min(MaxIdatChunk, packed.size() - at));
+                appendChunk(png, "fdAT", data);
+            }
+        }
         appendChunk(png, "IEND", nullptr, 0);
         return png;
     } catch (const std::bad_alloc&) {

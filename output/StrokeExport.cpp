@@ -37,8 +37,8 @@ int maxPicturesInFlight() {
     return 2 * std::max(1, QThreadPool::globalInstance()->maxThreadCount());
 }
 
-void exportPictures(const QList<ExportItem>& items, const GlyphSource& glyphs,
-                    const PictureRequest& request, const ExportHooks& hooks) {
+void exportFiles(const QList<ExportItem>& items, const ExportJobMaker& prepare,
+                 const ExportHooks& hooks) {
     std::deque<PendingPicture> pending;
     // Reports in the order of the items, whichever thread finished first.
     auto finishOldest = [&] {
@@ -61,11 +61,9 @@ void exportPictures(const QList<ExportItem>& items, const GlyphSource& glyphs,
         if (!item.problem.isEmpty()) {
             promise->set_value(item.problem);
         } else {
-            auto prepared = std::make_shared<const PreparedPicture>(
-                prepareStrokePicture(glyphs, item.character, request));
             QThreadPool::globalInstance()->start(
-                [prepared, promise, path = item.path, request, wakeUp = hooks.wakeUp] {
-                    promise->set_value(writeStrokePicture(*prepared, path, request));
+                [job = prepare(item), promise, wakeUp = hooks.wakeUp] {
+                    promise->set_value(job());
                     if (wakeUp)
                         wakeUp();
                 });
@@ -75,6 +73,42 @@ void exportPictures(const QList<ExportItem>& items, const GlyphSource& glyphs,
     }
     while (!pending.empty())
         finishOldest();
+}
+
+void exportPictures(const QList<ExportItem>& items, const GlyphSource& glyphs,
+                    const PictureRequest& request, const ExportHooks& hooks) {
+    exportFiles(
+        items,
+        [&](const ExportItem& item) -> ExportJob {
+            auto prepared = std::make_shared<const PreparedPicture>(
+                prepareStrokePicture(glyphs, item.character, request));
+            return [prepared, path = item.path, request] {
+                return writeStrokePicture(*prepared, path, request);
+            };
+        },
+        hooks);
+}
+
+void exportAnimations(const QList<ExportItem>& items, const GlyphSource& glyphs,
+                      const AnimationPieceSource& pieces, const AnimationRequest& request,
+                      const ExportHooks& hooks) {
+    exportFiles(
+        items,
+        [&](const ExportItem& item) -> ExportJob {
+            const QString& ch = item.character;
+            PieceSource piecesOfCharacter;
+            if (pieces.pieces)
+                piecesOfCharacter = [&](const CellPlacement& cell) {
+                    return pieces.pieces(ch, cell);
+                };
+            auto glyph = std::make_shared<const AnimationClipGlyph>(animationClipGlyph(
+                glyphs, ch, pieces.directions ? pieces.directions(ch) : QString(),
+                piecesOfCharacter, request.clip));
+            return [glyph, path = item.path, request] {
+                return writeStrokeAnimation(*glyph, path, request);
+            };
+        },
+        hooks);
 }
 
 QStringList exportCharacters(const QStringList& texts) {
@@ -91,11 +125,16 @@ QStringList exportCharacters(const QStringList& texts) {
 }
 
 QString exportFileName(const QString& character, bool byCode, PictureType type) {
-    return (byCode ? HexCodeName(character) : character) + pictureExtension(type);
+    return exportFileName(character, byCode, pictureExtension(type));
+}
+
+QString exportFileName(const QString& character, bool byCode, const QString& extension) {
+    return (byCode ? HexCodeName(character) : character) + extension;
 }
 
 int runStrokeExport(const ExportOptions& options, const GlyphSource& glyphs,
-                    const QString& supportedCharacters, QTextStream& errors) {
+                    const QString& supportedCharacters, QTextStream& errors,
+                    const AnimationPieceSource& pieces) {
     // A folder that is not there yet is made, as scripts expect of an output folder.
     QDir().mkpath(options.outputFolder);
     const QFileInfo folder(options.outputFolder);
@@ -122,8 +161,10 @@ int runStrokeExport(const ExportOptions& options, const GlyphSource& glyphs,
                      .arg(code.toUpper())});
         } else {
             items.push_back({character,
-                             target.filePath(exportFileName(character, options.nameByCode,
-                                                            options.request.type)),
+                             target.filePath(exportFileName(
+                                 character, options.nameByCode,
+                                 options.animation ? animationExtension(options.animation->type)
+                                                   : pictureExtension(options.request.type))),
                              {}});
         }
     }
@@ -149,7 +190,10 @@ int runStrokeExport(const ExportOptions& options, const GlyphSource& glyphs,
         }
         errors << QStringLiteral("momiao-export: %1: %2\n").arg(item.character, oneLine(problem));
     };
-    exportPictures(items, glyphs, options.request, hooks);
+    if (options.animation)
+        exportAnimations(items, glyphs, pieces, *options.animation, hooks);
+    else
+        exportPictures(items, glyphs, options.request, hooks);
     if (failure)
         errors << QStringLiteral("momiao-export: %1: %2; stopped with %3 pictures written\n")
                       .arg(failure->first, oneLine(failure->second))

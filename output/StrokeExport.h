@@ -2,6 +2,7 @@
 #pragma once
 
 #include "output/ExportOptions.h"
+#include "output/StrokeAnimationFile.h"
 
 #include <QList>
 #include <QTextStream>
@@ -31,13 +32,31 @@ struct ExportHooks {
     std::function<void()> wakeUp;
 };
 
+// The work of one file, run on a worker thread: an empty text when the file
+// was written, else the message.
+using ExportJob = std::function<QString()>;
+// Fetches what an item's file needs on the calling thread and returns the job.
+using ExportJobMaker = std::function<ExportJob(const ExportItem& item)>;
+
+// Where animations get their pieces (laid out for a cell) and the pieces'
+// direction digits; unset: each stroke is one piece, revealed top to bottom.
+struct AnimationPieceSource {
+    std::function<QList<QPainterPath>(const QString& character, const CellPlacement& cell)> pieces;
+    std::function<QString(const QString& character)> directions;
+};
+
 // The one engine of the batch export, momiao-export and their benchmarks:
 // glyphs are fetched on the calling thread, drawing and encoding run on the
 // global thread pool with a few pictures in flight at a time, so both cores
 // are busy and memory stays flat over any number of pictures. Returns when
 // every started picture is finished.
+void exportFiles(const QList<ExportItem>& items, const ExportJobMaker& prepare,
+                 const ExportHooks& hooks);
 void exportPictures(const QList<ExportItem>& items, const GlyphSource& glyphs,
                     const PictureRequest& request, const ExportHooks& hooks);
+void exportAnimations(const QList<ExportItem>& items, const GlyphSource& glyphs,
+                      const AnimationPieceSource& pieces, const AnimationRequest& request,
+                      const ExportHooks& hooks);
 
 // At most this many pictures are drawn or held at once.
 int maxPicturesInFlight();
@@ -49,8 +68,10 @@ int maxPicturesInFlight();
 // cannot be written (a full disk) stops the export with one report: the
 // picture, the reason and how many pictures were written.
 // Returns the exit status: 0 when all was written.
+// With options.animation set, animation files are written instead of pictures.
 int runStrokeExport(const ExportOptions& options, const GlyphSource& glyphs,
-                    const QString& supportedCharacters, QTextStream& errors);
+                    const QString& supportedCharacters, QTextStream& errors,
+                    const AnimationPieceSource& pieces = {});
 
 // The characters of the texts, white space dropped, one entry per code point.
 QStringList exportCharacters(const QStringList& texts);
@@ -58,3 +79,4 @@ QStringList exportCharacters(const QStringList& texts);
 // The file name of a character's picture: the character itself or, with
 // `byCode`, its HexCodeName; with the type's extension.
 QString exportFileName(const QString& character, bool byCode, PictureType type);
+QString exportFileName(const QString& character, bool byCode, const QString& extension);

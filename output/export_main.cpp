@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
-// momiao-export: stroke-order pictures from the command line, without a display.
+// momiao-export: stroke-order pictures and animations from the command line,
+// without a display.
 #include "assets/AssetError.h"
 #include "assets/AssetLoading.h"
 #include "assets/PrivateFonts.h"
 #include "output/HeadlessTool.h"
 #include "output/StrokeExport.h"
 #include "strokes/FontGlyphSource.h"
+#include "strokes/PieceReveal.h"
 
 #include <QGuiApplication>
 #include <QTextStream>
@@ -27,7 +29,16 @@ int main(int argc, char* argv[]) {
         LoadStrokeFonts(fonts, SheetStrokeFontFamily, AnimStrokeFontFamily);
         LoadLetterFont(fonts); // the stroke numbers
         const FontGlyphSource glyphs(fonts, SheetStrokeFontFamily);
-        return runStrokeExport(arguments.options, glyphs, tables.supportedChars.text(), errors);
+        AnimationPieceSource pieces;
+        pieces.pieces = [&fonts](const QString& character, const CellPlacement& cell) {
+            return animationPieces(fonts, SheetStrokeFontFamily, AnimStrokeFontFamily, character,
+                                   cell);
+        };
+        pieces.directions = [&tables](const QString& character) {
+            return tables.strokeTypeTable.lookup(character);
+        };
+        return runStrokeExport(arguments.options, glyphs, tables.supportedChars.text(), errors,
+                               pieces);
     } catch (const AssetError& error) {
         errors << "momiao-export: " << error.message() << "\n";
         return 1;

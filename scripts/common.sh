@@ -9,7 +9,7 @@ PACKAGES=(
     cmake ninja-build g++
     qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
     libgtest-dev libbenchmark-dev
-    libdeflate-dev pkg-config
+    libdeflate-dev libgif-dev pkg-config
     python3 python3-fonttools
     fonts-noto-cjk
     xvfb xauth

@@ -15,6 +15,18 @@ struct AnimationPlayback {
     bool outline = false; // the faint outline of the whole character
 };
 
+// How long the animation takes to uncover one em, in milliseconds. A piece
+// takes the share of it that its length along its direction has of the em
+// size, so a character is written at the same pace in a cell of any size: 永
+// (about two and a half em of lines) takes about four seconds in the
+// main window's designed view, maximised and full screen alike.
+inline constexpr int AnimationEmRevealTime = 1600;
+
+// The time one line of the reveal takes in a cell of em size `emSize` pixels.
+inline double revealLineTime(int emRevealTime, int emSize) {
+    return emSize > 0 ? double(emRevealTime) / emSize : 0.0;
+}
+
 // The speeds the controls offer, slowest first; the normal pace is among them.
 inline const QList<double>& animationSpeeds() {
     static const QList<double> speeds{0.5, 0.75, 1.0, 1.5, 2.0, 3.0};

@@ -9,18 +9,6 @@
 #include <QWidget>
 #include <functional>
 
-// How long the animation takes to uncover one em, in milliseconds. A piece
-// takes the share of it that its length along its direction has of the em
-// size, so a character is written at the same pace in a cell of any size: 永
-// (about two and a half em of lines) takes about four seconds in the
-// main window's designed view, maximised and full screen alike.
-inline constexpr int AnimationEmRevealTime = 1600;
-
-// The time one line of the reveal takes in a cell of em size `emSize` pixels.
-inline double revealLineTime(int emRevealTime, int emSize) {
-    return emSize > 0 ? double(emRevealTime) / emSize : 0.0;
-}
-
 // Shows an animation on a widget at a fixed pace while the window stays
 // usable. After every line the widget is asked to repaint the line and
 // pending events run; every line adds `lineTime` milliseconds to the reveal's

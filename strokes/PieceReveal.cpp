@@ -69,7 +69,14 @@ bool revealGlyph(QImage& picture, const CellPlacement& cell, const QList<QPainte
                 outline, QPen(QColor::fromRgba(AnimationOutlineColor), AnimationOutlineWidth));
     }
     host.repaint(picture.rect());
+    return revealPieces(picture, pieces, directions, host);
+}
+
+bool revealPieces(QImage& picture, const QList<QPainterPath>& pieces, const QList<int>& directions,
+                  RevealHost& host, const std::function<void(qsizetype)>& pieceStarts) {
     for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (pieceStarts)
+            pieceStarts(i);
         const QImage mask = pieceMask(picture.size(), pieces[i]);
         // Whole pixels covering the piece: left and top rounded down, the far
         // edges rounded up.

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPainterPath>
 #include <QString>
+#include <functional>
 
 class PrivateFonts;
 class RevealHost;
@@ -45,6 +46,13 @@ QList<QPainterPath> animationPieces(const PrivateFonts& fonts, const QString& st
 // animation pieces in the same cell: where the animation is going.
 QPainterPath animationOutline(const PrivateFonts& fonts, const QString& strokeFontFamily,
                               const QString& ch, const CellPlacement& cell);
+
+// Reveals `pieces` (laid out in the picture's pixels) one after another,
+// each in the direction of its digit. `pieceStarts`, when set, is told the
+// index of each piece before its first line. False when the host stopped it.
+// The screen's animation and the animation files both reveal through here.
+bool revealPieces(QImage& picture, const QList<QPainterPath>& pieces, const QList<int>& directions,
+                  RevealHost& host, const std::function<void(qsizetype)>& pieceStarts = {});
 
 // Draws the animation's grid into `cell`, then `outline` (when there is one)
 // faintly, and reveals `pieces` (already laid out in the picture's pixels) one

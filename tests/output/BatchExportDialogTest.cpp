@@ -7,9 +7,11 @@
 #include "tests/support/ScopedSeams.h"
 #include "ui/RadioGroup.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -51,6 +53,13 @@ protected:
         seams.dialogs.folders = {dir.path()};
         form.btn1->click();
         form.btn2->click();
+    }
+
+    QStringList itemsOfFileType() const {
+        QStringList items;
+        for (int i = 0; i < form.cbbFileType->count(); ++i)
+            items << form.cbbFileType->itemText(i);
+        return items;
     }
 
     QStringList files() const { return QDir(dir.path()).entryList(QDir::Files, QDir::Name); }
@@ -153,6 +162,36 @@ TEST_F(BatchExportDialog, NoSupportedCharacterWritesNothingAndSaysNothing) {
     EXPECT_EQ(files(), QStringList());
     EXPECT_EQ(seams.dialogs.messages, QStringList());
     expectIdle();
+}
+
+TEST_F(BatchExportDialog, OffersAnimationsBesidePicturesNamedTheSameWay) {
+    EXPECT_EQ(form.lblFileType->text(), QStringLiteral("文件类型："));
+    EXPECT_EQ(itemsOfFileType(),
+              (QStringList{QStringLiteral("图片"), QStringLiteral("GIF动画"),
+                           QStringLiteral("APNG动画"), QStringLiteral("SVG动画")}));
+    EXPECT_EQ(form.cbbFileType->currentIndex(), 0); // pictures, as before
+    EXPECT_FALSE(form.cbbFileType->geometry().intersects(form.btn2->geometry()));
+
+    AnimationClipSettings animation;
+    animation.size = 200;
+    animation.kind = AnimationKind::Strokes;
+    form.setSource({&glyphs,
+                    supported,
+                    [this] { return request; },
+                    &lastChosenFolder,
+                    [animation] { return animation; },
+                    {}});
+    form.rg1->setItemIndex(1);
+    form.cbbFileType->setCurrentIndex(1);
+    exportList(QStringLiteral("永一"));
+    EXPECT_EQ(files(), (QStringList{QStringLiteral("4E00.gif"), QStringLiteral("6C38.gif")}));
+    QImageReader yong(dir.filePath(QStringLiteral("6C38.gif")));
+    EXPECT_EQ(yong.size(), QSize(200, 200));
+    EXPECT_EQ(yong.imageCount(), 6); // the empty cell and five strokes
+    form.cbbFileType->setCurrentIndex(3);
+    form.btn2->click();
+    EXPECT_TRUE(fileContents(dir.filePath(QStringLiteral("6C38.svg"))).startsWith("<?xml"));
+    EXPECT_EQ(seams.dialogs.messages.last(), QStringLiteral("导出完毕！"));
 }
 
 TEST_F(BatchExportDialog, NamesByCodeWithTheMainWindowsType) {

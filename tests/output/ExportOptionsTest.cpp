@@ -158,3 +158,50 @@ TEST(ExportOptions, OnlySpaceIsNothingToWriteAndAnEmptyFolderIsTheCurrentOne) {
     EXPECT_EQ(here.error, QString());
     EXPECT_EQ(here.options.outputFolder, QStringLiteral("."));
 }
+
+TEST(ExportOptions, AnimationsTakeTheLookAndTheirOwnOptions) {
+    struct Case {
+        const char* line;
+        const char* error; // a part of the error, or "" when none
+        int size;
+        double speed;
+        AnimationKind kind;
+        bool loops;
+    };
+    const Case cases[] = {
+        {"永", "", 0, 0, AnimationKind::Pieces, true}, // pictures: no animation
+        {"--animation gif 永", "", 400, 1.0, AnimationKind::Pieces, true},
+        {"--animation GIF --anim-size 200 --speed 1.5 --steps --no-loop 永", "", 200, 1.5,
+         AnimationKind::Strokes, false},
+        {"--animation gif --anim-size 500 永", "--anim-size", 0, 0, AnimationKind::Pieces, true},
+        {"--animation gif --speed 4 永", "--speed", 0, 0, AnimationKind::Pieces, true},
+        {"--animation gif --speed fast 永", "--speed", 0, 0, AnimationKind::Pieces, true},
+        {"--animation mp4 永", "--animation", 0, 0, AnimationKind::Pieces, true},
+        {"--steps 永", "--steps needs --animation", 0, 0, AnimationKind::Pieces, true},
+    };
+    for (const Case& c : cases) {
+        const ExportArguments parsed = parse(c.line);
+        if (*c.error) {
+            EXPECT_TRUE(parsed.error.contains(QString::fromUtf8(c.error)))
+                << c.line << ": " << parsed.error.toStdString();
+            continue;
+        }
+        ASSERT_EQ(parsed.error, QString()) << c.line;
+        const std::optional<AnimationRequest>& animation = parsed.options.animation;
+        ASSERT_EQ(animation.has_value(), c.size > 0) << c.line;
+        if (!animation)
+            continue;
+        EXPECT_EQ(animation->type, AnimationType::Gif);
+        EXPECT_EQ(animation->clip.size, c.size) << c.line;
+        EXPECT_EQ(animation->clip.speed, c.speed) << c.line;
+        EXPECT_EQ(animation->clip.kind, c.kind) << c.line;
+        EXPECT_EQ(animation->clip.loops, c.loops) << c.line;
+    }
+    // The look options reach the animation.
+    const ExportArguments looked = parse("--animation gif --color #ff0000 --split trace 永");
+    ASSERT_TRUE(looked.options.animation);
+    EXPECT_EQ(looked.options.animation->clip.look.mainColor, QColor(0xFF, 0, 0));
+    EXPECT_EQ(looked.options.animation->clip.look.splitMode, SplitMode::Tracing);
+    for (const char* option : {"--animation", "--anim-size", "--speed", "--steps", "--no-loop"})
+        EXPECT_TRUE(exportUsage().contains(QLatin1String(option))) << option;
+}

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QImage>
 #include <QProcess>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -52,4 +53,19 @@ TEST(ExportProcess, ReadsTheTextFromStandardInput) {
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
               (QStringList{QStringLiteral("一.jpg"), QStringLiteral("永.jpg")}));
+}
+
+TEST(ExportProcess, WritesAnimatedGifsOfEachCharacter) {
+    QTemporaryDir dir;
+    const ExportRun run =
+        runExport({QStringLiteral("--out"), dir.path(), QStringLiteral("--animation"),
+                   QStringLiteral("gif"), QStringLiteral("--anim-size"), QStringLiteral("200"),
+                   QStringLiteral("--steps"), QStringLiteral("--no-loop"), QStringLiteral("永一")});
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("一.gif"), QStringLiteral("永.gif")}));
+    QImageReader yong(dir.filePath(QStringLiteral("永.gif")));
+    EXPECT_EQ(yong.size(), QSize(200, 200));
+    EXPECT_EQ(yong.imageCount(), 6); // the empty cell and five strokes
+    EXPECT_EQ(yong.loopCount(), 0);
 }

@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: MIT
+// Animation files: one character as GIF, APNG and SVG (time and size), and
+// a sample of the character list as GIF through momiao-export's engine, from
+// which the time for all 6,763 is estimated.
+//
+//   animation_export_bench --benchmark_filter=One
+//   animation_export_bench --benchmark_filter=Sample
+#include "bench/BenchSupport.h"
+#include "output/StrokeAnimationFile.h"
+#include "output/StrokeExport.h"
+#include "strokes/PieceReveal.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <sys/resource.h>
+
+namespace {
+
+AnimationPieceSource benchPieces() {
+    AnimationPieceSource pieces;
+    pieces.pieces = [](const QString& character, const CellPlacement& cell) {
+        return animationPieces(assets().fonts, SheetStrokeFontFamily, AnimStrokeFontFamily,
+                               character, cell);
+    };
+    pieces.directions = [](const QString& character) {
+        return assets().tables.strokeTypeTable.lookup(character);
+    };
+    return pieces;
+}
+
+// One character at the tab's defaults and 400 pixels, from its glyph to the
+// file's bytes (what a worker does; the file write itself is left out).
+void BM_OneCharacter(benchmark::State& state, const char* character, AnimationType type) {
+    const QString ch = QString::fromUtf8(character);
+    const AnimationPieceSource pieces = benchPieces();
+    AnimationRequest request;
+    request.type = type;
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        const AnimationClipGlyph glyph = animationClipGlyph(
+            *assets().glyphs, ch, pieces.directions(ch),
+            [&](const CellPlacement& cell) { return pieces.pieces(ch, cell); }, request.clip);
+        const QByteArray file = encodeStrokeAnimation(glyph, request);
+        bytes = file.size();
+        benchmark::DoNotOptimize(file.constData());
+    }
+    state.counters["kB"] = double(bytes) / 1000;
+}
+BENCHMARK_CAPTURE(BM_OneCharacter, yong_gif, "永", AnimationType::Gif)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OneCharacter, yong_apng, "永", AnimationType::Apng)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OneCharacter, yong_svg, "永", AnimationType::Svg)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OneCharacter, xin_gif, "馨", AnimationType::Gif)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OneCharacter, xin_apng, "馨", AnimationType::Apng)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OneCharacter, xin_svg, "馨", AnimationType::Svg)
+    ->Unit(benchmark::kMillisecond);
+
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024;
+}
+
+// Every 20th character of the list as a 400-pixel GIF through the export
+// engine (thread pool, files written), with the estimate for all of them.
+void BM_SampleAsGif(benchmark::State& state) {
+    constexpr int Every = 20;
+    QString sample;
+    const QString& all = assets().all();
+    for (qsizetype i = 0; i < all.size(); i += Every)
+        sample += all[i];
+    double wall = 0;
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        QTemporaryDir dir;
+        ExportOptions options;
+        options.outputFolder = dir.path();
+        options.texts = {sample};
+        options.animation = AnimationRequest{};
+        QString errorText;
+        QTextStream errors(&errorText);
+        const auto start = std::chrono::steady_clock::now();
+        runStrokeExport(options, *assets().glyphs, all, errors, benchPieces());
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        bytes = 0;
+        for (const QFileInfo& file : QDir(dir.path()).entryInfoList(QDir::Files))
+            bytes += file.size();
+        if (!errorText.isEmpty())
+            state.SkipWithError(errorText.toUtf8().constData());
+    }
+    const double perCharacter = wall / double(state.iterations()) / double(sample.size());
+    state.counters["characters"] = double(sample.size());
+    state.counters["kB_per_file"] = double(bytes) / double(sample.size()) / 1000;
+    state.counters["all_6763_minutes"] = perCharacter * double(all.size()) / 60;
+    state.counters["peak_MB"] = peakMegabytes();
+}
+BENCHMARK(BM_SampleAsGif)->Unit(benchmark::kSecond)->Iterations(1);
+
+} // namespace

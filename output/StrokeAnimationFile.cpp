@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: MIT
+#include "output/StrokeAnimationFile.h"
+
+#include "output/AnimatedGif.h"
+#include "output/AnimatedSvg.h"
+#include "output/PngEncoder.h"
+#include "output/WholeFileWrite.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QIODevice>
+
+QString animationExtension(AnimationType type) {
+    switch (type) {
+    case AnimationType::Apng:
+        return QStringLiteral(".png");
+    case AnimationType::Svg:
+        return QStringLiteral(".svg");
+    case AnimationType::Gif:
+        break;
+    }
+    return QStringLiteral(".gif");
+}
+
+AnimationType animationTypeForPath(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("png"))
+        return AnimationType::Apng;
+    if (suffix == QLatin1String("svg"))
+        return AnimationType::Svg;
+    return AnimationType::Gif;
+}
+
+QString animationPathForType(const QString& chosenPath, AnimationType type) {
+    const QString extension = animationExtension(type);
+    return chosenPath.endsWith(extension, Qt::CaseInsensitive) ? chosenPath
+                                                               : chosenPath + extension;
+}
+
+QByteArray encodeStrokeAnimation(const AnimationClipGlyph& glyph, const AnimationRequest& request) {
+    switch (request.type) {
+    case AnimationType::Gif:
+        return encodeAnimatedGif(buildAnimationClip(glyph, request.clip),
+                                 clipKeyColours(request.clip.look));
+    case AnimationType::Apng: {
+        AnimationClipSettings settings = request.clip;
+        settings.transparent = true;
+        const AnimationClip clip = buildAnimationClip(glyph, settings);
+        QList<AnimatedPngFrame> frames;
+        frames.reserve(clip.frames.size());
+        for (const ClipFrame& frame : clip.frames)
+            frames.append({frame.offset, frame.image, frame.delay});
+        return encodeAnimatedPng(frames, clip.loops);
+    }
+    case AnimationType::Svg:
+        return encodeAnimatedSvg(glyph, request.clip);
+    }
+    return {};
+}
+
+QString writeStrokeAnimation(const AnimationClipGlyph& glyph, const QString& path,
+                             const AnimationRequest& request) {
+    if (!glyph.problem.isEmpty())
+        return glyph.problem;
+    const QByteArray bytes = encodeStrokeAnimation(glyph, request);
+    const QString reason =
+        bytes.isEmpty()
+            ? QStringLiteral("动画无法编码")
+            : writeWholeFile(path, [&bytes](QIODevice& file) {
+                  return file.write(bytes) == bytes.size() ? QString() : file.errorString();
+              });
+    if (reason.isEmpty())
+        return {};
+    return QStringLiteral("动画保存失败！\n%1\n%2").arg(QDir::toNativeSeparators(path), reason);
+}
