@@ -9,6 +9,7 @@
 class AnimationControls;
 class ColorSwatch;
 class ImageBox;
+class QScrollArea;
 class QBoxLayout;
 class QLayout;
 class QCheckBox;
@@ -131,12 +132,15 @@ Q_SIGNALS:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void fitMinimumSizeToScreen();
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 public:
     // Controls, named as in the window's design.
     QTabWidget* pgc1 = nullptr;
+    // Holds pgc1; scrolls it only on a screen smaller than the tabs need.
+    QScrollArea* tabScroller = nullptr;
     QWidget* ts1 = nullptr;
     QWidget* ts2 = nullptr;
     QWidget* ts3 = nullptr;

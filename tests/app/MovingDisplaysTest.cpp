@@ -117,7 +117,8 @@ TEST_F(MovingDisplays, AQueryCarriedOutWhileTheCancelIsPendingIsNotDrawnOver) {
 }
 
 TEST_F(MovingDisplays, ResizingDuringAnAnimationRestartsItInTheNewSize) {
-    onceRevealing(form.img1, [this] { form.resize(form.width() - 200, form.height()); });
+    // Larger: the window is at its smallest, the designed size.
+    onceRevealing(form.img1, [this] { form.resize(form.width() + 200, form.height()); });
     query(QStringLiteral("一"), QueryType::Animation);
     EXPECT_TRUE(form.tmr2->isActive()); // the resize's query is deferred
     ASSERT_TRUE(deferredQueryRan());    // and animates 一 again, to its end
