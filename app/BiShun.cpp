@@ -20,24 +20,39 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPicture>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
 
+namespace {
+
+constexpr QSize DesignedClientSize(994, 572);
+
+} // namespace
+
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("墨苗汉字笔顺学习软件 v1.0"));
     useDesignFont(this);
-    resize(994, 572);
+    resize(DesignedClientSize);
 
-    pgc1 = makeControl<QTabWidget>(this, "pgc1");
-    setCentralWidget(pgc1);
+    tabScroller = makeControl<QScrollArea>(this, "tabScroller");
+    tabScroller->setFrameShape(QFrame::NoFrame);
+    tabScroller->setWidgetResizable(true);
+    pgc1 = makeControl<QTabWidget>(tabScroller, "pgc1");
+    tabScroller->setWidget(pgc1);
+    setCentralWidget(tabScroller);
     createTab1();
     createTab2();
     createTab3();
     createTab4();
     pgc1->setCurrentWidget(ts1);
+    // The tabs never get smaller than their controls need, nor than the
+    // designed window, whose tabs 2 and 4 place their controls themselves.
+    pgc1->setMinimumSize(pgc1->minimumSizeHint().expandedTo(DesignedClientSize));
     connect(pgc1, &QTabWidget::currentChanged, this, &TForm1::pgc1Change);
 
     FormCreate();
@@ -205,8 +220,16 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 // it is shown they are, so the display is laid out again for their sizes.
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    fitMinimumSizeToScreen();
     if (!event->spontaneous())
         FormResize();
+}
+
+// As small as the tabs allow; on a smaller screen the window fits the screen
+// and the tabs scroll instead.
+void TForm1::fitMinimumSizeToScreen() {
+    const QSize frame = frameGeometry().size() - size();
+    setMinimumSize(pgc1->minimumSize().boundedTo(screen()->availableGeometry().size() - frame));
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

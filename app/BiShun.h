@@ -11,6 +11,7 @@ class ColorSwatch;
 class ImageBox;
 class QAction;
 class QActionGroup;
+class QScrollArea;
 class QBoxLayout;
 class QLayout;
 class QCheckBox;
@@ -134,12 +135,15 @@ Q_SIGNALS:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void fitMinimumSizeToScreen();
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 public:
     // Controls, named as in the window's design.
     QTabWidget* pgc1 = nullptr;
+    // Holds pgc1; scrolls it only on a screen smaller than the tabs need.
+    QScrollArea* tabScroller = nullptr;
     QWidget* ts1 = nullptr;
     QWidget* ts2 = nullptr;
     QWidget* ts3 = nullptr;

@@ -130,8 +130,9 @@ void TForm1::DrawCopybookPreview() {
         copybookPages(m_state.CurrentPage, m_state.CurrentPage);
     if (!pages)
         return;
-    const bool complete = ::DrawCopybookPreview(img2->freshPicture(), *pages, m_state.CurrentPage,
-                                                m_state.PointsPerPixel, m_state.PixelsPerPoint);
+    const bool complete =
+        ::DrawCopybookPreview(img2->freshPicture(img2->devicePixelRatioF()), *pages,
+                              m_state.CurrentPage, m_state.PointsPerPixel, m_state.PixelsPerPoint);
     img2->update();
     if (!complete)
         dialogs().message(this, noStrokeDataMessage());

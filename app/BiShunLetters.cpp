@@ -101,8 +101,8 @@ void TForm1::btn73Click() {
         return;
     const int page = m_state.LetterTabPage;
     const LetterPages pages(letterPageSettings(), *m_state.PrivateFonts, 0, {page});
-    ::DrawCopybookPreview(img3->freshPicture(), pages, page, m_state.PointsPerPixel,
-                          m_state.PixelsPerPoint);
+    ::DrawCopybookPreview(img3->freshPicture(img3->devicePixelRatioF()), pages, page,
+                          m_state.PointsPerPixel, m_state.PixelsPerPoint);
 }
 
 void TForm1::edt3Change() {

@@ -25,7 +25,7 @@ void showSheet(const QString& character, const SheetSettings& settings) {
     const StrokeGlyph glyph = sheetGlyph(*assets().glyphs, character, geometry.emSize,
                                          QPointF(layout.left + zx, layout.top + zy), settings);
     const QList<QPainterPath> numbers =
-        sheetStrokeNumbers(*assets().glyphs, strokes, QPoint(layout.left, layout.top), settings);
+        sheetStrokeNumbers(*assets().glyphs, layout, glyph, settings);
     QImage image = renderSheetImage(layout, glyph, settings, At96.pixelsPerPoint, 1.0, numbers);
     benchmark::DoNotOptimize(image.constBits());
 }

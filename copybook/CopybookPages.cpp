@@ -57,8 +57,11 @@ QImage RenderCopybookPage(const CopybookPages& pages, int page, PictureType type
 
 bool DrawCopybookPreview(QImage& image, const CopybookPages& pages, int page, double pointsPerPixel,
                          double pixelsPerPoint) {
-    const QSizeF pagePoints(image.width() * static_cast<long double>(pointsPerPixel),
-                            image.height() * static_cast<long double>(pointsPerPixel));
+    // In the image's own pixels: a picture for a scaled screen has more
+    // device pixels to each, and the painter draws on them at that scale.
+    const QSizeF logical = image.deviceIndependentSize();
+    const QSizeF pagePoints(logical.width() * static_cast<long double>(pointsPerPixel),
+                            logical.height() * static_cast<long double>(pointsPerPixel));
     QPainter painter(&image);
     painter.scale(pixelsPerPoint, pixelsPerPoint);
     return pages.drawPage(painter, page, pagePoints);

@@ -61,8 +61,9 @@ QImage RenderCopybookPage(const CopybookPages& pages, int page, PictureType type
 
 // Page `page` drawn over `image` (a white screen image of the preview's
 // size), whose pixels are `pointsPerPixel` points wide: the page is as many
-// points large as the image at the screen's scale. Returns what drawPage
-// returned.
+// points large as the image at the screen's scale. An image with a device
+// pixel ratio is drawn at its full resolution, the same page in its
+// device-independent pixels. Returns what drawPage returned.
 bool DrawCopybookPreview(QImage& image, const CopybookPages& pages, int page, double pointsPerPixel,
                          double pixelsPerPoint);
 

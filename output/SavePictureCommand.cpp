@@ -15,9 +15,11 @@ QString overwriteQuestion() {
 
 bool saveStrokePictureAs(QWidget* parent, const GlyphSource& glyphs, const QString& character,
                          const PictureRequest& request) {
+    // The character with the chosen type's extension is proposed: 永.png.
     // Qt's filter syntax separates the patterns with spaces.
     const std::optional<QString> chosen = dialogs().saveFileName(
-        parent, QStringLiteral("保存为图片"), QString(), QStringLiteral("图片(*.bmp *.jpg *.png)"));
+        parent, QStringLiteral("保存为图片"), character + pictureExtension(request.type),
+        QStringLiteral("图片(*.bmp *.jpg *.png)"));
     if (!chosen || chosen->isEmpty())
         return false;
     const QString path = picturePathForType(*chosen, request.type);

@@ -58,8 +58,7 @@ PreparedPicture prepareStrokePicture(const GlyphSource& glyphs, const QString& c
     const SheetLayout& sheet = prepared.layout.sheet;
     prepared.glyph = sheetGlyph(glyphs, character, geometry.emSize,
                                 QPointF(sheet.left + zx, sheet.top + zy), request.sheet);
-    prepared.strokeNumbers =
-        sheetStrokeNumbers(glyphs, strokes, QPoint(sheet.left, sheet.top), request.sheet);
+    prepared.strokeNumbers = sheetStrokeNumbers(glyphs, sheet, prepared.glyph, request.sheet);
     return prepared;
 }
 

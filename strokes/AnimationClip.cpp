@@ -86,8 +86,11 @@ AnimationClipGlyph animationClipGlyph(const GlyphSource& glyphs, const QString& 
     }
     if (character.size() == 1)
         made.centreLines = clipCentreLines(made, strokeMediansOf(character.front()));
-    made.strokeNumbers = sheetStrokeNumbers(glyphs, int(made.glyph.strokes.size()),
-                                            QPoint(made.cell.left, made.cell.top), settings.look);
+    if (settings.look.strokeNumbers)
+        made.strokeNumbers = glyphs.strokeNumbers(
+            int(made.glyph.strokes.size()),
+            NumberedCell{QPoint(made.cell.left, made.cell.top), made.cell.side,
+                         made.glyph.outline});
     return made;
 }
 

@@ -16,6 +16,6 @@ StrokeGlyph FontGlyphSource::glyph(const QString& character, int emSize, QPointF
     return glyph;
 }
 
-QList<QPainterPath> FontGlyphSource::strokeNumbers(int count, QPoint firstCell) const {
+QList<QPainterPath> FontGlyphSource::strokeNumbers(int count, const NumberedCell& firstCell) const {
     return strokeNumberPaths(m_fonts, LetterFontFamily, count, firstCell);
 }

@@ -14,7 +14,7 @@ public:
     int strokeCount(const QString& character, int emSize, int& zx, int& zy) const override;
     StrokeGlyph glyph(const QString& character, int emSize, QPointF origin) const override;
     // In the letter font, as the full-screen sheet writes them.
-    QList<QPainterPath> strokeNumbers(int count, QPoint firstCell) const override;
+    QList<QPainterPath> strokeNumbers(int count, const NumberedCell& firstCell) const override;
 
 private:
     const PrivateFonts& m_fonts;

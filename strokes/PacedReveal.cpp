@@ -38,6 +38,19 @@ PacedReveal::PacedReveal(QWidget* view, std::function<bool()> stopRequested, dou
     m_clock.start();
 }
 
+void PacedReveal::followOutline(bool shown, std::function<void(bool)> show) {
+    m_outlineShown = shown;
+    m_showOutline = std::move(show);
+}
+
+void PacedReveal::showOutlineAsAsked() {
+    if (!m_playback || !m_showOutline || m_playback->outline == m_outlineShown || mustStop())
+        return;
+    m_outlineShown = m_playback->outline;
+    m_showOutline(m_outlineShown);
+    m_view->update();
+}
+
 void PacedReveal::repaint(const QRect& changed) {
     if (m_view && !changed.isEmpty())
         m_view->update(changed);
@@ -49,6 +62,7 @@ bool PacedReveal::lineDone(const QRect& line, bool pause) {
     const double before = elapsed();
     QCoreApplication::processEvents();
     forgiveStall(elapsed() - before);
+    showOutlineAsAsked();
     if (pause && !mustStop())
         runEventsUntilScheduled();
     holdWhilePaused();
@@ -85,7 +99,9 @@ void PacedReveal::holdWhilePaused() {
     if (!m_playback || !m_playback->paused)
         return;
     const double before = elapsed();
-    while (m_playback->paused && !mustStop())
+    while (m_playback->paused && !mustStop()) {
         runEventsFor(PausedLookInterval);
+        showOutlineAsAsked();
+    }
     m_due += elapsed() - before;
 }

@@ -26,6 +26,11 @@ public:
     PacedReveal(QWidget* view, std::function<bool()> stopRequested, double lineTime,
                 const AnimationPlayback* playback = nullptr);
 
+    // Has the playback's outline switch followed at every line and while
+    // paused: `show` redraws what lies under the lines with the outline or
+    // without it (the animation starts with it as `shown`).
+    void followOutline(bool shown, std::function<void(bool)> show);
+
     void repaint(const QRect& changed) override;
     bool lineDone(const QRect& line, bool pause) override;
     // When the lines revealed so far are due, in milliseconds from the start.
@@ -38,11 +43,14 @@ private:
     void forgiveStall(double overrun);
     void runEventsUntilScheduled();
     void holdWhilePaused();
+    void showOutlineAsAsked();
 
     QPointer<QWidget> m_view;
     std::function<bool()> m_stopRequested;
     double m_lineTime;
     const AnimationPlayback* m_playback;
+    std::function<void(bool)> m_showOutline;
+    bool m_outlineShown = false;
     double m_due = 0; // when the lines so far are due, in ms since m_clock started
     QElapsedTimer m_clock;
 };

@@ -56,18 +56,36 @@ QPainterPath animationOutline(const PrivateFonts& fonts, const QString& strokeFo
                         animationGlyphOrigin(fonts, strokeFontFamily, ch, cell));
 }
 
+void drawAnimationBackground(QImage& picture, const CellPlacement& cell, GridStyle gridStyle,
+                             GridLineStyle lineStyle, const QPainterPath& outline) {
+    QPainter painter(&picture);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    QPen pen = gridPen(QColor::fromRgba(AnimationGridColor), AnimationGridWidth);
+    DrawPracticeGrid(painter, pen, cell.left, cell.top, cell.side, gridStyle, lineStyle);
+    if (!outline.isEmpty())
+        painter.strokePath(outline,
+                           QPen(QColor::fromRgba(AnimationOutlineColor), AnimationOutlineWidth));
+}
+
+// Revealed pixels are exactly RevealedPixel, which neither the grid nor the
+// outline ever is, so they are told apart from the background pixel by pixel.
+void replaceAnimationBackground(QImage& picture, const QImage& background) {
+    if (background.size() != picture.size())
+        return;
+    const QImage under = background.convertToFormat(picture.format());
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        const auto* from = reinterpret_cast<const QRgb*>(under.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            if (line[x] != RevealedPixel)
+                line[x] = from[x];
+    }
+}
+
 bool revealGlyph(QImage& picture, const CellPlacement& cell, const QList<QPainterPath>& pieces,
                  const QList<int>& directions, GridStyle gridStyle, GridLineStyle lineStyle,
                  RevealHost& host, const QPainterPath& outline) {
-    {
-        QPainter painter(&picture);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        QPen pen = gridPen(QColor::fromRgba(AnimationGridColor), AnimationGridWidth);
-        DrawPracticeGrid(painter, pen, cell.left, cell.top, cell.side, gridStyle, lineStyle);
-        if (!outline.isEmpty())
-            painter.strokePath(
-                outline, QPen(QColor::fromRgba(AnimationOutlineColor), AnimationOutlineWidth));
-    }
+    drawAnimationBackground(picture, cell, gridStyle, lineStyle, outline);
     host.repaint(picture.rect());
     return revealPieces(picture, pieces, directions, host);
 }

@@ -54,6 +54,16 @@ QPainterPath animationOutline(const PrivateFonts& fonts, const QString& strokeFo
 bool revealPieces(QImage& picture, const QList<QPainterPath>& pieces, const QList<int>& directions,
                   RevealHost& host, const std::function<void(qsizetype)>& pieceStarts = {});
 
+// What lies under the revealed lines: the animation's grid in `cell` on
+// `picture`, then `outline` (when there is one) faintly.
+void drawAnimationBackground(QImage& picture, const CellPlacement& cell, GridStyle gridStyle,
+                             GridLineStyle lineStyle, const QPainterPath& outline);
+
+// Puts `background` (a picture of the same size) under what has been revealed
+// so far: every pixel of `picture` that is not revealed takes the background's.
+// Shows or hides the outline in the middle of an animation.
+void replaceAnimationBackground(QImage& picture, const QImage& background);
+
 // Draws the animation's grid into `cell`, then `outline` (when there is one)
 // faintly, and reveals `pieces` (already laid out in the picture's pixels) one
 // after another in blue, each in the direction of its digit. False when the

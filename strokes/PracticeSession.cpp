@@ -9,8 +9,15 @@ PracticeSession::PracticeSession(QList<QPolygonF> medians, StrokeMatchRules rule
 PracticeSession::Verdict PracticeSession::submit(const QPolygonF& drawn) {
     if (m_medians.isEmpty() || isFinished())
         return Verdict::Finished;
-    if (!strokeMatches(drawn, m_medians, m_next, m_rules)) {
+    m_lastMissWasStroke = -1;
+    const QList<StrokeFit> fits = fitsToEachStroke(drawn, m_medians, m_rules);
+    if (drawn.isEmpty() || !verdictOnFits(fits, m_medians, m_next, m_rules)) {
         ++m_misses[m_next];
+        for (int other = 0; other < strokeCount() && !drawn.isEmpty(); ++other)
+            if (other != m_next && verdictOnFits(fits, m_medians, other, m_rules)) {
+                m_lastMissWasStroke = other;
+                break;
+            }
         return Verdict::Missed;
     }
     ++m_next;
@@ -19,9 +26,17 @@ PracticeSession::Verdict PracticeSession::submit(const QPolygonF& drawn) {
 
 void PracticeSession::restart() {
     m_next = 0;
+    m_lastMissWasStroke = -1;
     m_misses.fill(0);
 }
 
 int PracticeSession::mistakes() const {
     return std::accumulate(m_misses.cbegin(), m_misses.cend(), 0);
+}
+
+QString writeFirstMessage(int strokeNumber, const QString& strokeName) {
+    QString message = QStringLiteral("先写第%1笔").arg(strokeNumber);
+    if (!strokeName.isEmpty())
+        message += QStringLiteral("：") + strokeName;
+    return message;
 }

@@ -11,11 +11,13 @@ StrokeGlyph sheetGlyph(const GlyphSource& glyphs, const QString& character, int 
     return glyph;
 }
 
-QList<QPainterPath> sheetStrokeNumbers(const GlyphSource& glyphs, int count, QPoint firstCell,
-                                       const SheetSettings& settings) {
+QList<QPainterPath> sheetStrokeNumbers(const GlyphSource& glyphs, const SheetLayout& layout,
+                                       const StrokeGlyph& glyph, const SheetSettings& settings) {
     if (!settings.strokeNumbers)
         return {};
-    return glyphs.strokeNumbers(count, firstCell);
+    return glyphs.strokeNumbers(
+        int(glyph.strokes.size()),
+        NumberedCell{QPoint(layout.left, layout.top), layout.geometry.cellSide, glyph.outline});
 }
 
 QColor writtenStrokeColor(const SheetSettings& settings, const StrokeGlyph& glyph, qsizetype stroke,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "strokes/SheetLayout.h"
 #include "strokes/SheetSettings.h"
 #include "strokes/StrokeGlyph.h"
 
@@ -23,10 +24,10 @@
 StrokeGlyph sheetGlyph(const GlyphSource& glyphs, const QString& character, int emSize,
                        QPointF origin, const SheetSettings& settings);
 
-// The stroke numbers 1 … count at the corner `firstCell` of the first cell
-// when the settings ask for them, else none.
-QList<QPainterPath> sheetStrokeNumbers(const GlyphSource& glyphs, int count, QPoint firstCell,
-                                       const SheetSettings& settings);
+// The stroke numbers of `glyph`'s strokes, placed in the first cell of
+// `layout` clear of the glyph, when the settings ask for them, else none.
+QList<QPainterPath> sheetStrokeNumbers(const GlyphSource& glyphs, const SheetLayout& layout,
+                                       const StrokeGlyph& glyph, const SheetSettings& settings);
 
 // The colour of written stroke `stroke` of `glyph` where `newest` is the
 // stroke just added (-1 when no stroke stands out as new).

@@ -38,9 +38,11 @@ void AnimateCharacter(ImageBox* target, const QString& ch, const QString& direct
     // window releases the fonts while this loop may still be on the stack.
     const QList<QPainterPath> pieces =
         animationPieces(*fonts.fonts, fonts.strokeFamily, fonts.animFamily, ch, cell);
-    const QPainterPath outline = settings.playback && settings.playback->outline
+    // Made even when not shown: the outline may be switched on while it runs.
+    const QPainterPath outline = settings.playback
                                      ? animationOutline(*fonts.fonts, fonts.strokeFamily, ch, cell)
                                      : QPainterPath();
+    const bool outlineShown = settings.playback && settings.playback->outline;
 
     // Events run between lines, and one of them may clear the picture for
     // another display (which may even be a new animation that clears the stop
@@ -53,6 +55,13 @@ void AnimateCharacter(ImageBox* target, const QString& ch, const QString& direct
             return flags.animationStop || view->pictureGeneration() != generation;
         },
         revealLineTime(flags.revealDelay, cell.emSize), settings.playback);
+    host.followOutline(outlineShown, [&picture, &cell, &settings, &outline](bool shown) {
+        QImage background(picture.size(), picture.format());
+        background.fill(Qt::white);
+        drawAnimationBackground(background, cell, settings.gridStyle, settings.lineStyle,
+                                shown ? outline : QPainterPath());
+        replaceAnimationBackground(picture, background);
+    });
     revealGlyph(picture, cell, pieces, numbers, settings.gridStyle, settings.lineStyle, host,
-                outline);
+                outlineShown ? outline : QPainterPath());
 }

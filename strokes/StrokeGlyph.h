@@ -15,6 +15,15 @@ struct StrokeGlyph {
     QList<int> radicalStrokes; // the radical's strokes, named only when a sheet colours them
 };
 
+// A sheet's first cell as its stroke numbers are placed in it: the top-left
+// corner and the side in points, and the glyph drawn there, which the
+// numbers keep clear of.
+struct NumberedCell {
+    QPoint topLeft;
+    int side = 0;
+    QPainterPath glyph;
+};
+
 // Where sheets and pictures get their glyphs from: the stroke font in the
 // program, simple shapes in tests.
 class GlyphSource {
@@ -25,10 +34,9 @@ public:
     virtual int strokeCount(const QString& character, int emSize, int& zx, int& zy) const = 0;
     // The glyph at `emSize`, laid out with its origin at `origin`.
     virtual StrokeGlyph glyph(const QString& character, int emSize, QPointF origin) const = 0;
-    // The stroke numbers 1 … count as filled outlines in points, placed at
-    // the corner `firstCell` of a sheet's first cell; none where the source
-    // has no letters.
-    virtual QList<QPainterPath> strokeNumbers(int count, QPoint firstCell) const {
+    // The stroke numbers 1 … count as filled outlines in points, placed in
+    // a sheet's first cell; none where the source has no letters.
+    virtual QList<QPainterPath> strokeNumbers(int count, const NumberedCell& firstCell) const {
         Q_UNUSED(count);
         Q_UNUSED(firstCell);
         return {};

@@ -102,8 +102,12 @@ StrokeFit measureFit(const QPolygonF& drawn, const QPolygonF& median,
                      const StrokeMatchRules& rules) {
     StrokeFit fit;
     if (drawn.isEmpty() || median.isEmpty())
-        return {std::numeric_limits<qreal>::max(), std::numeric_limits<qreal>::max(),
-                std::numeric_limits<qreal>::max(), -1, 0};
+        return {std::numeric_limits<qreal>::max(),
+                std::numeric_limits<qreal>::max(),
+                std::numeric_limits<qreal>::max(),
+                std::numeric_limits<qreal>::max(),
+                -1,
+                0};
     // Both ways round, so a stroke that covers only half of the median, or
     // runs on past it, is as far off as one beside it.
     const QPolygonF drawnSamples = resampled(drawn, SamplePoints);
@@ -116,6 +120,11 @@ StrokeFit measureFit(const QPolygonF& drawn, const QPolygonF& median,
     fit.averageDistance = sum / (2 * SamplePoints);
     fit.startDistance = QLineF(drawn.front(), median.front()).length();
     fit.endDistance = QLineF(drawn.back(), median.back()).length();
+    // The start as placed from the end: the whole stroke moved aside keeps
+    // it, half a stroke is off by half the median.
+    const QPointF drawnChord = drawn.front() - drawn.back();
+    const QPointF medianChord = median.front() - median.back();
+    fit.startFromEnd = QLineF(drawnChord, medianChord).length();
     const qreal medianLength = polylineLength(median);
     if (medianLength >= rules.minDirectional)
         fit.directionCosine = directionCosine(drawn, median);
@@ -128,9 +137,12 @@ bool fitPasses(const StrokeFit& fit, const QPolygonF& median, const StrokeMatchR
     const qreal scale = rules.leniency;
     const bool directional = polylineLength(median) >= rules.minDirectional;
     const qreal maxRatio = rules.maxLengthRatio * scale;
+    const qreal startFromEndLimit =
+        std::max(rules.startFromEndFloor, rules.startFromEndShare * polylineLength(median));
     return fit.averageDistance <= rules.averageDistance * scale &&
            fit.startDistance <= rules.endDistance * scale &&
            fit.endDistance <= rules.endDistance * scale &&
+           fit.startFromEnd <= startFromEndLimit * scale &&
            (!directional || fit.directionCosine >= rules.minDirectionCosine / scale) &&
            fit.lengthRatio <= maxRatio && fit.lengthRatio >= 1 / maxRatio;
 }

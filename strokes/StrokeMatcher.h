@@ -12,6 +12,9 @@
 // A stroke passes when, with every distance limit multiplied by `leniency`:
 // - its points lie on average close to the median (position and shape),
 // - it starts near the median's start and ends near its end,
+// - it starts where the median starts as seen from its end, so that half a
+//   stroke (its first or its second half) is refused while the whole stroke
+//   drawn a little to one side still passes,
 // - it runs the median's way (for medians long enough to have a direction),
 // - its length is within a factor of the median's,
 // - and no other stroke of the character fits it clearly better.
@@ -24,6 +27,10 @@ struct StrokeMatchRules {
     qreal lengthSlack = 60;         // added to both lengths, so dots are not judged by a pixel
     qreal maxLengthRatio = 2.0;     // either way round
     qreal betterFitMargin = 30;     // how much closer another stroke must fit to win
+    // The start seen from the end may be off by this share of the median's
+    // length, or by the floor for the shortest strokes, whichever is more.
+    qreal startFromEndShare = 0.35;
+    qreal startFromEndFloor = 30;
 };
 
 // The measures a verdict rests on, for tests and for tuning.
@@ -31,6 +38,8 @@ struct StrokeFit {
     qreal averageDistance = 0;
     qreal startDistance = 0;
     qreal endDistance = 0;
+    // How far the drawn start lies from where it should be, seen from the drawn end.
+    qreal startFromEnd = 0;
     qreal directionCosine = 1; // 1 when the median is too short to have a direction
     qreal lengthRatio = 1;     // drawn to median, with the slack added to both
 };

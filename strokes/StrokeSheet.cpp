@@ -2,6 +2,7 @@
 #include "strokes/StrokeSheet.h"
 
 #include "strokes/SheetAids.h"
+#include "strokes/StrokeNumbers.h"
 
 #include <QPainter>
 
@@ -46,8 +47,6 @@ void drawStrokeSheet(QPainter& painter, const SheetLayout& layout, const StrokeG
         painter.translate(cellTopLeft(layout, int(i)) - first);
         DrawPracticeGrid(painter, grid, layout.left, layout.top, g.cellSide, settings.gridStyle,
                          settings.gridLineStyle);
-        if (i < strokeNumbers.size())
-            painter.fillPath(strokeNumbers[i], mainBrush);
         if (settings.showOutline)
             painter.strokePath(glyph.outline, outlinePen);
         switch (settings.splitMode) {
@@ -63,6 +62,9 @@ void drawStrokeSheet(QPainter& painter, const SheetLayout& layout, const StrokeG
             fillWrittenStrokes(painter, glyph, settings, 0, i + 1, i);
             break;
         }
+        // Last, so its halo keeps it readable wherever it had to go.
+        if (i < strokeNumbers.size())
+            drawStrokeNumber(painter, strokeNumbers[i], mainBrush);
         painter.restore();
     }
     painter.restore();

@@ -43,7 +43,9 @@ AnimationControls::AnimationControls(AnimationPlayback& playback, bool& animatio
         if (m_playback.outline == on)
             return; // only shown, not changed
         m_playback.outline = on;
-        if (m_showsAnimation && m_showsAnimation())
+        // A running animation shows or hides it at once, at the same line
+        // and paused if it was; a finished one is shown afresh.
+        if (!animating() && m_showsAnimation && m_showsAnimation())
             replay();
     });
 }

@@ -8,12 +8,16 @@ ImageBox::ImageBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-QImage& ImageBox::freshPicture() {
+QImage& ImageBox::freshPicture(qreal devicePixelRatio) {
     m_drawing = QPicture();
     // Keeping the buffer when the size is the same spares a new allocation
     // (and its page faults) on every redraw.
-    if (m_picture.size() != size() || m_picture.format() != QImage::Format_ARGB32_Premultiplied)
-        m_picture = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    const QSize pixels = (QSizeF(size()) * devicePixelRatio).toSize();
+    if (m_picture.size() != pixels || m_picture.format() != QImage::Format_ARGB32_Premultiplied ||
+        m_picture.devicePixelRatio() != devicePixelRatio) {
+        m_picture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        m_picture.setDevicePixelRatio(devicePixelRatio);
+    }
     ++m_pictureGeneration;
     m_picture.fill(Qt::white);
     update();

@@ -17,8 +17,11 @@ public:
 
     const QImage& picture() const { return m_picture; }
     QImage& picture() { return m_picture; }
-    // Clears what is shown and makes a new white picture of the control's size.
-    QImage& freshPicture();
+    // Clears what is shown and makes a new white picture of the control's
+    // size. With a device pixel ratio above 1 it has that many device pixels
+    // to the control's pixel (and says so), so what is drawn on it in the
+    // control's pixels stays sharp on a scaled screen.
+    QImage& freshPicture(qreal devicePixelRatio = 1.0);
     void setPicture(const QImage& picture);
     // Shows `drawing` in place of any picture.
     void setDrawing(const QPicture& drawing);

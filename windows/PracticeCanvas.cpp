@@ -7,6 +7,7 @@
 #include "windows/WritingPad.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -23,6 +25,16 @@ constexpr int FadeTicks = 25;     // a wrong stroke stays a moment, then fades
 constexpr int FadeOutTicks = 12;  // the last ticks of it
 constexpr int HintInterval = 300; // ms between the hint's flashes
 constexpr int HintFlashes = 6;    // on and off three times, then it stays
+
+// "宽松" widens every limit of the matcher by half for young children.
+constexpr qreal LenientLeniency = 1.5;
+enum LeniencyChoice { Lenient = 0, Standard = 1 };
+
+// Texts for a child: an eighteenth of the cell's side, from 16 to 36 pixels;
+// "写对了！" half as large again.
+constexpr int ChildTextShareOfCell = 18;
+constexpr int SmallestChildText = 16;
+constexpr int LargestChildText = 36;
 
 } // namespace
 
@@ -44,10 +56,6 @@ void PracticeCanvas::createControls() {
 
     pnlSummary = makeControl<QFrame>(this, "pnlSummary");
     lblDone = makeControl<QLabel>(pnlSummary, "lblDone", QStringLiteral("写对了！"));
-    QFont big = lblDone->font();
-    big.setPixelSize(28);
-    big.setBold(true);
-    lblDone->setFont(big);
     lblMistakes = makeControl<QLabel>(pnlSummary, "lblMistakes");
     btnPerStroke = makeControl<QPushButton>(pnlSummary, "btnPerStroke", QStringLiteral("每笔详情"));
     btnPerStroke->setCheckable(true);
@@ -58,8 +66,14 @@ void PracticeCanvas::createControls() {
     btnNext = makeControl<QPushButton>(pnlSummary, "btnNext", QStringLiteral("下一个字"));
     pnlSummary->hide();
 
+    cbLeniency = makeControl<QComboBox>(this, "cbLeniency");
+    cbLeniency->addItems({QStringLiteral("宽松"), QStringLiteral("标准")});
+    cbLeniency->setCurrentIndex(Standard);
+    cbLeniency->setToolTip(QStringLiteral("宽松：判得宽一些，适合刚学写字的小朋友"));
+
     auto* bar = new QHBoxLayout;
     bar->addWidget(lblPractice, 1);
+    bar->addWidget(cbLeniency);
     bar->addWidget(chkHideOutline);
     bar->addWidget(btnRestart);
     bar->addWidget(btnBack);
@@ -93,6 +107,8 @@ void PracticeCanvas::createControls() {
         else
             hide();
     });
+    connect(cbLeniency, &QComboBox::currentIndexChanged, this,
+            [this] { m_session.setLeniency(leniency()); });
     connect(tmrFade, &QTimer::timeout, this, &PracticeCanvas::fadeTick);
     connect(tmrHint, &QTimer::timeout, this, &PracticeCanvas::hintTick);
 }
@@ -154,7 +170,9 @@ bool PracticeCanvas::practise(const QString& ch, const GlyphSource& glyphs) {
         pad->update();
         return false;
     }
-    m_session = PracticeSession(medians);
+    StrokeMatchRules rules;
+    rules.leniency = leniency();
+    m_session = PracticeSession(medians, rules);
     scene = PracticeScene();
     scene.strokes = glyph.strokes;
     restart();
@@ -192,8 +210,7 @@ void PracticeCanvas::strokeDrawn(const QPolygonF& stroke) {
         tmrFade->start();
         if (m_session.hintDue())
             startHint();
-        lblPractice->setText(m_session.hintDue() ? QStringLiteral("看提示，照着写这一笔")
-                                                 : QStringLiteral("这一笔不对，再写一次"));
+        lblPractice->setText(missMessage());
     } else {
         // A right stroke ends the feedback on the wrong ones before it.
         scene.hintStroke = -1;
@@ -239,6 +256,16 @@ void PracticeCanvas::fadeTick() {
         tmrFade->stop();
     }
     pad->update();
+}
+
+// A stroke written out of order says which stroke comes first; a hint, once
+// due, shows it.
+QString PracticeCanvas::missMessage() const {
+    if (m_session.hintDue())
+        return QStringLiteral("看提示，照着写这一笔");
+    if (m_session.lastMissWasStroke() >= 0)
+        return writeFirstMessage(m_session.nextStroke() + 1);
+    return QStringLiteral("这一笔不对，再写一次");
 }
 
 void PracticeCanvas::showProgress() {
@@ -294,6 +321,30 @@ PracticeLook PracticeCanvas::look() const {
 }
 
 // The cell covers the window's display, whatever its size.
+qreal PracticeCanvas::leniency() const {
+    return cbLeniency->currentIndex() == Lenient ? LenientLeniency : 1.0;
+}
+
+void PracticeCanvas::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    scaleTextsWithCell();
+}
+
+// Sized from the whole canvas rather than the cell itself: the cell is what
+// the texts leave, and must not change their size in turn.
+void PracticeCanvas::scaleTextsWithCell() {
+    const int pixels = std::clamp(std::min(width(), height()) / ChildTextShareOfCell,
+                                  SmallestChildText, LargestChildText);
+    QFont text = font();
+    text.setPixelSize(pixels);
+    for (QLabel* label : {lblPractice, lblMistakes, lblPerStroke})
+        label->setFont(text);
+    QFont big = text;
+    big.setPixelSize(pixels * 3 / 2);
+    big.setBold(true);
+    lblDone->setFont(big);
+}
+
 bool PracticeCanvas::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
         setGeometry(parentWidget()->rect());

@@ -11,6 +11,7 @@
 
 class GlyphSource;
 class QCheckBox;
+class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -57,7 +58,8 @@ public:
     bool hintShown() const;
 
     // Controls.
-    QLabel* lblPractice = nullptr; // what to do now
+    QLabel* lblPractice = nullptr;   // what to do now
+    QComboBox* cbLeniency = nullptr; // "宽松" or "标准" (the default)
     QCheckBox* chkHideOutline = nullptr;
     QPushButton* btnRestart = nullptr; // "重新开始"
     QPushButton* btnBack = nullptr;    // "返回"
@@ -74,6 +76,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void createControls();
@@ -84,6 +87,9 @@ private:
     void fadeTick();
     void hintTick();
     void showProgress();
+    QString missMessage() const;
+    qreal leniency() const;
+    void scaleTextsWithCell();
     void showSummary();
     void startHint();
     PracticeLook look() const;

@@ -8,13 +8,13 @@
 #include "ui/QueryBox.h"
 #include "ui/RadioGroup.h"
 #include "ui/StrokeQuery.h"
+#include "ui/WrappingRow.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -50,7 +50,6 @@ TForm2::~TForm2() {
 void TForm2::createControls() {
     img1 = makeControl<ImageBox>(this, "img1");
     pnl1 = makeControl<QFrame>(this, "pnl1");
-    pnl1->setFixedHeight(BarHeight);
     lbl1 = makeControl<QLabel>(pnl1, "lbl1", QStringLiteral("请输入汉字："));
     edt1 = makeControl<QueryBox>(pnl1, "edt1");
     edt1->setMinimumWidth(200);
@@ -67,13 +66,13 @@ void TForm2::createControls() {
     btn4 = makeControl<QPushButton>(pnl1, "btn4", QStringLiteral("下一个"));
     btn2 = makeControl<QPushButton>(pnl1, "btn2", QStringLiteral("退出全屏（ESC）"));
 
-    auto* bar = new QHBoxLayout(pnl1);
-    bar->setContentsMargins(8, 0, 8, 0);
-    bar->setSpacing(8);
+    // One row of 40 pixels as designed; where the screen is narrower than
+    // that row (a projector at 1024 pixels, a large scale factor) the spacing
+    // narrows and then the bar wraps, so every control stays on the screen.
+    auto* bar = new WrappingRowLayout(pnl1, BarHeight, {8, 8}, {4, 4});
     for (QWidget* control : std::initializer_list<QWidget*>{
              lbl1, edt1, btn1, rg1, chk1, createAnimationControls(), btn3, btn4, btn2})
         bar->addWidget(control);
-    bar->addStretch(1);
     stackRestAndBottom(this, img1, pnl1);
 
     tmr1 = makeControl<QTimer>(this, "tmr1");

@@ -4,10 +4,10 @@
 #include "ui/ImageBox.h"
 #include "ui/QueryBox.h"
 #include "ui/StrokeQuery.h"
+#include "ui/WrappingRow.h"
 #include "windows/PracticeCanvas.h"
 #include "windows/quanping.h"
 
-#include <QBoxLayout>
 #include <QFrame>
 #include <QPushButton>
 #include <QTimer>
@@ -15,7 +15,7 @@
 // The button goes into the bar just before the exit button.
 void TForm2::createPractice() {
     btnPractice = makeControl<QPushButton>(pnl1, "btnPractice", QStringLiteral("练习书写"));
-    if (auto* bar = qobject_cast<QBoxLayout*>(pnl1->layout()))
+    if (auto* bar = dynamic_cast<WrappingRowLayout*>(pnl1->layout()))
         bar->insertWidget(bar->indexOf(btn2), btnPractice);
     practice = makeControl<PracticeCanvas>(img1, "practice");
     practice->attach(PracticeHost{btnPractice, edt1, [this] { btn1Click(); },

@@ -108,8 +108,7 @@ void TForm2::ShowFullScreenSheet(const QString& ch) {
     glyphs.strokeCount(ch, emSize, zx, zy);
     const StrokeGlyph glyph =
         sheetGlyph(glyphs, ch, emSize, QPointF(layout.left + zx, layout.top + zy), look);
-    const QList<QPainterPath> numbers = sheetStrokeNumbers(glyphs, int(glyph.strokes.size()),
-                                                           QPoint(layout.left, layout.top), look);
+    const QList<QPainterPath> numbers = sheetStrokeNumbers(glyphs, layout, glyph, look);
     img1->setPicture(
         renderSheetImage(layout, glyph, look, fonts.pixelsPerPoint, devicePixelRatioF(), numbers));
 }

@@ -2,6 +2,7 @@
 // The full-screen window opened from the main window, as a teacher uses it.
 #include "app/BiShun.h"
 #include "strokes/RevealPiece.h"
+#include "tests/support/FullScreenOpening.h"
 #include "tests/support/PixelCount.h"
 #include "tests/support/ScopedSeams.h"
 #include "tests/support/WhenRevealing.h"
@@ -40,22 +41,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     }
 
-    // Opens the full-screen window with "全屏模式", runs `whileOpen` once it is
-    // shown, and returns when it has closed (closed here if still open).
     void openFullScreen(const std::function<void()>& whileOpen) {
-        auto* watch = new QTimer(&form2);
-        watch->setInterval(1);
-        QObject::connect(watch, &QTimer::timeout, watch, [this, watch, whileOpen] {
-            if (!form2.isVisible())
-                return;
-            watch->stop();
-            watch->deleteLater();
-            whileOpen();
-            if (form2.isVisible())
-                form2.close();
-        });
-        watch->start();
-        form.btn4Click();
+        ::openFullScreen(form, form2, whileOpen);
     }
 
     // Types `text` into the full-screen box, chooses the display and queries.

@@ -170,6 +170,32 @@ TEST_F(MainWindow, CopybookPreviewsStayCentredInTheirPanels) {
     }
 }
 
+// Every resize lays the sheet out again for the new size, enlarging too: the
+// sheet then looks as a fresh query in that size draws it.
+TEST_F(MainWindow, EveryResizeLaysTheSheetOutAsAFreshQueryWould) {
+    form.showNormal();
+    form.resize(1000, 600);
+    QApplication::processEvents();
+    form.edt1->setText(QStringLiteral("永远"));
+    form.btn1Click();
+    for (const QSize size : {QSize(1700, 950), QSize(1100, 650), QSize(1800, 1000)}) {
+        form.resize(size);
+        QApplication::processEvents();
+        const QRect sheet = form.img1->geometry();
+        const QImage picture = form.img1->picture();
+        const bool scrolls = form.scrlbx1->horizontalScrollBar()->isVisible() ||
+                             form.scrlbx1->verticalScrollBar()->isVisible();
+        form.btn1Click();
+        QApplication::processEvents();
+        EXPECT_EQ(form.img1->geometry(), sheet) << size.width();
+        EXPECT_EQ(form.img1->picture(), picture) << size.width();
+        EXPECT_EQ(form.scrlbx1->horizontalScrollBar()->isVisible() ||
+                      form.scrlbx1->verticalScrollBar()->isVisible(),
+                  scrolls)
+            << size.width();
+    }
+}
+
 TEST_F(MainWindow, TheLetterTabRemembersTheLettersFirstShownAndThoseTypedSince) {
     const QString shown = form.edt3->text();
     EXPECT_TRUE(form.state().LetterText.isEmpty());

@@ -117,7 +117,8 @@ TEST_F(MovingDisplays, AQueryCarriedOutWhileTheCancelIsPendingIsNotDrawnOver) {
 }
 
 TEST_F(MovingDisplays, ResizingDuringAnAnimationRestartsItInTheNewSize) {
-    onceRevealing(form.img1, [this] { form.resize(form.width() - 200, form.height()); });
+    // Larger: the window is at its smallest, the designed size.
+    onceRevealing(form.img1, [this] { form.resize(form.width() + 200, form.height()); });
     query(QStringLiteral("一"), QueryType::Animation);
     EXPECT_TRUE(form.tmr2->isActive()); // the resize's query is deferred
     ASSERT_TRUE(deferredQueryRan());    // and animates 一 again, to its end
@@ -216,6 +217,43 @@ TEST_F(MovingDisplays, PauseHoldsTheFrameUntilResumedAndTheAnimationGoesOnFromIt
     EXPECT_GT(revealedPixels(), 1000); // went on to its end
     EXPECT_FALSE(state.AnimationStop);
     EXPECT_FALSE(pause->isEnabled());
+}
+
+// The outline switched while paused shows (and hides) at once under the
+// lines revealed so far, and the animation stays paused where it was.
+TEST_F(MovingDisplays, TheOutlineSwitchedWhilePausedShowsAtOnceAndKeepsThePause) {
+    AnimationControls* controls = form.animControls;
+    quint64 generation = 0;
+    int atPause = -1, withOutline = -1, greyWith = -1, greyWithout = -1;
+    bool stillPaused = false;
+    onceRevealing(form.img1, [&] {
+        controls->btnPause->click();
+        QTimer::singleShot(60, &form, [&] { // held after the line in progress
+            generation = form.img1->pictureGeneration();
+            atPause = revealedPixels();
+            controls->cbAnimOutline->setChecked(true);
+            QTimer::singleShot(60, &form, [&] {
+                greyWith = greyPixels(form.img1->picture());
+                withOutline = revealedPixels();
+                stillPaused =
+                    state.Playback.paused && controls->btnPause->text() == QStringLiteral("继续");
+                controls->cbAnimOutline->setChecked(false);
+                QTimer::singleShot(60, &form, [&] {
+                    greyWithout = greyPixels(form.img1->picture());
+                    controls->btnPause->click();
+                });
+            });
+        });
+    });
+    query(QStringLiteral("永"), QueryType::Animation);
+    EXPECT_GT(atPause, 0);
+    EXPECT_GT(greyWith, 20);
+    EXPECT_EQ(withOutline, atPause); // the same line, nothing redrawn from the start
+    EXPECT_TRUE(stillPaused);
+    EXPECT_EQ(greyWithout, 0);
+    EXPECT_EQ(form.img1->pictureGeneration(), generation); // never restarted
+    EXPECT_GT(revealedPixels(), 1000);                     // and went on to its end
+    EXPECT_EQ(greyPixels(form.img1->picture()), 0);
 }
 
 TEST_F(MovingDisplays, AQueryWhilePausedStopsTheAnimationAndRunsTheNewOne) {

@@ -459,3 +459,24 @@ TEST_F(PrintFixture, WithoutAPageFolderTheUserIsToldWhyAndNothingIsDrawn) {
 }
 
 } // namespace
+
+// On a scaled screen the preview has more device pixels to each of its own:
+// the same page, drawn at the finer resolution. Page 1's black quarter ends
+// half-way across and down at either ratio.
+TEST(CopybookPreview, DrawsTheSamePageAtTheScreensDevicePixelRatio) {
+    const ShadedPages pages(1);
+    for (const qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
+        QImage preview(QSize(794, 1123) * ratio, QImage::Format_ARGB32_Premultiplied);
+        preview.setDevicePixelRatio(ratio);
+        preview.fill(Qt::white);
+        ASSERT_TRUE(DrawCopybookPreview(preview, pages, 1, 0.75, 96.0 / 72));
+        const int halfWidth = qRound(397 * ratio);
+        const int halfHeight = qRound(561.5 * ratio);
+        EXPECT_EQ(preview.pixel(halfWidth - 3, halfHeight - 3), qRgb(0, 0, 0)) << ratio;
+        EXPECT_EQ(preview.pixel(halfWidth + 3, 10), ShadedPages::shade(1).rgb()) << ratio;
+        EXPECT_EQ(preview.pixel(10, halfHeight + 3), ShadedPages::shade(1).rgb()) << ratio;
+        EXPECT_EQ(preview.pixel(preview.width() - 2, preview.height() - 2),
+                  ShadedPages::shade(1).rgb())
+            << ratio; // the whole page, no more
+    }
+}

@@ -40,6 +40,11 @@ TEST_F(SavePictureCommand, ChosenJpgNameWithTypePngWritesPng) {
     EXPECT_TRUE(seams.dialogs.questions.isEmpty());
 }
 
+TEST_F(SavePictureCommand, TheDialogProposesTheCharacterWithTheChosenType) {
+    EXPECT_FALSE(saveAs(std::nullopt));
+    EXPECT_EQ(seams.dialogs.suggestedFileNames, QStringList{QStringLiteral("永.png")});
+}
+
 TEST_F(SavePictureCommand, CancelledDialogWritesNothingAndSaysNothing) {
     EXPECT_FALSE(saveAs(std::nullopt));
     EXPECT_TRUE(seams.dialogs.messages.isEmpty());

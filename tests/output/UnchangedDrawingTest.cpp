@@ -43,8 +43,7 @@ QImage fullScreenSheet(const QString& ch, const SheetSettings& settings) {
     numbered.strokeNumbers = true;
     const StrokeGlyph glyph =
         sheetGlyph(glyphs, ch, em, QPointF(layout.left + zx, layout.top + zy), numbered);
-    const QList<QPainterPath> numbers = sheetStrokeNumbers(
-        glyphs, int(glyph.strokes.size()), QPoint(layout.left, layout.top), numbered);
+    const QList<QPainterPath> numbers = sheetStrokeNumbers(glyphs, layout, glyph, numbered);
     return renderSheetImage(layout, glyph, numbered, at96.pixelsPerPoint, 1.0, numbers);
 }
 
@@ -104,7 +103,7 @@ const UnchangedCase Cases[] = {
      "32f52265cc06219c9fdd4c47a629391f"},
     {"tab sheet, follow", tabSheet, "衙", follow, "959a5e698b01888831906e4f3b13033b"},
     {"full-screen sheet with numbers", fullScreenSheet, "好", [] { return SheetSettings(); },
-     "f94fefd9e8c68a132968780ae9a1bbb2"},
+     "88796b69da3d68fb8463d6128bda56e1"},
     {"picture, defaults", picture, "永", [] { return SheetSettings(); },
      "0554eaf1e3cb81d51233da5a16b7cd34"},
     {"picture, tracing with outline", picture, "河", tracingWithOutline,

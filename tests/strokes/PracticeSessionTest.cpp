@@ -98,6 +98,25 @@ TEST(PracticeSession, RestartBeginsTheCharacterAgainWithNoMistakes) {
     EXPECT_EQ(session.submit(Strokes[0]), Verdict::Accepted);
 }
 
+TEST(PracticeSession, AMissThatIsAnotherStrokeNamesThatStroke) {
+    PracticeSession session(Strokes);
+    EXPECT_EQ(session.submit(Strokes[2]), Verdict::Missed);
+    EXPECT_EQ(session.lastMissWasStroke(), 2);
+    const QPolygonF backwards{Strokes[0].back(), Strokes[0].front()};
+    EXPECT_EQ(session.submit(backwards), Verdict::Missed);
+    EXPECT_EQ(session.lastMissWasStroke(), -1); // no stroke at all
+    EXPECT_EQ(session.submit(Strokes[0]), Verdict::Accepted);
+    EXPECT_EQ(session.submit(Strokes[0]), Verdict::Missed); // written again
+    EXPECT_EQ(session.lastMissWasStroke(), 0);
+    session.restart();
+    EXPECT_EQ(session.lastMissWasStroke(), -1);
+}
+
+TEST(PracticeSession, TheStrokeToWriteFirstIsNamedByItsNumberAndAnyName) {
+    EXPECT_EQ(writeFirstMessage(3), QStringLiteral("先写第3笔"));
+    EXPECT_EQ(writeFirstMessage(12, QStringLiteral("横")), QStringLiteral("先写第12笔：横"));
+}
+
 TEST(PracticeSession, WithoutStrokesNothingIsJudged) {
     PracticeSession session;
     EXPECT_EQ(session.submit(Strokes[0]), Verdict::Finished);

@@ -126,11 +126,53 @@ TEST(SheetAidsGlyph, StrokeNumbersAreWrittenInTheLetterFontAtEveryCell) {
         for (const QPainterPath& stroke : numbered.glyph.strokes)
             strokes << numbered.coverage(stroke, i);
         const QList<QPoint> alone = pixelsOnlyIn(numbered, i, number, strokes);
-        EXPECT_GT(alone.size(), 20) << "cell " << i;
+        EXPECT_GT(alone.size(), 10) << "cell " << i; // a fifth of the cell high
         for (const QPoint p : alone) {
             ASSERT_EQ(numbered.image.pixel(p), qRgb(0, 0, 255)) << "cell " << i;
             ASSERT_EQ(plain.image.pixel(p), White) << "cell " << i;
         }
     }
     EXPECT_NE(numbered.numbers[0].boundingRect(), numbered.numbers[1].boundingRect()); // "1", "2"
+}
+
+// The numbers grow with the cell and never lie on the character: clear of the
+// glyph's box where the cell leaves room, else in a corner the strokes leave
+// free. Checked at the tab's 96 dots per inch, in the first and last cell.
+TEST(SheetAidsGlyph, StrokeNumbersGrowWithTheCellAndNeverTouchAStroke) {
+    const double screenScale = 96.0 / 72;
+    for (const char* character : {"永", "国", "一", "十", "囊", "鼎"}) {
+        qreal previousHeight = 0;
+        for (const int size : {50, 72, 150}) {
+            SheetSettings settings = bareSheet();
+            settings.fontSize = size;
+            settings.strokeNumbers = true;
+            const RealSheet sheet(QString::fromUtf8(character), settings, screenScale);
+            ASSERT_EQ(sheet.numbers.size(), sheet.glyph.strokes.size()) << character;
+            const qreal height = sheet.numbers[0].boundingRect().height();
+            EXPECT_GT(height, previousHeight) << character << " at " << size;
+            previousHeight = height;
+            const int last = int(sheet.numbers.size()) - 1;
+            for (const int cell : {0, last}) {
+                const QImage number = sheet.coverage(sheet.numbers[cell], cell);
+                QList<QImage> strokes;
+                for (const QPainterPath& stroke : sheet.glyph.strokes)
+                    strokes << sheet.coverage(stroke, cell);
+                int onStrokes = 0, written = 0;
+                const QRect area = sheet.cellPixels(cell);
+                for (int y = area.top(); y <= area.bottom(); ++y)
+                    for (int x = area.left(); x <= area.right(); ++x) {
+                        if (coverageAt(number, x, y) == 0)
+                            continue;
+                        ++written;
+                        for (const QImage& stroke : strokes)
+                            if (coverageAt(stroke, x, y) > 0) {
+                                ++onStrokes;
+                                break;
+                            }
+                    }
+                EXPECT_GT(written, 10) << character << " at " << size << ", cell " << cell;
+                EXPECT_EQ(onStrokes, 0) << character << " at " << size << ", cell " << cell;
+            }
+        }
+    }
 }

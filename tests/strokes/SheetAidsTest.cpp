@@ -147,10 +147,14 @@ TEST(SheetAids, SheetGlyphNamesTheRadicalOnlyWhenItIsColoured) {
 TEST(SheetAids, StrokeNumbersComeFromTheGlyphSourceOnlyWhenAskedFor) {
     FakeGlyphSource glyphs;
     SheetSettings settings;
-    EXPECT_TRUE(sheetStrokeNumbers(glyphs, 5, {10, 10}, settings).isEmpty());
+    SheetLayout layout;
+    layout.left = 10;
+    layout.top = 10;
+    const StrokeGlyph glyph = glyphs.glyph(QStringLiteral("永"), 54, {});
+    EXPECT_TRUE(sheetStrokeNumbers(glyphs, layout, glyph, settings).isEmpty());
     settings.strokeNumbers = true;
-    const QList<QPainterPath> numbers = sheetStrokeNumbers(glyphs, 5, {10, 10}, settings);
-    ASSERT_EQ(numbers.size(), 5);
+    const QList<QPainterPath> numbers = sheetStrokeNumbers(glyphs, layout, glyph, settings);
+    ASSERT_EQ(numbers.size(), glyph.strokes.size());
     for (const QPainterPath& number : numbers)
         EXPECT_TRUE(number.boundingRect().contains(QPointF(10, 10)));
 }

@@ -138,6 +138,36 @@ TEST(StrokeMatcher, LeniencyWidensTheDistanceLimits) {
     EXPECT_TRUE(strokeMatches(offside, lines, 0, lenient));
 }
 
+// The part of `line` between the shares `from` and `to` of its length.
+QPolygonF partOf(const QPolygonF& line, qreal from, qreal to) {
+    constexpr int Steps = 100;
+    const QPolygonF points = resampled(line, Steps + 1);
+    return points.mid(qRound(from * Steps), qRound((to - from) * Steps) + 1);
+}
+
+// Half a stroke is refused wherever it lies: its second half starts in the
+// middle of the stroke, its first half ends there. The whole stroke passes.
+TEST(StrokeMatcher, RefusesHalfAStroke) {
+    struct Row {
+        const char* character;
+        int stroke;
+    };
+    // 一, both strokes of 十, and 永's first stroke, its dot.
+    for (const Row& row : {Row{"一", 0}, Row{"十", 0}, Row{"十", 1}, Row{"永", 0}}) {
+        const QList<QPolygonF> lines = medians(QString::fromUtf8(row.character));
+        const QPolygonF& whole = lines[row.stroke];
+        EXPECT_TRUE(strokeMatches(partOf(whole, 0, 1), lines, row.stroke)) << row.character;
+        for (const auto& [from, to] : {std::pair{0.5, 1.0}, std::pair{0.0, 0.5}}) {
+            const QPolygonF half = partOf(whole, from, to);
+            const StrokeFit fit = measureFit(half, whole);
+            EXPECT_FALSE(strokeMatches(half, lines, row.stroke))
+                << row.character << " stroke " << row.stroke << " from " << from << " to " << to
+                << ": start " << fit.startDistance << ", start from end " << fit.startFromEnd
+                << ", length " << polylineLength(whole);
+        }
+    }
+}
+
 TEST(StrokeMatcher, RefusesEmptyStrokesAndStrokesOutOfRange) {
     const QList<QPolygonF> lines = medians(QStringLiteral("十"));
     EXPECT_FALSE(strokeMatches({}, lines, 0));

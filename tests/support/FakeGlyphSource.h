@@ -47,11 +47,11 @@ public:
     }
 
     // A 6-point square over the first cell's corner stands in for each number.
-    QList<QPainterPath> strokeNumbers(int count, QPoint firstCell) const override {
+    QList<QPainterPath> strokeNumbers(int count, const NumberedCell& firstCell) const override {
         QList<QPainterPath> numbers;
         for (int i = 0; i < count; ++i) {
             QPainterPath square;
-            square.addRect(QRectF(firstCell - QPoint(3, 3), QSizeF(6, 6)));
+            square.addRect(QRectF(firstCell.topLeft - QPoint(3, 3), QSizeF(6, 6)));
             numbers << square;
         }
         return numbers;

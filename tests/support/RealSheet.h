@@ -40,7 +40,7 @@ struct RealSheet {
         layout = layoutScreenSheet(geometry, strokes, {986, 394}, at96);
         glyph = sheetGlyph(glyphs, character, geometry.emSize,
                            QPointF(layout.left + zx, layout.top + zy), settings);
-        numbers = sheetStrokeNumbers(glyphs, strokes, QPoint(layout.left, layout.top), settings);
+        numbers = sheetStrokeNumbers(glyphs, layout, glyph, settings);
         image = renderSheetImage(layout, glyph, settings, at96.pixelsPerPoint,
                                  scale / at96.pixelsPerPoint, numbers);
     }

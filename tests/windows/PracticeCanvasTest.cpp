@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPointingDevice>
@@ -131,7 +132,7 @@ TEST_F(Practice, PenAndFingerWriteAsTheMouseDoes) {
 TEST_F(Practice, AWrongStrokeShowsInRedAndFades) {
     ASSERT_TRUE(start(QStringLiteral("我")));
     const QList<QPolygonF> lines = medians(QStringLiteral("我"));
-    drawWithMouse(lines[3]);
+    drawWithMouse(reversedLine(lines[0]));
     EXPECT_EQ(canvas.session().nextStroke(), 0);
     EXPECT_EQ(canvas.session().missesOf(0), 1);
     EXPECT_EQ(canvas.lblPractice->text(), QStringLiteral("这一笔不对，再写一次"));
@@ -141,6 +142,50 @@ TEST_F(Practice, AWrongStrokeShowsInRedAndFades) {
     while (canvas.tmrFade->isActive())
         tick(canvas.tmrFade);
     EXPECT_EQ(padPixels(PracticeWrongColor.rgb()), 0);
+}
+
+// A stroke of the character written before its turn says which comes first.
+TEST_F(Practice, AStrokeOutOfOrderNamesTheStrokeToWriteFirst) {
+    ASSERT_TRUE(start(QStringLiteral("我")));
+    const QList<QPolygonF> lines = medians(QStringLiteral("我"));
+    drawWithMouse(lines[0]);
+    drawWithMouse(lines[1]);
+    drawWithMouse(lines[3]);
+    EXPECT_EQ(canvas.session().nextStroke(), 2);
+    EXPECT_EQ(canvas.session().missesOf(2), 1);
+    EXPECT_EQ(canvas.lblPractice->text(), QStringLiteral("先写第3笔"));
+    EXPECT_GT(padPixels(PracticeWrongColor.rgb()), 100); // shown in red like any miss
+}
+
+// "宽松" widens the matcher's limits for the strokes from then on; "标准" is
+// the default.
+TEST_F(Practice, TheLenientChoiceTakesAStrokeTheStandardOneRefuses) {
+    EXPECT_EQ(canvas.cbLeniency->currentText(), QStringLiteral("标准"));
+    ASSERT_TRUE(start(QStringLiteral("十")));
+    const QList<QPolygonF> lines = medians(QStringLiteral("十"));
+    const QPolygonF low = shiftedLine(lines[0], {0, 250}); // a quarter of the cell too low
+    drawWithMouse(low);
+    EXPECT_EQ(canvas.session().nextStroke(), 0);
+    canvas.cbLeniency->setCurrentText(QStringLiteral("宽松"));
+    drawWithMouse(low);
+    EXPECT_EQ(canvas.session().nextStroke(), 1);
+    ASSERT_TRUE(start(QStringLiteral("一"))); // a new character keeps the choice
+    EXPECT_EQ(canvas.session().leniency(), 1.5);
+}
+
+// The prompt and the summary are written large for a child, larger in a
+// larger cell.
+TEST_F(Practice, ThePromptAndTheSummaryGrowWithTheCell) {
+    ASSERT_TRUE(start(QStringLiteral("一")));
+    const int prompt = canvas.lblPractice->font().pixelSize();
+    const int done = canvas.lblDone->font().pixelSize();
+    EXPECT_GE(prompt, 16);
+    EXPECT_GT(done, prompt);
+    EXPECT_EQ(canvas.lblMistakes->font().pixelSize(), prompt);
+    canvas.resize(1400, 1000);
+    QApplication::processEvents();
+    EXPECT_GT(canvas.lblPractice->font().pixelSize(), prompt);
+    EXPECT_GT(canvas.lblDone->font().pixelSize(), done);
 }
 
 TEST_F(Practice, ARightStrokeEndsTheRedOfTheWrongOne) {

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+// Shows 永 in the maximised main window and in the full-screen window with
+// its stroke numbers, and saves the whole screen each time, so what lies off
+// the screen or overlaps can be seen.
+#include "app/BiShun.h"
+#include "app/Program.h"
+#include "ui/QtTranslations.h"
+#include "ui/QueryBox.h"
+#include "windows/quanping.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+bool saveScreen(const QDir& folder, const QString& name) {
+    QTest::qWait(300);
+    const QString path = folder.filePath(name);
+    if (QGuiApplication::primaryScreen()->grabWindow(0).save(path))
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: momiao-screen-screenshots <folder> <name prefix>\n");
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    const QString prefix = QString::fromLocal8Bit(argv[2]);
+    installQtChineseTranslations(application);
+    ProgramWindows windows = createProgramWindows(application);
+    TForm1& form = *windows.Form1;
+    // Maximised; without a window manager the geometry says it on its own.
+    form.setGeometry(form.screen()->availableGeometry());
+    form.showMaximized();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return 1;
+    form.edt1->setText(QStringLiteral("永"));
+    form.btn1Click();
+    bool saved = saveScreen(folder, prefix + QStringLiteral("-main-window.png"));
+
+    TForm2& fullScreen = *windows.Form2;
+    QTimer::singleShot(500, &fullScreen, [&] {
+        fullScreen.edt1->setText(QStringLiteral("永"));
+        fullScreen.chk1->setChecked(true); // its click runs the query
+        saved &= saveScreen(folder, prefix + QStringLiteral("-full-screen.png"));
+        fullScreen.close();
+    });
+    form.btn4Click();
+    return saved ? 0 : 1;
+}
