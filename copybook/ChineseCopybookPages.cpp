@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "copybook/ChineseCopybookPages.h"
 
-#include "assets/CharacterData.h"
 #include "copybook/ChineseCopybookLayout.h"
 #include "copybook/CopybookPageModel.h"
 #include "copybook/HollowTracing.h"
 #include "copybook/PinyinBand.h"
+#include "pinyin/TextPinyin.h"
 #include "strokes/GlyphModel.h"
 #include "strokes/StrokeSheet.h"
 
@@ -56,6 +56,17 @@ ChineseCopybookFlow copybookFlow(const GlyphSource& glyphs, const QString& text,
                                layout.rowPitch(), lineHeight);
 }
 
+// The reading of each Chinese character of the text in its place, by position.
+QHash<qsizetype, QString> readingsInPlace(const QString& text,
+                                          const ChineseCopybookSettings& settings) {
+    const ReadingText read = readReadingText(text);
+    const QStringList readings = pinyinInContext(read.characters, {settings.toneSandhi});
+    QHash<qsizetype, QString> byPosition;
+    for (qsizetype i = 0; i < readings.size(); ++i)
+        byPosition.insert(read.characters[i].position, readings[i]);
+    return byPosition;
+}
+
 } // namespace
 
 ChineseCopybookPages::ChineseCopybookPages(const GlyphSource& glyphs,
@@ -67,14 +78,23 @@ ChineseCopybookPages::ChineseCopybookPages(const GlyphSource& glyphs,
       m_flow(copybookFlow(glyphs, text, settings, pointsPerPixel)) {
     if (settings.pinyinGrid && pageNumberOutline)
         m_pinyinXBounds = pageNumberOutline(QStringLiteral("x"), QPointF()).boundingRect();
+    const ChineseCopybookLayout layout = cellLayout(settings, pointsPerPixel);
+    if (settings.pinyinGrid)
+        m_readings = readingsInPlace(text, settings);
     firstPage = usableCopybookPage(firstPage);
     // A page past the end still shows its number.
     lastPage = std::min(lastPage, std::max(pageCount(), firstPage));
     for (int page = firstPage; page <= lastPage; ++page) {
         const CopybookPageCharacters characters = m_flow.characters(page);
-        for (qsizetype k = characters.first; k < characters.end; ++k)
+        for (qsizetype k = characters.first; k < characters.end; ++k) {
             if (!m_glyphs.contains(text[k]))
-                gatherGlyph(glyphs, pageNumberOutline, text[k]);
+                gatherGlyph(glyphs, text[k]);
+            const QString reading = m_readings.value(k);
+            if (settings.pinyinGrid && pageNumberOutline && !m_pinyin.contains(reading))
+                m_pinyin.insert(reading,
+                                pinyinInBand(pageNumberOutline(reading, QPointF()), m_pinyinXBounds,
+                                             layout.pinyinLine, layout.cell));
+        }
         if (settings.pageNumbers && pageNumberOutline)
             m_pageNumbers.insert(page, pageNumberOutline(QString::number(page), QPointF()));
     }
@@ -87,14 +107,10 @@ ChineseCopybookPages::ChineseCopybookPages(const GlyphSource& glyphs,
                                            double pointsPerPixel)
     : ChineseCopybookPages(glyphs, pageNumberOutline, text, settings, pointsPerPixel, 1, INT_MAX) {}
 
-void ChineseCopybookPages::gatherGlyph(const GlyphSource& glyphs,
-                                       const PageNumberOutline& letterOutline, QChar character) {
+void ChineseCopybookPages::gatherGlyph(const GlyphSource& glyphs, QChar character) {
     const ChineseCopybookLayout layout = cellLayout(m_settings, m_pointsPerPixel);
     CellGlyph& cellGlyph = m_glyphs[character];
     const QString one(character);
-    if (m_settings.pinyinGrid && letterOutline)
-        cellGlyph.pinyin = pinyinInBand(letterOutline(pinyinOf(character), QPointF()),
-                                        m_pinyinXBounds, layout.pinyinLine, layout.cell);
     int zx = 0;
     int zy = 0;
     if (glyphs.strokeCount(one, layout.emSize, zx, zy) < 1)
@@ -174,8 +190,9 @@ bool ChineseCopybookPages::drawPage(QPainter& painter, int page, QSizeF pagePoin
                     drawPinyinBand(painter, grid, band.x(), band.y(), layout.cell,
                                    layout.pinyinLine, m_settings.gridLineStyle);
                 if (ink != CopybookInk::Empty)
-                    painter.fillPath(cellGlyph.pinyin.translated(band),
-                                     ink == CopybookInk::Model ? modelBrush : tracingBrush);
+                    painter.fillPath(
+                        m_pinyin.value(m_readings.value(row.character)).translated(band),
+                        ink == CopybookInk::Model ? modelBrush : tracingBrush);
             }
             // The grid is given the first cell and moved into place like the glyph.
             painter.save();

@@ -39,18 +39,15 @@ private:
     // A character's glyph with its top-left cell corner at (0, 0); no
     // strokes when the font has no stroke data for it. What the extras
     // need is there when they are on: the outline of a hollow tracing copy,
-    // the glyph for the first cell of the stroke-order line, and the pinyin
-    // with the top-left of its band at (0, 0).
+    // and the glyph for the first cell of the stroke-order line.
     struct CellGlyph {
         StrokeGlyph glyph;
         bool hasStrokes = false;
         QPainterPath hollow;
         StrokeGlyph strokeLineGlyph;
-        QPainterPath pinyin;
     };
 
-    void gatherGlyph(const GlyphSource& glyphs, const PageNumberOutline& letterOutline,
-                     QChar character);
+    void gatherGlyph(const GlyphSource& glyphs, QChar character);
     const CellGlyph& glyphOf(qsizetype character) const;
     void drawStrokeLine(QPainter& painter, const CellGlyph& cellGlyph, QPoint topLeft) const;
 
@@ -59,6 +56,11 @@ private:
     double m_pointsPerPixel;
     ChineseCopybookFlow m_flow;
     QHash<QChar, CellGlyph> m_glyphs;
+    // With the pinyin band: the reading of each character in its place in the
+    // text (by its position), and each reading's outline with the top-left of
+    // its band at (0, 0).
+    QHash<qsizetype, QString> m_readings;
+    QHash<QString, QPainterPath> m_pinyin;
     QRectF m_pinyinXBounds;                 // the letter x in the page-number outline
     QHash<int, QPainterPath> m_pageNumbers; // laid out at (0, 0)
 };

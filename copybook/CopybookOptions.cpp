@@ -12,7 +12,8 @@ const Choice<CopybookKind> Kinds[] = {{"chinese", "汉字字帖", CopybookKind::
                                       {"digits", "数字", CopybookKind::Digits}};
 
 // Options that only the Chinese copybook tab has.
-const char* const ChineseOnly[] = {"grid", "line-style", "two-sided", "pinyin", "stroke-order"};
+const char* const ChineseOnly[] = {"grid",   "line-style",   "two-sided",
+                                   "pinyin", "stroke-order", "sandhi"};
 // Options that only page pictures have.
 const char* const PicturesOnly[] = {"type", "dpi"};
 
@@ -50,6 +51,7 @@ QString copybookUsage() {
         "                          外实里虚, 外实里实, 外虚里虚 (default: solid-dashed)\n"
         "  --two-sided             双面: even pages numbered at the left\n"
         "  --pinyin                拼音格, a pinyin band above every row\n"
+        "  --sandhi                一、不变调: 一 and 不 in their changed tones in the pinyin\n"
         "  --stroke-order          笔顺, the strokes in order before each character\n"
         "\n"
         "  --screen-dpi N          pixels per inch of the screen the glyph size is\n"
@@ -64,12 +66,12 @@ QString copybookUsage() {
 CopybookArguments parseCopybookArguments(const QStringList& arguments) {
     QCommandLineParser parser;
     CopybookArguments result;
-    if (!parseToolArguments(
-            parser,
-            {"kind", "out", "type", "dpi", "rows", "tracing-rows", "color", "trace-color",
-             "grid-color", "grid", "line-style", "screen-dpi"},
-            {"no-model", "no-page-numbers", "hollow", "two-sided", "pinyin", "stroke-order"},
-            arguments, result))
+    if (!parseToolArguments(parser,
+                            {"kind", "out", "type", "dpi", "rows", "tracing-rows", "color",
+                             "trace-color", "grid-color", "grid", "line-style", "screen-dpi"},
+                            {"no-model", "no-page-numbers", "hollow", "two-sided", "pinyin",
+                             "stroke-order", "sandhi"},
+                            arguments, result))
         return result;
 
     CopybookCommandOptions& options = result.options;
@@ -107,6 +109,7 @@ CopybookArguments parseCopybookArguments(const QStringList& arguments) {
     look.pageNumbers = !values.isSet("no-page-numbers");
     look.twoSided = values.isSet("two-sided");
     look.pinyinGrid = values.isSet("pinyin");
+    look.toneSandhi = values.isSet("sandhi");
     look.strokeOrderLine = values.isSet("stroke-order");
     look.hollowTracing = values.isSet("hollow");
     int screenDpi = 96;
