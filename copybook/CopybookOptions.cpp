@@ -4,6 +4,7 @@
 #include "copybook/CopybookTexts.h"
 #include "copybook/LetterKeyFilter.h"
 #include "output/CommandLineChoices.h"
+#include "pinyin/ReadingText.h"
 
 namespace {
 
@@ -132,6 +133,9 @@ CopybookArguments parseCopybookArguments(const QStringList& arguments) {
                       .arg(options.text, letterType == LetterPageType::Letters
                                              ? QStringLiteral("the letters A-Z and a-z")
                                              : QStringLiteral("the digits 0-9"));
+    else if (const QString refused = readReadingText(options.text).error;
+             chinese && !refused.isEmpty())
+        errors << refused; // a bracketed reading the character does not have
 
     LetterPageSettings& letters = options.letters;
     letters.type = letterType;

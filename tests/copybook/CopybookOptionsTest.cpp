@@ -161,6 +161,7 @@ TEST(CopybookOptions, BadOptionsAreRefusedNamingTheOption) {
         {{"--kind", "letters", "--grid", "mi"}, "--grid"},
         {{"--kind", "digits", "--pinyin"}, "--pinyin"},
         {{"--kind", "letters", "--sandhi"}, "--sandhi"},
+        {{"长(zhang1)江"}, "zhāng 不是“长”的读音"},
         {{"--kind", "letters", "--stroke-order"}, "--stroke-order"},
         {{"--kind", "digits", "--two-sided"}, "--two-sided"},
         {{"--kind", "letters", "--line-style", "solid"}, "--line-style"},
