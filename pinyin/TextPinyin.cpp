@@ -16,6 +16,7 @@ constexpr std::u16string_view kFullToneBeforeZi =
 // Kinship terms whose doubled form reads the second syllable neutral (妈妈).
 constexpr std::u16string_view kKinship = u"妈爸哥姐弟妹爷奶姥叔伯舅婶姑姨婆公娘嫂";
 constexpr std::u16string_view kDigits = u"〇零一二三四五六七八九十两";
+constexpr std::u16string_view kPeople = u"我你他她它们谁";
 // What counts animals with 只 zhī (一只, 几只, 这只); elsewhere 只 is zhǐ (only).
 constexpr std::u16string_view kBeforeMeasureWord = u"一二三四五六七八九十两几每这那哪半单";
 
@@ -120,8 +121,8 @@ private:
             return {};
         const char32_t before = code(i - 1);
         switch (c) {
-        case U'得': // a complement follows the verb: 跑得快
-            return before ? QStringLiteral("de") : readings.front();
+        case U'得': // a complement follows the verb: 跑得快; after a person it is the verb: 他得了
+            return before && !isOneOf(before, kPeople) ? QStringLiteral("de") : readings.front();
         case U'地': // an adverbial, typically doubled: 慢慢地, 高高兴兴地
             return before && (before == code(i - 2) || before == code(i - 3)) ? QStringLiteral("de")
                                                                               : readings.front();
@@ -161,10 +162,11 @@ private:
                 readings[i] = toneless(base);
                 continue;
             }
-            if (c == U'一' && (before == U'第' || isOneOf(before, kDigits) ||
-                               (isOneOf(after, kDigits) && after != U'一') ||
-                               (after == U'年' && code(i + 2) == U'级')))
-                continue; // ordinals and numbers: 第一, 十一, 一九, 一年级
+            if (c == U'一' &&
+                (before == U'第' || before == U'年' || before == U'月' ||
+                 isOneOf(before, kDigits) || (isOneOf(after, kDigits) && after != U'一') ||
+                 (after == U'年' && code(i + 2) == U'级')))
+                continue; // ordinals, numbers and dates: 第一, 十一, 一九, 一年级, 年一月一日
             const int next = toneOf(readings[i + 1]);
             if (next == 4 || (next == 0 && c == U'一' && !readings[i + 1].isEmpty()))
                 readings[i] = withTone(base, 2);

@@ -47,6 +47,8 @@ constexpr InContext kCases[] = {
     {"长大以后我要去银行学音乐", "zhǎng dà yǐ hòu wǒ yào qù yín háng xué yīn yuè", nullptr},
     {"一年级", "yī nián jí", nullptr},
     {"第一", "dì yī", nullptr},
+    {"他得了第一", "tā dé le dì yī", nullptr},
+    {"二零二六年一月一日", "èr líng èr liù nián yī yuè yī rì", nullptr},
     {"十一", "shí yī", nullptr},
     {"统一", "tǒng yī", nullptr},
     {"一个", "yī gè", "yí gè"},
