@@ -42,9 +42,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
     FormCreate();
     qApp->installEventFilter(this);
-    // The copybook tab shows its page count and first page from the start,
-    // as the page field's first change would show them.
+    // Both copybook tabs show their page count and first page from the
+    // start, as their page fields' first change would show them.
     edt4Change();
+    edt5Change();
 }
 
 TForm1::~TForm1() {

@@ -6,6 +6,7 @@
 #include "copybook/ChineseCopybookPages.h"
 #include "copybook/CopybookOutput.h"
 #include "copybook/CopybookPageModel.h"
+#include "copybook/CopybookText.h"
 #include "copybook/CopybookTexts.h"
 #include "copybook/PageNumberFont.h"
 #include "strokes/FontGlyphSource.h"
@@ -67,7 +68,8 @@ void TForm1::UpdateCopybookPageCount() {
     // The pages' count alone: no page's glyphs are gathered.
     const std::unique_ptr<ChineseCopybookPages> counted = copybookPages(1, 0);
     const int pages =
-        counted ? counted->pageCount() : CopybookPageCount(text.size(), cbb9->currentIndex() + 1);
+        counted ? counted->pageCount()
+                : CopybookPageCount(copybookCharacters(text).size(), cbb9->currentIndex() + 1);
     lbl24->setText(QStringLiteral("共：%1 页A4纸").arg(pages));
     m_copybookCounted = true;
     m_state.CurrentPage = 1;
@@ -140,7 +142,7 @@ void TForm1::btn72Click() {
     if (edt2->text().isEmpty())
         return;
     const std::unique_ptr<ChineseCopybookPages> pages = copybookPages();
-    if (!pages)
+    if (!pages || pages->pageCount() == 0)
         return;
     m_state.PageOutputMode = 0;
     // No second output run can start while this one lets the window repaint.
@@ -155,7 +157,7 @@ void TForm1::btn76Click() {
     if (edt2->text().isEmpty())
         return;
     const std::unique_ptr<ChineseCopybookPages> pages = copybookPages();
-    if (!pages)
+    if (!pages || pages->pageCount() == 0)
         return;
     m_state.PageOutputMode = 1;
     CopybookPrintJob job;
@@ -172,7 +174,7 @@ void TForm1::btnCopybookPdfClick() {
     if (edt2->text().isEmpty())
         return;
     const std::unique_ptr<ChineseCopybookPages> pages = copybookPages();
-    if (!pages)
+    if (!pages || pages->pageCount() == 0)
         return;
     ExportCopybookPdf(this, m_state.LastChosenFolder, *pages, chineseCopybookTitle(),
                       {btnCopybookPdf, btn76, grp4});

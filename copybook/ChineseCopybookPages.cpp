@@ -29,6 +29,22 @@ void fillStrokes(QPainter& painter, const QList<QPainterPath>& strokes, const QB
     }
 }
 
+// The reading of each block in its place in the text: the words around it,
+// the reading forced in brackets after it ("长(zhǎng)"), "一、不变调".
+QStringList blockReadings(const QString& text, const QList<CopybookCharacter>& blocks,
+                          const ChineseCopybookSettings& settings) {
+    const ReadingText read = readReadingText(text);
+    const QStringList readings = pinyinInContext(read.characters, {settings.toneSandhi});
+    QHash<qsizetype, QString> byPosition;
+    for (qsizetype i = 0; i < readings.size(); ++i)
+        byPosition.insert(read.characters[i].position, readings[i]);
+    QStringList inOrder;
+    inOrder.reserve(blocks.size());
+    for (const CopybookCharacter& block : blocks)
+        inOrder.append(byPosition.value(block.position));
+    return inOrder;
+}
+
 // The layout's geometry that does not depend on the page's size.
 ChineseCopybookLayout cellLayout(const ChineseCopybookSettings& settings, double pointsPerPixel) {
     return chineseCopybookLayout(pointsPerPixel, {}, settings.pinyinGrid);
@@ -36,35 +52,27 @@ ChineseCopybookLayout cellLayout(const ChineseCopybookSettings& settings, double
 
 // The rows of the text, with a stroke-order line before each block when
 // asked for: every distinct character's stroke count is taken once.
-ChineseCopybookFlow copybookFlow(const GlyphSource& glyphs, const QString& text,
+ChineseCopybookFlow copybookFlow(const GlyphSource& glyphs,
+                                 const QList<CopybookCharacter>& characters,
                                  const ChineseCopybookSettings& settings, double pointsPerPixel) {
     const ChineseCopybookLayout layout = cellLayout(settings, pointsPerPixel);
     StrokeLineHeight lineHeight;
     if (settings.strokeOrderLine) {
-        QHash<QChar, int> heights;
-        for (const QChar character : text)
-            if (!heights.contains(character)) {
+        QHash<QString, int> heights;
+        for (const CopybookCharacter& block : characters)
+            if (!heights.contains(block.character)) {
                 int zx = 0;
                 int zy = 0;
                 const int strokes =
-                    glyphs.strokeCount(QString(character), layout.strokeEmSize(), zx, zy);
-                heights.insert(character, layout.strokeLineHeight(strokes));
+                    glyphs.strokeCount(block.character, layout.strokeEmSize(), zx, zy);
+                heights.insert(block.character, layout.strokeLineHeight(strokes));
             }
-        lineHeight = [text, heights](qsizetype k) { return heights.value(text[k]); };
+        lineHeight = [characters, heights](qsizetype k) {
+            return heights.value(characters[k].character);
+        };
     }
-    return ChineseCopybookFlow(text.size(), settings.rowsPerCharacter, layout.rowsPerPage,
+    return ChineseCopybookFlow(characters.size(), settings.rowsPerCharacter, layout.rowsPerPage,
                                layout.rowPitch(), lineHeight);
-}
-
-// The reading of each Chinese character of the text in its place, by position.
-QHash<qsizetype, QString> readingsInPlace(const QString& text,
-                                          const ChineseCopybookSettings& settings) {
-    const ReadingText read = readReadingText(text);
-    const QStringList readings = pinyinInContext(read.characters, {settings.toneSandhi});
-    QHash<qsizetype, QString> byPosition;
-    for (qsizetype i = 0; i < readings.size(); ++i)
-        byPosition.insert(read.characters[i].position, readings[i]);
-    return byPosition;
 }
 
 } // namespace
@@ -74,23 +82,24 @@ ChineseCopybookPages::ChineseCopybookPages(const GlyphSource& glyphs,
                                            const QString& text,
                                            const ChineseCopybookSettings& settings,
                                            double pointsPerPixel, int firstPage, int lastPage)
-    : m_text(text), m_settings(settings), m_pointsPerPixel(pointsPerPixel),
-      m_flow(copybookFlow(glyphs, text, settings, pointsPerPixel)) {
-    if (settings.pinyinGrid && pageNumberOutline)
-        m_pinyinXBounds = pageNumberOutline(QStringLiteral("x"), QPointF()).boundingRect();
+    : m_characters(copybookCharacters(text)), m_settings(settings),
+      m_pointsPerPixel(pointsPerPixel),
+      m_flow(copybookFlow(glyphs, m_characters, settings, pointsPerPixel)) {
     const ChineseCopybookLayout layout = cellLayout(settings, pointsPerPixel);
-    if (settings.pinyinGrid)
-        m_readings = readingsInPlace(text, settings);
+    if (settings.pinyinGrid && pageNumberOutline) {
+        m_pinyinXBounds = pageNumberOutline(QStringLiteral("x"), QPointF()).boundingRect();
+        m_readings = blockReadings(text, m_characters, settings);
+    }
     firstPage = usableCopybookPage(firstPage);
     // A page past the end still shows its number.
     lastPage = std::min(lastPage, std::max(pageCount(), firstPage));
     for (int page = firstPage; page <= lastPage; ++page) {
         const CopybookPageCharacters characters = m_flow.characters(page);
         for (qsizetype k = characters.first; k < characters.end; ++k) {
-            if (!m_glyphs.contains(text[k]))
-                gatherGlyph(glyphs, text[k]);
+            if (!m_glyphs.contains(m_characters[k].character))
+                gatherGlyph(glyphs, m_characters[k].character);
             const QString reading = m_readings.value(k);
-            if (settings.pinyinGrid && pageNumberOutline && !m_pinyin.contains(reading))
+            if (!m_readings.isEmpty() && !m_pinyin.contains(reading))
                 m_pinyin.insert(reading,
                                 pinyinInBand(pageNumberOutline(reading, QPointF()), m_pinyinXBounds,
                                              layout.pinyinLine, layout.cell));
@@ -107,30 +116,29 @@ ChineseCopybookPages::ChineseCopybookPages(const GlyphSource& glyphs,
                                            double pointsPerPixel)
     : ChineseCopybookPages(glyphs, pageNumberOutline, text, settings, pointsPerPixel, 1, INT_MAX) {}
 
-void ChineseCopybookPages::gatherGlyph(const GlyphSource& glyphs, QChar character) {
+void ChineseCopybookPages::gatherGlyph(const GlyphSource& glyphs, const QString& character) {
     const ChineseCopybookLayout layout = cellLayout(m_settings, m_pointsPerPixel);
     CellGlyph& cellGlyph = m_glyphs[character];
-    const QString one(character);
     int zx = 0;
     int zy = 0;
-    if (glyphs.strokeCount(one, layout.emSize, zx, zy) < 1)
+    if (glyphs.strokeCount(character, layout.emSize, zx, zy) < 1)
         return;
-    cellGlyph.glyph = glyphs.glyph(one, layout.emSize, QPointF(zx, zy));
+    cellGlyph.glyph = glyphs.glyph(character, layout.emSize, QPointF(zx, zy));
     cellGlyph.hasStrokes = !cellGlyph.glyph.strokes.isEmpty();
     if (m_settings.hollowTracing)
         cellGlyph.hollow = hollowOutline(cellGlyph.glyph.strokes);
     if (m_settings.strokeOrderLine) {
         // Centred for a cell of the em size plus CellMargin, moved to the smaller line cell.
         const int em = layout.strokeEmSize();
-        glyphs.strokeCount(one, em, zx, zy);
+        glyphs.strokeCount(character, em, zx, zy);
         const qreal shift = (em + CellMargin - layout.strokeCellSide()) / 2.0;
-        cellGlyph.strokeLineGlyph = glyphs.glyph(one, em, QPointF(zx - shift, zy - shift));
+        cellGlyph.strokeLineGlyph = glyphs.glyph(character, em, QPointF(zx - shift, zy - shift));
     }
 }
 
 const ChineseCopybookPages::CellGlyph& ChineseCopybookPages::glyphOf(qsizetype character) const {
     static const CellGlyph none;
-    const auto found = m_glyphs.constFind(m_text[character]);
+    const auto found = m_glyphs.constFind(m_characters[character].character);
     return found != m_glyphs.cend() ? *found : none;
 }
 

@@ -4,6 +4,7 @@
 #include "copybook/ChineseCopybookFlow.h"
 #include "copybook/ChineseCopybookSettings.h"
 #include "copybook/CopybookPages.h"
+#include "copybook/CopybookText.h"
 #include "strokes/StrokeGlyph.h"
 
 #include <QHash>
@@ -16,12 +17,12 @@
 using PageNumberOutline = std::function<QPainterPath(const QString& text, QPointF origin)>;
 
 // The pages of a Chinese copybook for one text and one set of settings,
-// ready to draw on any thread. Made on the user-interface thread for the
-// pages `firstPage` … `lastPage` (the preview needs one, saving and printing
-// all): the glyph of every character on them is fetched once, laid out at a
-// cell's corner, and moved from cell to cell when drawn. With the
-// stroke-order line the stroke count of every character of the text is
-// taken as well, since the lines' heights decide where the pages break.
+// ready to draw on any thread. Each Chinese character of the text owns a
+// block; nothing else in the text does (copybookCharacters). Made on the user-interface thread for
+// the pages `firstPage` … `lastPage` (the preview needs one, saving and printing all): the glyph of
+// every character on them is fetched once, laid out at a cell's corner, and moved from cell to cell
+// when drawn. With the stroke-order line the stroke count of every character of the text is taken
+// as well, since the lines' heights decide where the pages break.
 class ChineseCopybookPages final : public CopybookPages {
 public:
     ChineseCopybookPages(const GlyphSource& glyphs, const PageNumberOutline& pageNumberOutline,
@@ -47,19 +48,18 @@ private:
         StrokeGlyph strokeLineGlyph;
     };
 
-    void gatherGlyph(const GlyphSource& glyphs, QChar character);
+    void gatherGlyph(const GlyphSource& glyphs, const QString& character);
     const CellGlyph& glyphOf(qsizetype character) const;
     void drawStrokeLine(QPainter& painter, const CellGlyph& cellGlyph, QPoint topLeft) const;
 
-    QString m_text;
+    QList<CopybookCharacter> m_characters;
     ChineseCopybookSettings m_settings;
     double m_pointsPerPixel;
     ChineseCopybookFlow m_flow;
-    QHash<QChar, CellGlyph> m_glyphs;
-    // With the pinyin band: the reading of each character in its place in the
-    // text (by its position), and each reading's outline with the top-left of
-    // its band at (0, 0).
-    QHash<qsizetype, QString> m_readings;
+    QHash<QString, CellGlyph> m_glyphs;
+    // With the pinyin band: the reading of each block in its place in the
+    // text, and each reading's outline with the top-left of its band at (0, 0).
+    QStringList m_readings;
     QHash<QString, QPainterPath> m_pinyin;
     QRectF m_pinyinXBounds;                 // the letter x in the page-number outline
     QHash<int, QPainterPath> m_pageNumbers; // laid out at (0, 0)

@@ -62,7 +62,18 @@ int runCopybookCommand(const CopybookCommandOptions& options, const PrivateFonts
         errors << "momiao-copybook: " << options.out << ": the folder cannot be made\n";
         return 1;
     }
-    return report(writeCopybookPageFiles(*pages, withTrailingSeparator(options.out), options.type,
-                                         options.resolution, progress),
-                  errors);
+    const QString folder = withTrailingSeparator(options.out);
+    const EarlierPageFiles earlier = findEarlierPageFiles(folder, options.type, pages->pageCount());
+    if (!earlier.isEmpty() && !options.force) {
+        errors << "momiao-copybook: " << QDir::toNativeSeparators(options.out)
+               << " holds page pictures of an earlier run: "
+               << QStringList(earlier.replaced + earlier.beyond).join(QLatin1Char(' '))
+               << " (--force replaces them)\n";
+        return 1;
+    }
+    PageFilesRun run =
+        writeCopybookPageFiles(*pages, folder, options.type, options.resolution, progress);
+    if (run.complete())
+        run.failure = removePageFiles(earlier.beyond);
+    return report(run, errors);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "copybook/CopybookOptions.h"
 
+#include "copybook/CopybookText.h"
 #include "copybook/CopybookTexts.h"
 #include "copybook/LetterKeyFilter.h"
 #include "output/CommandLineChoices.h"
@@ -16,7 +17,7 @@ const Choice<CopybookKind> Kinds[] = {{"chinese", "汉字字帖", CopybookKind::
 const char* const ChineseOnly[] = {"grid",   "line-style",   "two-sided",
                                    "pinyin", "stroke-order", "sandhi"};
 // Options that only page pictures have.
-const char* const PicturesOnly[] = {"type", "dpi"};
+const char* const PicturesOnly[] = {"type", "dpi", "force"};
 
 } // namespace
 
@@ -33,6 +34,8 @@ QString copybookUsage() {
         "Output:\n"
         "  --out FILE.pdf          all pages in one PDF file\n"
         "  --out DIR               page pictures in this folder, made if missing\n"
+        "  --force                 replace the page pictures of an earlier run in the\n"
+        "                          folder, and remove those numbered beyond the last page\n"
         "                          (default, or \"\": the current folder)\n"
         "  --type bmp|jpg|png      picture type, 图片类型 (default: jpg)\n"
         "  --dpi 96|300|600        resolution, 分辨率dpi (default: 300)\n"
@@ -61,7 +64,8 @@ QString copybookUsage() {
         "\n"
         "The item texts of the program (such as 米字格) are accepted as well.\n"
         "Exit status: 0 when every page was written, 1 when a file could not be\n"
-        "written, 2 for bad options.\n");
+        "written or the folder holds page pictures of an earlier run (see --force),\n"
+        "2 for bad options.\n");
 }
 
 CopybookArguments parseCopybookArguments(const QStringList& arguments) {
@@ -71,7 +75,7 @@ CopybookArguments parseCopybookArguments(const QStringList& arguments) {
                             {"kind", "out", "type", "dpi", "rows", "tracing-rows", "color",
                              "trace-color", "grid-color", "grid", "line-style", "screen-dpi"},
                             {"no-model", "no-page-numbers", "hollow", "two-sided", "pinyin",
-                             "stroke-order", "sandhi"},
+                             "stroke-order", "sandhi", "force"},
                             arguments, result))
         return result;
 
@@ -85,6 +89,7 @@ CopybookArguments parseCopybookArguments(const QStringList& arguments) {
     options.pdf = options.out.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive);
     values.pick("type", PictureTypeChoices, options.type, "bmp, jpg or png");
     values.pick("dpi", ResolutionChoices, options.resolution, "96, 300 or 600");
+    options.force = values.isSet("force");
     if (options.pdf)
         for (const char* name : PicturesOnly)
             if (values.isSet(name))
@@ -128,6 +133,8 @@ CopybookArguments parseCopybookArguments(const QStringList& arguments) {
         options.text = chinese ? chineseCopybookSampleText() : letterCopybookSampleText(letterType);
     if (options.text.isEmpty())
         errors << QStringLiteral("TEXT is empty");
+    else if (chinese && copybookCharacters(options.text).isEmpty())
+        errors << QStringLiteral("TEXT \"%1\" holds no Chinese character").arg(options.text);
     else if (!chinese && !typedTextAllowed(letterType, options.text))
         errors << QStringLiteral("TEXT \"%1\" holds characters other than %2")
                       .arg(options.text, letterType == LetterPageType::Letters

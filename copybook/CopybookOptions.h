@@ -14,9 +14,10 @@ enum class CopybookKind { Chinese, Letters, Digits };
 // What momiao-copybook was asked to do.
 struct CopybookCommandOptions {
     CopybookKind kind = CopybookKind::Chinese;
-    QString text;                        // the tab's sample text unless given
-    QString out = QStringLiteral(".");   // a folder, or a file ending in .pdf
-    bool pdf = false;                    // `out` names one PDF file
+    QString text;                      // the tab's sample text unless given
+    QString out = QStringLiteral("."); // a folder, or a file ending in .pdf
+    bool pdf = false;                  // `out` names one PDF file
+    bool force = false; // page pictures may replace and remove those of an earlier run
     PictureType type = PictureType::Jpg; // of the page pictures
     PictureResolution resolution = PictureResolution::Dpi300;
     ChineseCopybookSettings chinese;    // for --kind chinese

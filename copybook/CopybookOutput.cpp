@@ -67,11 +67,19 @@ bool SaveCopybookPages(QWidget* parent, QString& lastChosenFolder, const Copyboo
     if (folder.isEmpty())
         return false;
     lastChosenFolder = folder;
+    // Two copybooks are never mixed in one folder without the user's yes.
+    const EarlierPageFiles earlier = findEarlierPageFiles(folder, format.type, pages.pageCount());
+    if (!earlier.isEmpty() &&
+        dialogs().question(parent, earlierPageFilesQuestion(earlier)) != Dialogs::Answer::Yes)
+        return false;
     PageFilesRun run;
     {
         const std::unique_ptr<PageProgress> progress = makeProgress(parent);
         run = writeCopybookPageFiles(pages, folder, format.type, format.resolution, *progress);
     }
+    // The pages of the older, longer copybook go once the new one is complete.
+    if (run.complete())
+        run.failure = removePageFiles(earlier.beyond);
     tellHowTheRunEnded(parent, run);
     return run.complete();
 }

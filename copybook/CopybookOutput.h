@@ -21,7 +21,11 @@ MakePageProgress progressDialogs(const QString& label);
 
 // "保存" of a copybook tab: asks for a folder with ChooseFolder, starting at
 // `lastChosenFolder` (which takes the chosen folder); cancelled, it does
-// nothing more. Otherwise writes every page as 1.jpg, 2.jpg, … into it,
+// nothing more. Where the folder holds page files of an earlier save of the
+// same picture type, asks once whether to go on; on that yes the new pages
+// replace them and those numbered beyond the new last page are removed
+// once every new page is written; declined, nothing changes. Otherwise
+// writes every page as 1.jpg, 2.jpg, … into it,
 // with progress, and tells the user "暂时不能读取笔画数据！" once when some
 // character had no stroke data, then "保存完毕！", or the path and the
 // reason of the page that could not be written. True when every page was

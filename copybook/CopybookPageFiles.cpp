@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QThreadPool>
 #include <algorithm>
 #include <map>
@@ -124,4 +126,68 @@ PageFilesRun writeCopybookPageFiles(const CopybookPages& pages, const QString& f
         progress.setPagesDone(done, total);
     }
     return run;
+}
+
+namespace {
+
+// The page number a file name of ours stands for ("12.jpg" is page 12), 0
+// for any other name.
+int pageNumberOf(const QString& fileName, const QString& extension) {
+    if (!fileName.endsWith(extension))
+        return 0;
+    const QStringView digits = QStringView(fileName).chopped(extension.size());
+    if (digits.isEmpty() || digits.front() == u'0' || digits.size() > 9)
+        return 0;
+    for (const QChar digit : digits)
+        if (digit < u'0' || digit > u'9')
+            return 0;
+    return digits.toInt();
+}
+
+// "1.jpg", or "1.jpg – 4.jpg" for several files in page order.
+QString fileRange(const QStringList& files) {
+    const QString first = QFileInfo(files.front()).fileName();
+    if (files.size() == 1)
+        return first;
+    return QStringLiteral("%1 – %2").arg(first, QFileInfo(files.back()).fileName());
+}
+
+} // namespace
+
+EarlierPageFiles findEarlierPageFiles(const QString& folder, PictureType type, int pageCount) {
+    const QString extension = pictureExtension(type);
+    std::map<int, QString> numbered;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList({QLatin1Char('*') + extension}, QDir::Files))
+        if (const int page = pageNumberOf(name, extension); page > 0)
+            numbered.emplace(page, dir.filePath(name));
+    EarlierPageFiles earlier;
+    for (const auto& [page, path] : numbered)
+        (page <= pageCount ? earlier.replaced : earlier.beyond) << path;
+    return earlier;
+}
+
+QString earlierPageFilesQuestion(const EarlierPageFiles& earlier) {
+    const QStringList all = earlier.replaced + earlier.beyond;
+    QString question = QStringLiteral("所选文件夹中已有 %1 个字帖页面图片（%2）。")
+                           .arg(all.size())
+                           .arg(fileRange(all));
+    if (!earlier.replaced.isEmpty())
+        question += QStringLiteral("\n保存会覆盖其中 %1 个。").arg(earlier.replaced.size());
+    if (!earlier.beyond.isEmpty())
+        question += QStringLiteral("\n另外 %1 个（%2）属于更长的旧字帖，保存后将删除，"
+                                   "以免两本字帖混在一起。")
+                        .arg(earlier.beyond.size())
+                        .arg(fileRange(earlier.beyond));
+    return question + QStringLiteral("\n要继续吗？");
+}
+
+QString removePageFiles(const QStringList& files) {
+    for (const QString& path : files) {
+        QFile file(path);
+        if (!file.remove())
+            return QStringLiteral("旧的字帖页面删除失败！\n%1\n%2")
+                .arg(QDir::toNativeSeparators(path), file.errorString());
+    }
+    return {};
 }

@@ -34,3 +34,22 @@ struct PageFilesRun {
 PageFilesRun writeCopybookPageFiles(const CopybookPages& pages, const QString& folder,
                                     PictureType type, PictureResolution resolution,
                                     PageProgress& progress);
+
+// The page files of an earlier save in a folder, as a new run of
+// `pageCount` pages of the same picture type finds them: those it would
+// replace and those numbered beyond its last page, which would stay beside
+// its pages as if they belonged to them. Both by page number.
+struct EarlierPageFiles {
+    QStringList replaced;
+    QStringList beyond;
+    bool isEmpty() const { return replaced.isEmpty() && beyond.isEmpty(); }
+};
+EarlierPageFiles findEarlierPageFiles(const QString& folder, PictureType type, int pageCount);
+
+// The question asked before saving over `earlier`: how many page files the
+// folder holds, and that those beyond the new last page will be removed.
+QString earlierPageFilesQuestion(const EarlierPageFiles& earlier);
+
+// Removes `files`; the first that cannot be removed is returned with its
+// reason, an empty text when all are gone.
+QString removePageFiles(const QStringList& files);

@@ -6,9 +6,10 @@
 QPainterPath hollowOutline(const QList<QPainterPath>& shapes) {
     QPainterPath outline;
     for (QPainterPath shape : shapes) {
-        // A stroke or letter is filled by its own contours (holes stay holes).
-        shape.setFillRule(Qt::OddEvenFill);
-        outline = outline.united(shape);
+        // A stroke or letter is filled by its own contours, where they
+        // overlap too (holes, wound the other way, stay holes).
+        shape.setFillRule(Qt::WindingFill);
+        outline = outline.united(shape.simplified());
     }
     return outline;
 }

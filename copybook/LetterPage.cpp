@@ -4,6 +4,7 @@
 #include "assets/AssetLoading.h"
 #include "assets/PrivateFonts.h"
 #include "copybook/CopybookPageModel.h"
+#include "copybook/FourLineLetters.h"
 #include "copybook/HollowTracing.h"
 #include "strokes/GlyphModel.h"
 
@@ -16,18 +17,24 @@ constexpr qreal PageNumberSize = 14;
 // Dashes of three pen widths and gaps of one, the usual "dash" of a page.
 const QList<qreal> DashPattern{3, 1};
 
-// The outline of `text` laid out from (0, 0) as the page's design intends:
-// its baseline LetterDesignAscent em below, its start LetterLeadingSpace em
-// to the right.
-QPainterPath letterOutline(const PrivateFonts& fonts, const QString& text, qreal emSize) {
+// A page number laid out from (0, 0) as the page's design intends: its
+// baseline LetterDesignAscent em below, its start LetterLeadingSpace em to
+// the right.
+QPainterPath pageNumberOutline(const PrivateFonts& fonts, int page) {
     const EmbeddedFont* font = fonts.find(LetterFontFamily);
     if (!font)
         return {};
     const qreal ownAscent = font->cellAscent / font->unitsPerEm;
-    const QPointF origin(emSize * LetterLeadingSpace, emSize * (LetterDesignAscent - ownAscent));
-    QPainterPath outline = glyphOutline(fonts, LetterFontFamily, text, emSize, origin);
-    outline.setFillRule(Qt::OddEvenFill);
-    return outline;
+    const QPointF origin(PageNumberSize * LetterLeadingSpace,
+                         PageNumberSize * (LetterDesignAscent - ownAscent));
+    return glyphOutline(fonts, LetterFontFamily, QString::number(page), PageNumberSize, origin);
+}
+
+// A copy's outline centred on its anchor: a letter shaped for the four lines, a digit at G.
+QPainterPath copyOutline(const EmbeddedFont& font, LetterPageType type, QChar character,
+                         int glyphSize) {
+    return type == LetterPageType::Letters ? fourLineLetter(font, character)
+                                           : inkCentredGlyph(font, character, glyphSize);
 }
 
 QPen gridPen(const QColor& colour) {
@@ -97,7 +104,7 @@ void drawPage(QPainter& painter, LetterPageType type, QSizeF pagePoints, qreal g
             if (ink == CopybookInk::Empty)
                 continue;
             painter.translate(
-                geometry.glyphOrigin +
+                geometry.firstCopyAnchor +
                 QPointF(copy * geometry.copyStep, (row.pageRow - 1) * geometry.rowPitch));
             if (ink == CopybookInk::Tracing && settings.hollowTracing)
                 drawHollow(painter, content.hollowGlyphs.value(settings.text.at(row.character)),
@@ -121,17 +128,17 @@ LetterPageContent gatherLetterPageContent(const LetterPageSettings& settings,
     LetterPageContent content;
     content.settings = settings;
     const int glyphSize = letterGlyphSize(settings.type, settings.screenPointsPerPixel);
-    for (const QChar character : settings.text)
-        if (!content.glyphs.contains(character)) {
-            const QPainterPath glyph = letterOutline(fonts, character, glyphSize);
-            content.glyphs.insert(character, glyph);
-            if (settings.hollowTracing)
-                content.hollowGlyphs.insert(character, hollowOutline({glyph}));
-        }
+    if (const EmbeddedFont* font = fonts.find(LetterFontFamily))
+        for (const QChar character : settings.text)
+            if (!content.glyphs.contains(character)) {
+                const QPainterPath glyph = copyOutline(*font, settings.type, character, glyphSize);
+                content.glyphs.insert(character, glyph);
+                if (settings.hollowTracing)
+                    content.hollowGlyphs.insert(character, hollowOutline({glyph}));
+            }
     if (settings.showPageNumber)
         for (const int page : pages)
-            content.pageNumbers.insert(page,
-                                       letterOutline(fonts, QString::number(page), PageNumberSize));
+            content.pageNumbers.insert(page, pageNumberOutline(fonts, page));
     return content;
 }
 

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "copybook/LetterPageGeometry.h"
 
+#include "copybook/FourLineLetters.h"
 #include "strokes/GlyphModel.h"
 #include "strokes/SheetLayout.h"
 
 namespace {
 
-// Four lines of 10 points each make a row; 52 points from row to row.
+// Four lines 10 points apart make a row; 52 points from row to row.
 constexpr int LetterRowPitch = 52;
 constexpr int LetterCopies = 14;
 constexpr int DigitCopies = 12;
@@ -31,7 +32,8 @@ LetterPageGeometry letterPageGeometry(LetterPageType type, QSizeF pagePoints,
         geometry.left = truncToInt((width - LetterCopies * geometry.copyStep) / 2);
         geometry.top = geometry.left - 5;
         geometry.rowPitch = LetterRowPitch;
-        geometry.glyphOrigin = QPointF(geometry.left + 8, geometry.top - 3.2);
+        geometry.firstCopyAnchor =
+            QPointF(geometry.left + geometry.copyStep / 2.0, geometry.top + 2 * FourLines::Space);
         geometry.pageNumberOrigin = QPoint(truncToInt(width) - 50, truncToInt(height) - 45);
         geometry.gridLineEnd = qreal(width - geometry.left - gridInset);
     } else {
@@ -40,7 +42,8 @@ LetterPageGeometry letterPageGeometry(LetterPageType type, QSizeF pagePoints,
         geometry.left = truncToInt((width - DigitCopies * geometry.glyphSize) / 2);
         geometry.top = geometry.left - 8;
         geometry.rowPitch = geometry.glyphSize + DigitRowGap;
-        geometry.glyphOrigin = QPointF(geometry.left - 7, geometry.top);
+        geometry.firstCopyAnchor = QPointF(geometry.left + geometry.glyphSize / 2.0,
+                                           geometry.top + geometry.glyphSize / 2.0);
         geometry.pageNumberOrigin = QPoint(truncToInt(width) - 50, truncToInt(height) - 30);
     }
     return geometry;

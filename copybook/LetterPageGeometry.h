@@ -8,16 +8,17 @@
 // The two kinds of letter and digit copybook page, as the items of "字帖类型".
 enum class LetterPageType { Letters = 0, Digits = 1 };
 
-// The glyph origins are those of a line of text laid out for a letter font
-// whose baseline lies 1728/2048 em below the top of its line box, and whose
-// first letter starts 1/6 em right of the origin. At 27 points the baseline
-// is 22.8 points below the origin, so 19.6 points below a row's top line, on
-// its third line. Glyphs sit there whatever the metrics of the font in use.
+// Page numbers are laid out as a line of text of a letter font whose
+// baseline lies 1728/2048 em below the top of its line box, and whose first
+// digit starts 1/6 em right of the origin, whatever the metrics of the font
+// in use.
 inline constexpr qreal LetterDesignAscent = 1728.0 / 2048.0;
 inline constexpr qreal LetterLeadingSpace = 1.0 / 6.0;
 
 // Where the copies of a letter or digit page go, in points. Row r (from 1),
 // copy c (from 0) is the first copy moved by (c × copyStep, (r − 1) × rowPitch).
+// Each copy has a slot of copyStep across: letters stand in the middle of
+// theirs on the row's third line, digits in the middle of their cell.
 struct LetterPageGeometry {
     int glyphSize = 0;    // G, the em size of the glyphs
     int copiesPerRow = 0; // 14 letters, 12 digits
@@ -25,7 +26,7 @@ struct LetterPageGeometry {
     int left = 0;         // L
     int top = 0;          // T, the top of row 1
     int rowPitch = 0;
-    QPointF glyphOrigin;     // top-left of the first copy's line box
+    QPointF firstCopyAnchor; // where the first copy's ink is centred (letters: on the baseline)
     QPoint pageNumberOrigin; // top-left of the page number
 
     // Letters: the right end of the four lines, short of the page's right

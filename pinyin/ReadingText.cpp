@@ -2,6 +2,7 @@
 #include "pinyin/ReadingText.h"
 
 #include "assets/CharacterData.h"
+#include "copybook/CopybookText.h"
 #include "pinyin/PinyinSyllable.h"
 
 namespace {
@@ -28,11 +29,6 @@ bool isReadingOf(const QString& reading, const QStringList& readings) {
 }
 
 } // namespace
-
-bool isChineseCharacter(char32_t code) {
-    return (code >= 0x3400 && code <= 0x4DBF) || (code >= 0x4E00 && code <= 0x9FFF) ||
-           (code >= 0xF900 && code <= 0xFAFF) || (code >= 0x20000 && code <= 0x323AF);
-}
 
 ReadingText readReadingText(QStringView text) {
     ReadingText result;

@@ -9,9 +9,6 @@
 // text, each character optionally followed by the reading it must take, in
 // ASCII or full-width brackets: 长(zhǎng), 长（zhǎng）, 长(zhang3).
 
-// Whether the code point is a CJK unified or compatibility ideograph.
-bool isChineseCharacter(char32_t code);
-
 struct TextCharacter {
     char32_t code = 0;
     qsizetype position = 0; // of the character in the text, in UTF-16 units

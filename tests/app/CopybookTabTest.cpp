@@ -236,10 +236,18 @@ TEST_F(CopybookTab, RightButtonSelectsTheWholeText) {
     QTest::mouseRelease(form.edt2, Qt::RightButton);
 }
 
-TEST_F(CopybookTab, CharacterWithoutStrokeDataIsToldOncePerPreview) {
-    form.edt2->setText(QStringLiteral("春天， spring"));
+TEST_F(CopybookTab, PunctuationLettersAndSymbolsTakeNoBlockAndRaiseNoMessage) {
+    // Six characters at 3 rows: 18 rows, 2 pages; the rest would have made 5.
+    form.edt2->setText(QStringLiteral("“春天来了，”\n小鸟 sings 😀 123！"));
+    EXPECT_TRUE(seams.dialogs.messages.isEmpty()) << seams.dialogs.messages.join('|').toStdString();
+    EXPECT_EQ(form.lbl24->text(), pageCountText(2));
+}
+
+TEST_F(CopybookTab, ChineseCharacterWithoutStrokeDataIsToldOncePerPreview) {
+    // 𠀀 lies outside the Basic Multilingual Plane: one block, no glyph.
+    form.edt2->setText(QStringLiteral("春天𠀀来了"));
     EXPECT_EQ(seams.dialogs.messages, QStringList{QStringLiteral("暂时不能读取笔画数据！")});
-    EXPECT_EQ(form.lbl24->text(), pageCountText(2)); // 10 characters at 3 rows
+    EXPECT_EQ(form.lbl24->text(), pageCountText(1)); // 5 characters at 3 rows
     form.chk4->setChecked(false);
     EXPECT_EQ(seams.dialogs.messages.size(), 2);
 }

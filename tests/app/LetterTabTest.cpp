@@ -128,9 +128,9 @@ TEST_F(LetterTab, TheTextBoxStretchesWithTheWindow) {
     EXPECT_EQ(form.edt3->x(), 114);
 }
 
-TEST_F(LetterTab, OpeningTheTabDrawsNothingTheFirstChangeCountsAndDraws) {
-    EXPECT_TRUE(form.img3->isBlank());
-    EXPECT_EQ(form.lbl27->text(), QString());
+TEST_F(LetterTab, PageOneAndItsCountShowFromStartUpAndEveryChangeRecounts) {
+    EXPECT_FALSE(form.img3->isBlank());
+    EXPECT_EQ(form.lbl27->text(), QStringLiteral("共：11 页"));
     EXPECT_EQ(form.state().LetterText, Letters);
 
     typeInto(form.edt3, QStringLiteral("x"));
@@ -200,13 +200,12 @@ TEST_F(LetterTab, RowsPerCharacterRecountsAndReturnsToPageOne) {
     EXPECT_EQ(form.ud2->maximum(), 14);
 }
 
-TEST_F(LetterTab, PageBoxBeforeAnyCountCountsFirst) {
+TEST_F(LetterTab, ThePagesAreCountedFromStartUpSoThePageBoxTurnsToItsPageAtOnce) {
+    const QImage first = preview();
     form.edt5->setText(QStringLiteral("4"));
     EXPECT_EQ(form.lbl27->text(), QStringLiteral("共：11 页"));
-    EXPECT_EQ(form.state().LetterTabPage, 1);
-    EXPECT_FALSE(form.img3->isBlank());
-    form.edt5->setText(QStringLiteral("4"));
     EXPECT_EQ(form.state().LetterTabPage, 4);
+    EXPECT_NE(preview(), first);
 }
 
 TEST_F(LetterTab, UpDownStepsThePageWithinTheCount) {

@@ -105,7 +105,7 @@ TEST_F(PinyinGridPage, EachBlockHasTheReadingOfItsPlaceInTheText) {
     const ChineseCopybookPages pages(glyphs, letters.outline(), QStringLiteral("长大了，长江长"),
                                      settings, PointsPerPixel);
     EXPECT_EQ(letters.asked,
-              (QStringList{u"zhǎng"_qs, u"dà"_qs, u"le"_qs, QString(), u"cháng"_qs, u"jiāng"_qs}));
+              (QStringList{u"zhǎng"_qs, u"dà"_qs, u"le"_qs, u"cháng"_qs, u"jiāng"_qs}));
     settings.toneSandhi = true;
     SquareLetters sandhi;
     const ChineseCopybookPages changed(glyphs, sandhi.outline(), QStringLiteral("一个一天"),

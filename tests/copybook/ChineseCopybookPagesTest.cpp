@@ -117,8 +117,8 @@ TEST_F(ChineseCopybookPixels, NoTracingRowsWithAndWithoutModel) {
 }
 
 TEST_F(ChineseCopybookPixels, CharacterWithoutStrokeDataKeepsItsGridAndTheRestIsDrawn) {
-    // The second block is a comma the stroke font cannot draw.
-    const QString text = QStringLiteral("一，一一一一");
+    // The second block is a character the stroke font cannot draw.
+    const QString text = QStringLiteral("一丁一一一一");
     bool complete = true;
     const QImage page = render(text, 1, PictureType::Bmp, &complete);
     EXPECT_FALSE(complete);

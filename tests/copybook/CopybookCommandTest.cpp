@@ -122,7 +122,8 @@ TEST_F(CopybookCommand, BadOptionsExitWithTwoAndWriteNothing) {
     for (const QStringList& arguments :
          {QStringList{"--kind", "poems"}, QStringList{"--rows", "0"},
           QStringList{"--kind", "letters", "--pinyin"}, QStringList{"--type", "png"},
-          QStringList{"--kind", "digits", "12a"}, QStringList{"--frobnicate"}}) {
+          QStringList{"--kind", "digits", "12a"}, QStringList{"--frobnicate"},
+          QStringList{"--force"}, QStringList{QStringLiteral("，。！ abc")}}) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
         const HeadlessRun run = runCopybook(arguments + QStringList{"--out", pdf()});
         EXPECT_EQ(run.exitCode, 2);
@@ -132,6 +133,37 @@ TEST_F(CopybookCommand, BadOptionsExitWithTwoAndWriteNothing) {
     const HeadlessRun help = runCopybook({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.standardOutput.contains("--out FILE.pdf"));
+}
+
+TEST_F(CopybookCommand, PagesOfAnEarlierRunAreNamedAndKeptUnlessForced) {
+    const QString folder = dir.filePath(QStringLiteral("pages"));
+    ASSERT_EQ(runCopybook({"--kind", "digits", "--rows", "6", "--out", folder}).exitCode, 0);
+    ASSERT_EQ(QDir(folder).entryList(QDir::Files).size(), 4);
+    const QByteArray earlierPage = fileContents(QDir(folder).filePath("1.jpg"));
+
+    const HeadlessRun refused = runCopybook({"--kind", "digits", "--out", folder});
+    EXPECT_EQ(refused.exitCode, 1);
+    for (const char* name : {"1.jpg", "2.jpg", "3.jpg", "4.jpg"})
+        EXPECT_TRUE(refused.standardError.contains(QDir(folder).filePath(name)))
+            << refused.standardError.toStdString();
+    EXPECT_EQ(fileContents(QDir(folder).filePath("1.jpg")), earlierPage);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 4);
+
+    const HeadlessRun forced = runCopybook({"--kind", "digits", "--out", folder, "--force"});
+    EXPECT_EQ(forced.exitCode, 0) << forced.standardError.toStdString();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), (QStringList{"1.jpg", "2.jpg"}));
+    EXPECT_NE(fileContents(QDir(folder).filePath("1.jpg")), earlierPage);
+}
+
+TEST_F(CopybookCommand, PunctuationTakesNoBlock) {
+    // 15 characters of one row each fill one page exactly; the marks would
+    // have made a second page and their missing glyphs a report.
+    const HeadlessRun run =
+        runCopybook({"--rows", "1", "--out", pdf(),
+                     QStringLiteral("一二三四五，六七八九十。\n甲乙丙丁戊！“”")});
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_TRUE(run.standardError.isEmpty()) << run.standardError.toStdString();
+    EXPECT_EQ(pdfInfoField(pdf(), QStringLiteral("Pages")), QStringLiteral("1"));
 }
 
 TEST_F(CopybookCommand, AFileThatCannotBeWrittenExitsWithOneNamingIt) {

@@ -173,6 +173,63 @@ TEST_F(SaveFixture, CancelledRunSaysNothing) {
     EXPECT_TRUE(seams.dialogs.messages.isEmpty());
 }
 
+// A folder that holds a 4-page copybook saved earlier, and files that are not its pages.
+struct EarlierCopybookFixture : SaveFixture {
+    void SetUp() override {
+        for (const char* name :
+             {"1.jpg", "2.jpg", "3.jpg", "4.jpg", "01.jpg", "5.png", "notes.txt"}) {
+            QFile file(dir.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("old");
+        }
+        seams.dialogs.folders.push_back(dir.path());
+    }
+    QStringList files() const { return QDir(dir.path()).entryList(QDir::Files, QDir::Name); }
+};
+
+TEST_F(EarlierCopybookFixture, AsksOnceNamingTheOldPagesAndWithTheYesLeavesExactlyTheNewOnes) {
+    seams.dialogs.answers.push_back(Dialogs::Answer::Yes);
+    EXPECT_TRUE(SaveCopybookPages(nullptr, lastChosen, ShadedPages(1),
+                                  {PictureType::Jpg, PictureResolution::Dpi96}, scripted()));
+    ASSERT_EQ(seams.dialogs.questions.size(), 1);
+    const QString& question = seams.dialogs.questions[0];
+    EXPECT_TRUE(question.contains(QStringLiteral("已有 4 个"))) << question.toStdString();
+    EXPECT_TRUE(question.contains(QStringLiteral("覆盖其中 1 个"))) << question.toStdString();
+    EXPECT_TRUE(question.contains(QStringLiteral("2.jpg – 4.jpg"))) << question.toStdString();
+    // Only the other names stay beside the new page.
+    EXPECT_EQ(files(), (QStringList{"01.jpg", "1.jpg", "5.png", "notes.txt"}));
+    EXPECT_GT(QFileInfo(dir.filePath("1.jpg")).size(), 3);
+    EXPECT_EQ(seams.dialogs.messages, QStringList{copybookSavedMessage()});
+}
+
+TEST_F(EarlierCopybookFixture, DeclinedItChangesNothing) {
+    seams.dialogs.answers.push_back(Dialogs::Answer::No);
+    EXPECT_FALSE(SaveCopybookPages(nullptr, lastChosen, ShadedPages(6),
+                                   {PictureType::Jpg, PictureResolution::Dpi96}, scripted()));
+    EXPECT_EQ(seams.dialogs.questions.size(), 1);
+    EXPECT_TRUE(seams.dialogs.messages.isEmpty());
+    EXPECT_EQ(files(),
+              (QStringList{"01.jpg", "1.jpg", "2.jpg", "3.jpg", "4.jpg", "5.png", "notes.txt"}));
+    EXPECT_EQ(QFileInfo(dir.filePath("1.jpg")).size(), 3);
+}
+
+TEST_F(EarlierCopybookFixture, PagesOfAnotherPictureTypeAreNoConcernAndNotRemoved) {
+    EXPECT_TRUE(SaveCopybookPages(nullptr, lastChosen, ShadedPages(2),
+                                  {PictureType::Bmp, PictureResolution::Dpi96}, scripted()));
+    EXPECT_TRUE(seams.dialogs.questions.isEmpty());
+    EXPECT_EQ(files(), (QStringList{"01.jpg", "1.bmp", "1.jpg", "2.bmp", "2.jpg", "3.jpg", "4.jpg",
+                                    "5.png", "notes.txt"}));
+}
+
+TEST_F(EarlierCopybookFixture, ALongerCopybookReplacesTheShorterWithoutRemovingAnything) {
+    EXPECT_TRUE(SaveCopybookPages(nullptr, lastChosen, ShadedPages(5),
+                                  {PictureType::Jpg, PictureResolution::Dpi96}, scripted()));
+    ASSERT_EQ(seams.dialogs.questions.size(), 1);
+    EXPECT_FALSE(seams.dialogs.questions[0].contains(QStringLiteral("删除")));
+    EXPECT_EQ(files(), (QStringList{"01.jpg", "1.jpg", "2.jpg", "3.jpg", "4.jpg", "5.jpg", "5.png",
+                                    "notes.txt"}));
+}
+
 TEST(FitCentred, KeepsProportionsAndCentres) {
     const QRectF sheet(0, 0, 2100, 2970);
     EXPECT_EQ(fitCentred({794, 1123}, sheet).center(), sheet.center());

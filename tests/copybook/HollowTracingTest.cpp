@@ -91,7 +91,8 @@ TEST_P(HollowTracing, LeavesTheGlyphInteriorUnpainted) {
     const QImage solid = page300(*GetParam().pages(false));
     const QImage hollow = page300(*GetParam().pages(true));
     const QList<QPoint> inside = strokeInterior(solid);
-    ASSERT_GT(inside.size(), 200);
+    // Letters are of the lowercase weight, about 9 pixels: their insides are thin.
+    ASSERT_GT(inside.size(), 50);
     // The cell's grid may show there now; the tracing colour may not.
     int painted = 0;
     for (const QPoint p : inside) {

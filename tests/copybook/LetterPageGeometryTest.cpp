@@ -19,7 +19,7 @@ struct GeometryCase {
     double screenPointsPerPixel;
     qreal gridInset;
     int glyphSize, left, top, rowPitch, copyStep;
-    QPointF glyphOrigin;
+    QPointF firstCopyAnchor;
     qreal gridLineEnd;
     QPoint pageNumberOrigin;
 };
@@ -39,98 +39,100 @@ TEST_P(Geometry, MatchesTheWorkedExample) {
     EXPECT_EQ(g.top, c.top);
     EXPECT_EQ(g.rowPitch, c.rowPitch);
     EXPECT_EQ(g.copyStep, c.copyStep);
-    EXPECT_NEAR(g.glyphOrigin.x(), c.glyphOrigin.x(), 1e-9);
-    EXPECT_NEAR(g.glyphOrigin.y(), c.glyphOrigin.y(), 1e-9);
+    EXPECT_NEAR(g.firstCopyAnchor.x(), c.firstCopyAnchor.x(), 1e-9);
+    EXPECT_NEAR(g.firstCopyAnchor.y(), c.firstCopyAnchor.y(), 1e-9);
     EXPECT_NEAR(g.gridLineEnd, c.gridLineEnd, 1e-6);
     EXPECT_EQ(g.pageNumberOrigin, c.pageNumberOrigin);
 }
 
-INSTANTIATE_TEST_SUITE_P(At96DotsPerInch, Geometry,
-                         ::testing::Values(
-                             // 595.5 points wide: L = Trunc((595.5 − 14 × 37) / 2) = 38.
-                             GeometryCase{"letters_preview",
-                                          LetterPageType::Letters,
-                                          Preview,
-                                          0.75,
-                                          0,
-                                          27,
-                                          38,
-                                          33,
-                                          52,
-                                          37,
-                                          {46, 29.8},
-                                          557.5,
-                                          {545, 797}},
-                             // 2480 × 0.24 = 595.2 points; the lines stop 5 points short.
-                             GeometryCase{"letters_300_dpi",
-                                          LetterPageType::Letters,
-                                          Page300,
-                                          0.75,
-                                          5,
-                                          27,
-                                          38,
-                                          33,
-                                          52,
-                                          37,
-                                          {46, 29.8},
-                                          552.2,
-                                          {545, 796}},
-                             GeometryCase{"letters_600_dpi",
-                                          LetterPageType::Letters,
-                                          Page600,
-                                          0.75,
-                                          5,
-                                          27,
-                                          38,
-                                          33,
-                                          52,
-                                          37,
-                                          {46, 29.8},
-                                          552.32,
-                                          {545, 796}},
-                             // Digit cells touch: L = Trunc((595.5 − 12 × 44) / 2) = 33.
-                             GeometryCase{"digits_preview",
-                                          LetterPageType::Digits,
-                                          Preview,
-                                          0.75,
-                                          0,
-                                          44,
-                                          33,
-                                          25,
-                                          53,
-                                          44,
-                                          {26, 25},
-                                          0,
-                                          {545, 812}},
-                             GeometryCase{"digits_300_dpi",
-                                          LetterPageType::Digits,
-                                          Page300,
-                                          0.75,
-                                          5,
-                                          44,
-                                          33,
-                                          25,
-                                          53,
-                                          44,
-                                          {26, 25},
-                                          0,
-                                          {545, 811}},
-                             // A 120-dpi screen makes the glyphs smaller on every surface:
-                             // Trunc(37 × 0.6) = 22, so L = Trunc((595.2 − 14 × 32) / 2) = 73.
-                             GeometryCase{"letters_300_dpi_from_120_dpi_screen",
-                                          LetterPageType::Letters,
-                                          Page300,
-                                          0.6,
-                                          5,
-                                          22,
-                                          73,
-                                          68,
-                                          52,
-                                          32,
-                                          {81, 64.8},
-                                          517.2,
-                                          {545, 796}}),
-                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    At96DotsPerInch, Geometry,
+    ::testing::Values(
+        // 595.5 points wide: L = Trunc((595.5 − 14 × 37) / 2) = 38. A letter stands
+        // in the middle of its 37-point slot, on the third line 20 below T.
+        GeometryCase{"letters_preview",
+                     LetterPageType::Letters,
+                     Preview,
+                     0.75,
+                     0,
+                     27,
+                     38,
+                     33,
+                     52,
+                     37,
+                     {56.5, 53},
+                     557.5,
+                     {545, 797}},
+        // 2480 × 0.24 = 595.2 points; the lines stop 5 points short.
+        GeometryCase{"letters_300_dpi",
+                     LetterPageType::Letters,
+                     Page300,
+                     0.75,
+                     5,
+                     27,
+                     38,
+                     33,
+                     52,
+                     37,
+                     {56.5, 53},
+                     552.2,
+                     {545, 796}},
+        GeometryCase{"letters_600_dpi",
+                     LetterPageType::Letters,
+                     Page600,
+                     0.75,
+                     5,
+                     27,
+                     38,
+                     33,
+                     52,
+                     37,
+                     {56.5, 53},
+                     552.32,
+                     {545, 796}},
+        // Digit cells touch: L = Trunc((595.5 − 12 × 44) / 2) = 33.
+        GeometryCase{"digits_preview",
+                     LetterPageType::Digits,
+                     Preview,
+                     0.75,
+                     0,
+                     44,
+                     33,
+                     25,
+                     53,
+                     44,
+                     {55, 47},
+                     0,
+                     {545, 812}},
+        GeometryCase{"digits_300_dpi",
+                     LetterPageType::Digits,
+                     Page300,
+                     0.75,
+                     5,
+                     44,
+                     33,
+                     25,
+                     53,
+                     44,
+                     {55, 47},
+                     0,
+                     {545, 811}},
+        // A 120-dpi screen makes the glyphs smaller on every surface:
+        // Trunc(37 × 0.6) = 22, so L = Trunc((595.2 − 14 × 32) / 2) = 73.
+        GeometryCase{"letters_300_dpi_from_120_dpi_screen",
+                     LetterPageType::Letters,
+                     Page300,
+                     0.6,
+                     5,
+                     22,
+                     73,
+                     68,
+                     52,
+                     32,
+                     {89, 88},
+                     517.2,
+                     {545, 796}}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(DigitCells, CentreLinesCrossInTheMiddleOfEachCell) {
     for (const QSizeF& pagePoints : {Preview, Page300}) {

@@ -183,12 +183,14 @@ std::pair<qreal, qreal> modelInkRows(const QImage& page, const QRectF& area) {
     return {top, bottom};
 }
 
-// A child writes on the third line: capitals reach from it to the top line.
+// A child writes on the third line: capitals reach from it to just below
+// the top line (within 2 points, measured here in rows of 0.75 points).
 TEST(LetterPage, LettersStandOnTheThirdLine) {
     const QImage page = drawPage(settingsFor(LetterPageType::Letters, QStringLiteral("H")), 1);
     const auto [top, bottom] = modelInkRows(page, letterCopy(0, 1));
     EXPECT_NEAR(bottom, 33 + 20, 1.5);
-    EXPECT_NEAR(top, 33, 1.5);
+    EXPECT_GE(top, 33);
+    EXPECT_LE(top, 33 + 2.25);
 }
 
 TEST(DigitPage, DigitsStayInsideTheirCells) {

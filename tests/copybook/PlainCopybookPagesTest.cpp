@@ -102,25 +102,27 @@ TEST_P(LetterPlainPages, EqualTheEarlierDrawing) {
     EXPECT_EQ(pixelHash(page), GetParam().hash);
 }
 
+// Taken again once letters stood on the four lines and digits in the middle
+// of their cells; the extras must leave these pages as they are.
 INSTANTIATE_TEST_SUITE_P(
     Copybook, LetterPlainPages,
     testing::Values(LetterPlainCase{"Letters", LetterPageType::Letters, [](LetterPageSettings&) {},
-                                    0, 1, "051102984f6d4b09"},
+                                    0, 1, "7971e028d5601646"},
                     LetterPlainCase{"LettersInPageFiles", LetterPageType::Letters,
                                     [](LetterPageSettings& s) {
                                         s.rowsPerCharacter = 4;
                                         s.tracingRows = 3;
                                         s.tracingColor = QColor(0x80, 0x80, 0xFF);
                                     },
-                                    PageFileGridInset, 2, "60ac47c00d9c9a15"},
+                                    PageFileGridInset, 2, "25652307c10f7628"},
                     LetterPlainCase{"Digits", LetterPageType::Digits, [](LetterPageSettings&) {}, 0,
-                                    1, "140d5514a1026336"},
+                                    1, "4769f817e795ed08"},
                     LetterPlainCase{"DigitsNoModel", LetterPageType::Digits,
                                     [](LetterPageSettings& s) {
                                         s.showModel = false;
                                         s.tracingRows = 2;
                                     },
-                                    0, 2, "b93ea7af28bd09c4"}),
+                                    0, 2, "b88ec373e2d608d5"}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 } // namespace
