@@ -242,6 +242,7 @@ public:
     QCheckBox* chk3 = nullptr;              // "首字范"
     QCheckBox* chk4 = nullptr;              // "显示页码"
     QCheckBox* cbPinyinGrid = nullptr;      // "拼音格"
+    QCheckBox* cbToneSandhi = nullptr;      // "一、不变调", the pinyin of 一 and 不
     QCheckBox* cbStrokeOrderLine = nullptr; // "笔顺"
     RadioGroup* rgHollowTracing = nullptr;  // "描红样式"
     RadioGroup* rg4 = nullptr;              // "版面类型", always disabled

@@ -93,7 +93,9 @@ void TForm1::showCharacterFacts(const QString& character) {
     int zx = 0;
     int zy = 0;
     const int strokes = character.isEmpty() ? 0 : bhs(character, FactsCountSize, zx, zy);
-    lblPinyin->setText(character.isEmpty()
-                           ? QString()
-                           : pinyinAndStrokeCount(pinyinOf(character.front()), strokes));
+    lblPinyin->setText(
+        character.isEmpty()
+            ? QString()
+            : pinyinAndStrokeCount(
+                  readingsOf(character.front().unicode()).join(QStringLiteral(" / ")), strokes));
 }

@@ -37,6 +37,7 @@ ChineseCopybookSettings TForm1::copybookSettings() const {
     settings.pageNumbers = chk4->isChecked();
     settings.twoSided = rg5->itemIndex() == 1;
     settings.pinyinGrid = cbPinyinGrid->isChecked();
+    settings.toneSandhi = cbToneSandhi->isChecked();
     settings.strokeOrderLine = cbStrokeOrderLine->isChecked();
     settings.hollowTracing = rgHollowTracing->itemIndex() == 1;
     return settings;

@@ -98,6 +98,7 @@ QList<QWidget*> TForm1::createTab3Settings() {
             lookGrid->addWidget(lookRows[row][column], row, column);
     // The extras a teacher may add: a third row under the options.
     cbPinyinGrid = makeControl<QCheckBox>(look, "cbPinyinGrid", QStringLiteral("拼音格"));
+    cbToneSandhi = makeControl<QCheckBox>(look, "cbToneSandhi", QStringLiteral("一、不变调"));
     cbStrokeOrderLine = makeControl<QCheckBox>(look, "cbStrokeOrderLine", QStringLiteral("笔顺"));
     rgHollowTracing = makeHollowTracingGroup(look, "rgHollowTracing");
     tighten(rgHollowTracing);
@@ -109,8 +110,10 @@ QList<QWidget*> TForm1::createTab3Settings() {
     extras->addWidget(rgHollowTracing);
     extras->addStretch();
     lookGrid->addLayout(extras, 2, 0, 1, 5);
+    // The pinyin's own option under the band's box: the row above has no room left.
+    lookGrid->addWidget(cbToneSandhi, 3, 0, 1, 5, Qt::AlignLeft | Qt::AlignTop);
     lookGrid->setColumnMinimumWidth(2, 52);
-    lookGrid->setRowStretch(3, 1);
+    lookGrid->setRowStretch(4, 1);
 
     const GridGroup grid = makeGridGroup(pnl12, {"grp3", "cbb7", "cbb8", "lbl14", "pnl15"}, true);
     grp3 = grid.group;
@@ -210,7 +213,7 @@ void TForm1::connectTab3() {
     // Every other setting redraws the same page.
     for (QComboBox* list : {cbb7, cbb8, cbb10})
         connect(list, &QComboBox::currentIndexChanged, btn71, &QPushButton::click);
-    for (QCheckBox* box : {chk3, chk4})
+    for (QCheckBox* box : {chk3, chk4, cbToneSandhi})
         connect(box, &QCheckBox::toggled, btn71, &QPushButton::click);
     connect(rgHollowTracing, &RadioGroup::clicked, btn71, &QPushButton::click);
     // The pinyin band and the stroke-order line change how many rows a page holds.

@@ -19,6 +19,18 @@ const QHash<QChar, QString>& pinyinTable() {
     return table;
 }
 
+const QHash<QChar, QStringList>& readingsTable() {
+    static const QHash<QChar, QStringList> table = [] {
+        QHash<QChar, QStringList> readings;
+        const QHash<QChar, QString>& lines = pinyinTable();
+        readings.reserve(lines.size());
+        for (auto it = lines.begin(); it != lines.end(); ++it)
+            readings.insert(it.key(), it.value().split(u' '));
+        return readings;
+    }();
+    return table;
+}
+
 const QHash<QChar, QString>& radicalTable() {
     static const QHash<QChar, QString> table = parseCharacterLines(
         readResource(QStringLiteral("rd6763")), QStringLiteral("部首笔画表 rd6763"));
@@ -99,7 +111,13 @@ QHash<QChar, QList<QPolygonF>> parseStrokeMedians(QByteArrayView bytes, const QS
 }
 
 QString pinyinOf(QChar ch) {
-    return pinyinTable().value(ch);
+    return readingsOf(ch.unicode()).value(0);
+}
+
+QStringList readingsOf(char32_t code) {
+    if (code > 0xFFFF)
+        return {};
+    return readingsTable().value(QChar(char16_t(code)));
 }
 
 QList<int> radicalStrokesOf(QChar ch) {

@@ -7,15 +7,20 @@
 #include <QList>
 #include <QPolygonF>
 #include <QString>
+#include <QStringList>
 
 // Facts about each supported character kept beside the stroke fonts, each in
 // its own embedded table (code point order, strokes named by their index in
 // writing order as the stroke fonts hold them). The tables load on first use;
 // a missing or damaged table throws AssetError.
 
-// The reading children learn first, with tone marks ("yǒng"); empty for a
-// character the table does not list.
+// The reading of the character on its own, the one in most common use, with
+// tone marks ("yǒng"); empty for a character the table does not list.
 QString pinyinOf(QChar ch);
+
+// All standard readings of the character (通用规范汉字字典, else 现代汉语词典),
+// its default first ("cháng", "zhǎng"); empty for a character not listed.
+QStringList readingsOf(char32_t code);
 
 // The strokes that form the character's radical, ascending; empty when the
 // stroke data names none (about 400 characters, mostly radicals themselves).

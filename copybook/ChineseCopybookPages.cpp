@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "copybook/ChineseCopybookPages.h"
 
-#include "assets/CharacterData.h"
 #include "copybook/ChineseCopybookLayout.h"
 #include "copybook/CopybookPageModel.h"
 #include "copybook/HollowTracing.h"
 #include "copybook/PinyinBand.h"
+#include "pinyin/TextPinyin.h"
 #include "strokes/GlyphModel.h"
 #include "strokes/StrokeSheet.h"
 
@@ -29,9 +29,20 @@ void fillStrokes(QPainter& painter, const QList<QPainterPath>& strokes, const QB
     }
 }
 
-// The pinyin of a block's character; none for one outside the tables.
-QString readingOf(const QString& character) {
-    return character.size() == 1 ? pinyinOf(character.front()) : QString();
+// The reading of each block in its place in the text: the words around it,
+// the reading forced in brackets after it ("长(zhǎng)"), "一、不变调".
+QStringList blockReadings(const QString& text, const QList<CopybookCharacter>& blocks,
+                          const ChineseCopybookSettings& settings) {
+    const ReadingText read = readReadingText(text);
+    const QStringList readings = pinyinInContext(read.characters, {settings.toneSandhi});
+    QHash<qsizetype, QString> byPosition;
+    for (qsizetype i = 0; i < readings.size(); ++i)
+        byPosition.insert(read.characters[i].position, readings[i]);
+    QStringList inOrder;
+    inOrder.reserve(blocks.size());
+    for (const CopybookCharacter& block : blocks)
+        inOrder.append(byPosition.value(block.position));
+    return inOrder;
 }
 
 // The layout's geometry that does not depend on the page's size.
@@ -74,16 +85,25 @@ ChineseCopybookPages::ChineseCopybookPages(const GlyphSource& glyphs,
     : m_characters(copybookCharacters(text)), m_settings(settings),
       m_pointsPerPixel(pointsPerPixel),
       m_flow(copybookFlow(glyphs, m_characters, settings, pointsPerPixel)) {
-    if (settings.pinyinGrid && pageNumberOutline)
+    const ChineseCopybookLayout layout = cellLayout(settings, pointsPerPixel);
+    if (settings.pinyinGrid && pageNumberOutline) {
         m_pinyinXBounds = pageNumberOutline(QStringLiteral("x"), QPointF()).boundingRect();
+        m_readings = blockReadings(text, m_characters, settings);
+    }
     firstPage = usableCopybookPage(firstPage);
     // A page past the end still shows its number.
     lastPage = std::min(lastPage, std::max(pageCount(), firstPage));
     for (int page = firstPage; page <= lastPage; ++page) {
         const CopybookPageCharacters characters = m_flow.characters(page);
-        for (qsizetype k = characters.first; k < characters.end; ++k)
+        for (qsizetype k = characters.first; k < characters.end; ++k) {
             if (!m_glyphs.contains(m_characters[k].character))
-                gatherGlyph(glyphs, pageNumberOutline, m_characters[k].character);
+                gatherGlyph(glyphs, m_characters[k].character);
+            const QString reading = m_readings.value(k);
+            if (!m_readings.isEmpty() && !m_pinyin.contains(reading))
+                m_pinyin.insert(reading,
+                                pinyinInBand(pageNumberOutline(reading, QPointF()), m_pinyinXBounds,
+                                             layout.pinyinLine, layout.cell));
+        }
         if (settings.pageNumbers && pageNumberOutline)
             m_pageNumbers.insert(page, pageNumberOutline(QString::number(page), QPointF()));
     }
@@ -96,14 +116,9 @@ ChineseCopybookPages::ChineseCopybookPages(const GlyphSource& glyphs,
                                            double pointsPerPixel)
     : ChineseCopybookPages(glyphs, pageNumberOutline, text, settings, pointsPerPixel, 1, INT_MAX) {}
 
-void ChineseCopybookPages::gatherGlyph(const GlyphSource& glyphs,
-                                       const PageNumberOutline& letterOutline,
-                                       const QString& character) {
+void ChineseCopybookPages::gatherGlyph(const GlyphSource& glyphs, const QString& character) {
     const ChineseCopybookLayout layout = cellLayout(m_settings, m_pointsPerPixel);
     CellGlyph& cellGlyph = m_glyphs[character];
-    if (m_settings.pinyinGrid && letterOutline)
-        cellGlyph.pinyin = pinyinInBand(letterOutline(readingOf(character), QPointF()),
-                                        m_pinyinXBounds, layout.pinyinLine, layout.cell);
     int zx = 0;
     int zy = 0;
     if (glyphs.strokeCount(character, layout.emSize, zx, zy) < 1)
@@ -183,8 +198,9 @@ bool ChineseCopybookPages::drawPage(QPainter& painter, int page, QSizeF pagePoin
                     drawPinyinBand(painter, grid, band.x(), band.y(), layout.cell,
                                    layout.pinyinLine, m_settings.gridLineStyle);
                 if (ink != CopybookInk::Empty)
-                    painter.fillPath(cellGlyph.pinyin.translated(band),
-                                     ink == CopybookInk::Model ? modelBrush : tracingBrush);
+                    painter.fillPath(
+                        m_pinyin.value(m_readings.value(row.character)).translated(band),
+                        ink == CopybookInk::Model ? modelBrush : tracingBrush);
             }
             // The grid is given the first cell and moved into place like the glyph.
             painter.save();

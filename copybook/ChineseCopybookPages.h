@@ -40,18 +40,15 @@ private:
     // A character's glyph with its top-left cell corner at (0, 0); no
     // strokes when the font has no stroke data for it. What the extras
     // need is there when they are on: the outline of a hollow tracing copy,
-    // the glyph for the first cell of the stroke-order line, and the pinyin
-    // with the top-left of its band at (0, 0).
+    // and the glyph for the first cell of the stroke-order line.
     struct CellGlyph {
         StrokeGlyph glyph;
         bool hasStrokes = false;
         QPainterPath hollow;
         StrokeGlyph strokeLineGlyph;
-        QPainterPath pinyin;
     };
 
-    void gatherGlyph(const GlyphSource& glyphs, const PageNumberOutline& letterOutline,
-                     const QString& character);
+    void gatherGlyph(const GlyphSource& glyphs, const QString& character);
     const CellGlyph& glyphOf(qsizetype character) const;
     void drawStrokeLine(QPainter& painter, const CellGlyph& cellGlyph, QPoint topLeft) const;
 
@@ -60,6 +57,10 @@ private:
     double m_pointsPerPixel;
     ChineseCopybookFlow m_flow;
     QHash<QString, CellGlyph> m_glyphs;
+    // With the pinyin band: the reading of each block in its place in the
+    // text, and each reading's outline with the top-left of its band at (0, 0).
+    QStringList m_readings;
+    QHash<QString, QPainterPath> m_pinyin;
     QRectF m_pinyinXBounds;                 // the letter x in the page-number outline
     QHash<int, QPainterPath> m_pageNumbers; // laid out at (0, 0)
 };

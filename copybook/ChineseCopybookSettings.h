@@ -20,6 +20,7 @@ struct ChineseCopybookSettings {
     bool twoSided = false;   // "双面": even pages number at the left
     // Extras a teacher may turn on; all off gives the plain pages.
     bool pinyinGrid = false;      // "拼音格": a pinyin band above every row
+    bool toneSandhi = false;      // "一、不变调": 一 and 不 in their changed tones
     bool strokeOrderLine = false; // "笔顺": the strokes in order before a block
     bool hollowTracing = false;   // "描红样式" "空心": tracing copies as outlines
 };

@@ -6,6 +6,7 @@
 #include "copybook/LetterKeyFilter.h"
 #include "output/CommandLineChoices.h"
 #include "output/HeadlessTool.h"
+#include "pinyin/ReadingText.h"
 
 namespace {
 
@@ -14,7 +15,8 @@ const Choice<CopybookKind> Kinds[] = {{"chinese", "汉字字帖", CopybookKind::
                                       {"digits", "数字", CopybookKind::Digits}};
 
 // Options that only the Chinese copybook tab has.
-const char* const ChineseOnly[] = {"grid", "line-style", "two-sided", "pinyin", "stroke-order"};
+const char* const ChineseOnly[] = {"grid",   "line-style",   "two-sided",
+                                   "pinyin", "stroke-order", "sandhi"};
 // Options that only page pictures have.
 const char* const PicturesOnly[] = {"type", "dpi", "force"};
 
@@ -56,6 +58,7 @@ QString copybookUsage() {
         "                          外实里虚, 外实里实, 外虚里虚 (default: solid-dashed)\n"
         "  --two-sided             双面: even pages numbered at the left\n"
         "  --pinyin                拼音格, a pinyin band above every row\n"
+        "  --sandhi                一、不变调: 一 and 不 in their changed tones in the pinyin\n"
         "  --stroke-order          笔顺, the strokes in order before each character\n"
         "\n"
         "  --screen-dpi N          pixels per inch of the screen the glyph size is\n"
@@ -76,7 +79,7 @@ CopybookArguments parseCopybookArguments(const QStringList& arguments) {
                              "trace-color", "grid-color", "grid", "line-style", "screen-dpi",
                              "text-file"},
                             {"no-model", "no-page-numbers", "hollow", "two-sided", "pinyin",
-                             "stroke-order", "force"},
+                             "stroke-order", "sandhi", "force"},
                             arguments, result))
         return result;
 
@@ -116,6 +119,7 @@ CopybookArguments parseCopybookArguments(const QStringList& arguments) {
     look.pageNumbers = !values.isSet("no-page-numbers");
     look.twoSided = values.isSet("two-sided");
     look.pinyinGrid = values.isSet("pinyin");
+    look.toneSandhi = values.isSet("sandhi");
     look.strokeOrderLine = values.isSet("stroke-order");
     look.hollowTracing = values.isSet("hollow");
     int screenDpi = 96;
@@ -148,6 +152,9 @@ CopybookArguments parseCopybookArguments(const QStringList& arguments) {
                       .arg(options.text, letterType == LetterPageType::Letters
                                              ? QStringLiteral("the letters A-Z and a-z")
                                              : QStringLiteral("the digits 0-9"));
+    else if (const QString refused = readReadingText(options.text).error;
+             chinese && !refused.isEmpty())
+        errors << refused; // a bracketed reading the character does not have
 
     LetterPageSettings& letters = options.letters;
     letters.type = letterType;

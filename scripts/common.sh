@@ -10,7 +10,7 @@ PACKAGES=(
     qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
     libgtest-dev libbenchmark-dev
     libdeflate-dev libgif-dev pkg-config
-    python3 python3-fonttools
+    python3 python3-fonttools unicode-data
     fonts-noto-cjk
     xvfb xauth
     pulseaudio pulseaudio-utils sox

@@ -7,6 +7,7 @@
 // does not depend on it, as the strokes are split from the design outline.
 inline constexpr int FactsCountSize = 72;
 
-// "yǒng · 5画": the reading and the stroke count of a character; only the
+// "yǒng · 5画": the reading (or readings, "cháng / zhǎng") and the stroke
+// count of a character; only the
 // count when the reading is unknown, nothing without strokes.
 QString pinyinAndStrokeCount(const QString& pinyin, int strokes);

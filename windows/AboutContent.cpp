@@ -38,7 +38,9 @@ QString aboutCreditsHtml() {
            licenseSection(QStringLiteral("ARPHIC PUBLIC LICENSE"),
                           QStringLiteral(":/licenses/ARPHICPL.TXT")) +
            licenseSection(QStringLiteral("SIL Open Font License 1.1"),
-                          QStringLiteral(":/licenses/OFL.txt"));
+                          QStringLiteral(":/licenses/OFL.txt")) +
+           licenseSection(QStringLiteral("pinyin-pro: MIT License"),
+                          QStringLiteral(":/licenses/PINYIN-PRO-LICENSE.txt"));
 }
 
 void buildAboutContent(QDialog* form6) {

@@ -74,6 +74,10 @@ TEST_F(CopybookExtrasTab, ControlsAreNamedCaptionedAndOff) {
     EXPECT_EQ(pinyin, form.cbPinyinGrid);
     EXPECT_EQ(pinyin->text(), QStringLiteral("拼音格"));
     EXPECT_FALSE(pinyin->isChecked());
+    QCheckBox* sandhi = control<QCheckBox>(form, "cbToneSandhi");
+    ASSERT_TRUE(sandhi);
+    EXPECT_EQ(sandhi->text(), QStringLiteral("一、不变调"));
+    EXPECT_FALSE(sandhi->isChecked());
     EXPECT_EQ(strokes->text(), QStringLiteral("笔顺"));
     EXPECT_FALSE(strokes->isChecked());
     EXPECT_EQ(hollow->caption(), QStringLiteral("描红样式"));

@@ -109,6 +109,8 @@ TEST_F(StrokeAidsTab, PinyinAndStrokeCountFollowTheCharacterShown) {
     EXPECT_EQ(form.lblPinyin->text(), QString());
     sheetOf(QStringLiteral("一"));
     EXPECT_EQ(form.lblPinyin->text(), QStringLiteral("yī · 1画"));
+    sheetOf(QStringLiteral("长")); // a polyphone shows every reading, the default first
+    EXPECT_EQ(form.lblPinyin->text(), QStringLiteral("cháng / zhǎng · 4画"));
     form.edt1->clear();
     EXPECT_EQ(form.lblPinyin->text(), QString());
 }

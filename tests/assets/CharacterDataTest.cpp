@@ -2,10 +2,12 @@
 #include "assets/CharacterData.h"
 
 #include "assets/AssetError.h"
+#include "pinyin/PinyinSyllable.h"
 #include "strokes/GlyphModel.h"
 #include "tests/support/StrokeAssets.h"
 
 #include <QRectF>
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -15,9 +17,13 @@ struct PinyinCase {
     const char* pinyin;
 };
 
-// 长 and 地 are overridden: the first Unihan reading is zhǎng and the particle de.
-constexpr PinyinCase kPinyin[] = {{u"永", "yǒng"}, {u"地", "dì"}, {u"长", "cháng"},
-                                  {u"的", "de"},   {u"绿", "lǜ"}, {u"一", "yī"}};
+// 长 and 地 are overridden: Unihan's customary readings are zhǎng and the particle de. The
+// second row were Unihan readings that 通用规范汉字字典 does not list (迹 jī, 甚 shén, 子 zi).
+constexpr PinyinCase kPinyin[] = {
+    {u"永", "yǒng"}, {u"地", "dì"},   {u"长", "cháng"}, {u"的", "de"},   {u"绿", "lǜ"},
+    {u"一", "yī"},   {u"行", "xíng"}, {u"迹", "jì"},    {u"绩", "jì"},   {u"框", "kuàng"},
+    {u"驯", "xùn"},  {u"甚", "shèn"}, {u"罗", "luó"},   {u"卓", "zhuó"}, {u"脊", "jǐ"},
+    {u"颇", "pō"},   {u"子", "zǐ"},   {u"著", "zhù"}};
 
 } // namespace
 
@@ -28,10 +34,23 @@ TEST(CharacterData, PinyinIsTheReadingChildrenLearnFirst) {
     EXPECT_TRUE(pinyinOf(QChar(u'A')).isEmpty());
 }
 
+TEST(CharacterData, ReadingsListTheDefaultFirstThenTheOthers) {
+    EXPECT_EQ(readingsOf(U'长'), (QStringList{u"cháng"_qs, u"zhǎng"_qs}));
+    EXPECT_EQ(readingsOf(U'行'), (QStringList{u"xíng"_qs, u"háng"_qs, u"héng"_qs}));
+    EXPECT_TRUE(readingsOf(U'𠮷').isEmpty());
+    EXPECT_TRUE(readingsOf(U'A').isEmpty());
+}
+
 TEST(CharacterData, EveryCharacterHasPinyinAndOneMedianPerStroke) {
     const SharedState& state = loadedStrokeAssets();
     for (const QChar ch : state.SupportedChars->text()) {
-        ASSERT_FALSE(pinyinOf(ch).isEmpty()) << QString(ch).toStdString();
+        // Whether each reading is a standard one tools/check_assets proves against Unihan.
+        const QStringList readings = readingsOf(ch.unicode());
+        ASSERT_FALSE(readings.isEmpty()) << QString(ch).toStdString();
+        EXPECT_EQ(pinyinOf(ch), readings.front());
+        for (const QString& reading : readings)
+            ASSERT_EQ(normalizedSyllable(reading), reading) << QString(ch).toStdString();
+        ASSERT_EQ(QSet<QString>(readings.begin(), readings.end()).size(), readings.size());
         const QPainterPath glyph =
             glyphOutline(*state.PrivateFonts, state.StrokeFontFamily, ch, 1024);
         const QList<QPolygonF> medians = strokeMediansOf(ch);

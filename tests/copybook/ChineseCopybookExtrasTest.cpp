@@ -97,6 +97,22 @@ struct ExtrasFixture : testing::Test {
 
 using PinyinGridPage = ExtrasFixture;
 
+// Each block reads as its place in the text wants, so one character can read
+// two ways on a page; each reading is laid out once.
+TEST_F(PinyinGridPage, EachBlockHasTheReadingOfItsPlaceInTheText) {
+    settings.pinyinGrid = true;
+    SquareLetters letters;
+    const ChineseCopybookPages pages(glyphs, letters.outline(), QStringLiteral("长大了，长江长"),
+                                     settings, PointsPerPixel);
+    EXPECT_EQ(letters.asked,
+              (QStringList{u"zhǎng"_qs, u"dà"_qs, u"le"_qs, u"cháng"_qs, u"jiāng"_qs}));
+    settings.toneSandhi = true;
+    SquareLetters sandhi;
+    const ChineseCopybookPages changed(glyphs, sandhi.outline(), QStringLiteral("一个一天"),
+                                       settings, PointsPerPixel);
+    EXPECT_EQ(sandhi.asked, (QStringList{u"yí"_qs, u"gè"_qs, u"yì"_qs, u"tiān"_qs}));
+}
+
 TEST_F(PinyinGridPage, ShowsTheReadingChildrenLearnFirst) {
     settings.pinyinGrid = true;
     SquareLetters letters;

@@ -40,6 +40,7 @@ TEST(CopybookOptions, WithoutOptionsTheChineseTabsDefaultsGoIntoTheCurrentFolder
     EXPECT_TRUE(look.pageNumbers);
     EXPECT_FALSE(look.twoSided);
     EXPECT_FALSE(look.pinyinGrid);
+    EXPECT_FALSE(look.toneSandhi);
     EXPECT_FALSE(look.strokeOrderLine);
     EXPECT_FALSE(look.hollowTracing);
 }
@@ -117,6 +118,8 @@ TEST(CopybookOptions, EveryOptionSetsItsSetting) {
          }},
         {{"--stroke-order"},
          [](auto& o) { return o.chinese.strokeOrderLine && !o.chinese.pinyinGrid; }},
+        {{"--pinyin", "--sandhi"},
+         [](auto& o) { return o.chinese.pinyinGrid && o.chinese.toneSandhi; }},
         {{"--hollow"},
          [](auto& o) {
              return o.chinese.hollowTracing && o.letters.hollowTracing && !o.chinese.pinyinGrid;
@@ -157,6 +160,8 @@ TEST(CopybookOptions, BadOptionsAreRefusedNamingTheOption) {
         {{"--out", "a.pdf", "--dpi", "600"}, "--dpi"},
         {{"--kind", "letters", "--grid", "mi"}, "--grid"},
         {{"--kind", "digits", "--pinyin"}, "--pinyin"},
+        {{"--kind", "letters", "--sandhi"}, "--sandhi"},
+        {{"长(zhang1)江"}, "zhāng 不是“长”的读音"},
         {{"--kind", "letters", "--stroke-order"}, "--stroke-order"},
         {{"--kind", "digits", "--two-sided"}, "--two-sided"},
         {{"--kind", "letters", "--line-style", "solid"}, "--line-style"},
@@ -181,7 +186,7 @@ TEST(CopybookOptions, HelpListsTheOptions) {
     for (const char* option :
          {"--kind", "--out FILE.pdf", "--out DIR", "--type", "--dpi", "--rows", "--tracing-rows",
           "--color", "--trace-color", "--grid-color", "--grid", "--line-style", "--no-model",
-          "--no-page-numbers", "--two-sided", "--pinyin", "--stroke-order", "--hollow"})
+          "--no-page-numbers", "--two-sided", "--pinyin", "--sandhi", "--stroke-order", "--hollow"})
         EXPECT_TRUE(copybookUsage().contains(QLatin1String(option))) << option;
 }
 

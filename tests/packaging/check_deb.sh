@@ -41,9 +41,10 @@ for name in $depends; do
 done
 
 contents=$(dpkg-deb --contents "$deb" | awk '{print $NF}')
-for file in ./usr/bin/momiao ./usr/bin/momiao-export ./usr/bin/momiao-copybook "./usr/share/applications/$app_id.desktop" \
+for file in ./usr/bin/momiao ./usr/bin/momiao-export ./usr/bin/momiao-copybook ./usr/bin/momiao-info "./usr/share/applications/$app_id.desktop" \
     "./usr/share/metainfo/$app_id.metainfo.xml" ./usr/share/icons/hicolor/256x256/apps/momiao.png \
-    ./usr/share/man/man1/momiao-export.1 ./usr/share/man/man1/momiao-copybook.1 ./usr/share/doc/momiao/copyright; do
+    ./usr/share/man/man1/momiao-export.1 ./usr/share/man/man1/momiao-copybook.1 ./usr/share/man/man1/momiao-info.1 \
+    ./usr/share/doc/momiao/copyright; do
     grep -qx -- "$file" <<<"$contents" || fail "the package lacks $file"
 done
 

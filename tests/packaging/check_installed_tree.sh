@@ -19,15 +19,15 @@ fail() {
 
 desktop=$usr/share/applications/$app_id.desktop
 metainfo=$usr/share/metainfo/$app_id.metainfo.xml
-for file in bin/momiao bin/momiao-export bin/momiao-copybook \
+for file in bin/momiao bin/momiao-export bin/momiao-copybook bin/momiao-info \
     "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
     share/icons/hicolor/scalable/apps/momiao.svg \
-    share/man/man1/momiao.1 share/man/man1/momiao-export.1 share/man/man1/momiao-copybook.1 \
+    share/man/man1/momiao.1 share/man/man1/momiao-export.1 share/man/man1/momiao-copybook.1 share/man/man1/momiao-info.1 \
     share/doc/momiao/copyright share/doc/momiao/LICENSE share/doc/momiao/ARPHICPL.TXT \
-    share/doc/momiao/OFL.txt; do
+    share/doc/momiao/OFL.txt share/doc/momiao/PINYIN-PRO-LICENSE.txt; do
     [ -e "$usr/$file" ] || fail "/usr/$file is not installed"
 done
-for program in momiao momiao-export momiao-copybook; do
+for program in momiao momiao-export momiao-copybook momiao-info; do
     [ -x "$usr/bin/$program" ] || fail "/usr/bin/$program is not executable"
 done
 
@@ -58,6 +58,7 @@ appstreamcli validate-tree --no-net --explain "$root" || fail "appstreamcli vali
 grep -q -- '--out DIR' "$root/help.txt" || fail "momiao-export --help shows no options"
 "$usr/bin/momiao-copybook" --help >"$root/copybook-help.txt" || fail "momiao-copybook --help"
 grep -q -- '--out FILE.pdf' "$root/copybook-help.txt" || fail "momiao-copybook --help shows no options"
+[ "$("$usr/bin/momiao-info" --pinyin 银行)" = "yín háng" ] || fail "momiao-info --pinyin 银行"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures failures"

@@ -69,13 +69,14 @@ TEST(AboutContent, OkClosesTheDialogWhichOpensAgainOnItsText) {
 TEST(AboutContent, CreditsCarryTheLicenseTextsOfTheEmbeddedData) {
     const QString credits = aboutCreditsHtml();
     for (const char* named : {"hanzi-writer-data", "AR PL KaitiM GB", "Arphic Technology", "Andika",
-                              "SIL International", "eSpeak NG", "SoX"})
+                              "SIL International", "eSpeak NG", "SoX", "pinyin-pro", "kTGHZ2013"})
         EXPECT_TRUE(credits.contains(QLatin1String(named))) << named;
-    for (const char* license : {":/licenses/ARPHICPL.TXT", ":/licenses/OFL.txt"}) {
+    for (const char* license :
+         {":/licenses/ARPHICPL.TXT", ":/licenses/OFL.txt", ":/licenses/PINYIN-PRO-LICENSE.txt"}) {
         QFile file{QLatin1String(license)};
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << license;
         const QString text = QString::fromUtf8(file.readAll());
-        EXPECT_GT(text.size(), 4000) << license;
+        EXPECT_GT(text.size(), 1000) << license;
         EXPECT_TRUE(credits.contains(text.toHtmlEscaped())) << license << " is not there in full";
     }
 }

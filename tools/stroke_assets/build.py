@@ -17,8 +17,6 @@ MODIFIED = datetime.date(2026, 12, 16)
 TOOLS_DIR = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CACHE_DIR = os.path.join(TOOLS_DIR, ".cache")
 CORRECTIONS = os.path.join(TOOLS_DIR, "stroke_corrections.json")
-# Readings that replace Unihan's first kMandarin value, each with its source.
-PINYIN_OVERRIDES = os.path.join(TOOLS_DIR, "pinyin_overrides.json")
 # Stroke count per character as the source gives it, for checks that run without the source.
 STROKE_COUNTS = os.path.join(TOOLS_DIR, "stroke_counts.txt")
 
@@ -116,7 +114,7 @@ def build(assets_dir, pictures_dir):
     corrections = load_corrections(CORRECTIONS)
     strokes = load_characters(src, chars, corrections)
     write_stroke_counts(strokes)
-    tables.write_tables(assets_dir, chars, src, corrections, strokes, PINYIN_OVERRIDES, _write)
+    tables.write_tables(assets_dir, chars, src, corrections, strokes, _write)
     build_sheet(assets_dir, strokes, corrections)
     pieces = cut_characters(strokes)
     build_animation(assets_dir, pieces, corrections)

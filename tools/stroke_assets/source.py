@@ -36,19 +36,23 @@ def _sha256(path):
         return hashlib.sha256(f.read()).hexdigest()
 
 
-def fetch_tarball(cache_dir):
+def fetch_npm_tarball(cache_dir, package, version, sha256):
     """Returns the path of the verified tarball, fetching it with npm pack when absent."""
     os.makedirs(cache_dir, exist_ok=True)
-    path = os.path.join(cache_dir, TARBALL)
+    path = os.path.join(cache_dir, f"{package}-{version}.tgz")
     if not os.path.exists(path):
-        done = subprocess.run(["npm", "pack", f"{PACKAGE}@{VERSION}"], cwd=cache_dir,
+        done = subprocess.run(["npm", "pack", f"{package}@{version}"], cwd=cache_dir,
                               capture_output=True, text=True)
         if done.returncode != 0:
-            raise SystemExit(f"npm pack {PACKAGE}@{VERSION} failed:\n{done.stderr}")
+            raise SystemExit(f"npm pack {package}@{version} failed:\n{done.stderr}")
     digest = _sha256(path)
-    if digest != TARBALL_SHA256:
-        raise SystemExit(f"{path}: sha256 {digest}, expected {TARBALL_SHA256}")
+    if digest != sha256:
+        raise SystemExit(f"{path}: sha256 {digest}, expected {sha256}")
     return path
+
+
+def fetch_tarball(cache_dir):
+    return fetch_npm_tarball(cache_dir, PACKAGE, VERSION, TARBALL_SHA256)
 
 
 class StrokeSource:

@@ -5,41 +5,14 @@ All three list the supported characters in code point order, the order of kt6763
 strokes by their index in corrected writing order, as the stroke fonts hold them.
 """
 
-import bz2
 import os
 import struct
 
-from .glyphs import load_sourced_table
+from pinyin_assets.build import write_pinyin_tables
 
-UNIHAN_READINGS = "/usr/share/unicode/Unihan_Readings.txt.bz2"
 PINYIN_FILE = "data/py6763"
 RADICAL_FILE = "data/rd6763"
 MEDIAN_FILE = "data/md6763"
-
-
-def unihan_mandarin(path=UNIHAN_READINGS):
-    """{char: first kMandarin reading} from Debian's unicode-data."""
-    readings = {}
-    with bz2.open(path, "rt", encoding="utf-8") as f:
-        for line in f:
-            if line.startswith("#") or "\tkMandarin\t" not in line:
-                continue
-            code, _, value = line.rstrip("\n").split("\t")
-            readings[chr(int(code[2:], 16))] = value.split()[0]
-    return readings
-
-
-def load_overrides(path):
-    table = load_sourced_table(path, "overrides", "source", "pinyin override")
-    return {char: entry["pinyin"] for char, entry in table.items()}
-
-
-def pinyin_bytes(chars, readings, overrides):
-    """Lines "永|yǒng" in UTF-8, LF ended."""
-    missing = [c for c in chars if c not in readings and c not in overrides]
-    if missing:
-        raise ValueError(f"no pinyin for {''.join(missing)}")
-    return "".join(f"{c}|{overrides.get(c, readings.get(c))}\n" for c in chars).encode("utf-8")
 
 
 def remapped_radical(record, entry):
@@ -76,8 +49,7 @@ def median_bytes(strokes):
     return bytes(out)
 
 
-def write_tables(assets_dir, chars, src, corrections, strokes, overrides_path, write):
-    write(os.path.join(assets_dir, PINYIN_FILE),
-          pinyin_bytes(chars, unihan_mandarin(), load_overrides(overrides_path)))
+def write_tables(assets_dir, chars, src, corrections, strokes, write):
+    write_pinyin_tables(assets_dir, chars, write)
     write(os.path.join(assets_dir, RADICAL_FILE), radical_bytes(chars, src, corrections))
     write(os.path.join(assets_dir, MEDIAN_FILE), median_bytes(strokes))

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "output/CommandLineChoices.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+// momiao-info: facts about the Chinese characters of a text, for scripts.
+
+enum class InfoFormat { Lines, Json, PinyinOnly };
+
+struct InfoOptions {
+    InfoFormat format = InfoFormat::Lines;
+    bool toneSandhi = false; // --sandhi: "一、不变调"
+    QStringList text;        // the TEXT arguments; none: read standard input
+};
+
+using InfoArguments = ToolArguments<InfoOptions>;
+
+InfoArguments parseInfoArguments(const QStringList& arguments);
+QString infoUsage();
+
+// What momiao-info prints for one line of input, each line ending in LF:
+// per character "长<TAB>zhǎng<TAB>cháng zhǎng<TAB>4<TAB>1,2,3,4" ("-" for a
+// fact the tables lack), or one JSON array, or the line's pinyin. A refused
+// bracket reading is put in `error` and the line is described without it.
+QString describeInfoLine(QStringView line, const InfoOptions& options, QString& error);
+
+// Describes the TEXT, or each line of `input`; the exit status: 0, or 2 when
+// a line is not UTF-8 or holds a refused reading (reported on `errors`).
+int runInfoCommand(const InfoOptions& options, QIODevice& input, QTextStream& out,
+                   QTextStream& errors);

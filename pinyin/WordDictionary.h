@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QByteArrayView>
+#include <QHash>
+#include <QString>
+#include <QStringView>
+
+// Words with their pinyin ("银行" → "yín háng"), for reading running text.
+// The embedded table "pywords" holds one word a line, "银行|yín háng".
+class WordDictionary {
+public:
+    // Throws AssetError naming `what` when a line is malformed or a word's
+    // syllables do not match its characters.
+    WordDictionary(QByteArrayView utf8, const QString& what);
+
+    // The syllables of a word, separated by single spaces; empty when the
+    // dictionary does not hold it.
+    QStringView find(QStringView word) const { return m_words.value(word); }
+    // The longest word, in UTF-16 code units.
+    qsizetype longestWord() const { return m_longest; }
+    qsizetype size() const { return m_words.size(); }
+
+    // The embedded dictionary, loaded on first use.
+    static const WordDictionary& embedded();
+
+private:
+    QString m_text; // the views below point into it
+    QHash<QStringView, QStringView> m_words;
+    qsizetype m_longest = 0;
+};

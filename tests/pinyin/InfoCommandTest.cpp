@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+#include "pinyin/InfoCommand.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString described(const char* line, InfoFormat format, bool sandhi = false) {
+    InfoOptions options;
+    options.format = format;
+    options.toneSandhi = sandhi;
+    QString error;
+    return describeInfoLine(QString::fromUtf8(line), options, error);
+}
+
+} // namespace
+
+TEST(InfoCommand, JsonHoldsOneObjectPerChineseCharacterInOrder) {
+    // 长 is a radical itself: the stroke data names no radical strokes for it.
+    EXPECT_EQ(described("长(zhǎng)好", InfoFormat::Json),
+              uR"([{"char": "长", "pinyin": "zhǎng", "readings": ["cháng", "zhǎng"], )"
+              uR"("strokes": 4, "radicalStrokes": []}, {"char": "好", "pinyin": "hǎo", )"
+              uR"("readings": ["hǎo", "hào"], "strokes": 6, "radicalStrokes": [1, 2, 3]}])"
+              u"\n"_qs);
+    EXPECT_EQ(described("A𠮷", InfoFormat::Json),
+              uR"([{"char": "𠮷", "pinyin": null, "readings": null, "strokes": null, )"
+              uR"("radicalStrokes": null}])"
+              u"\n"_qs);
+    EXPECT_EQ(described("", InfoFormat::Json), u"[]\n"_qs);
+}
+
+TEST(InfoCommand, LinesAndPinyinFormats) {
+    EXPECT_EQ(described("行 好", InfoFormat::Lines),
+              u"行\txíng\txíng háng héng\t6\t-\n好\thǎo\thǎo hào\t6\t1,2,3\n"_qs);
+    EXPECT_EQ(described("我是一个学生(sheng1)。Hi!", InfoFormat::PinyinOnly, true),
+              u"wǒ shì yí gè xué shēng。Hi!\n"_qs);
+    EXPECT_EQ(described("好，好 a", InfoFormat::PinyinOnly), u"hǎo，hǎo a\n"_qs);
+}
+
+TEST(InfoCommand, OptionsAreReadAndBadOnesRefused) {
+    const InfoArguments json = parseInfoArguments({u"--json"_qs, u"--sandhi"_qs, u"一个"_qs});
+    EXPECT_TRUE(json.error.isEmpty());
+    EXPECT_EQ(json.options.format, InfoFormat::Json);
+    EXPECT_TRUE(json.options.toneSandhi);
+    EXPECT_EQ(json.options.text, QStringList{u"一个"_qs});
+    EXPECT_FALSE(parseInfoArguments({u"--colour"_qs}).error.isEmpty());
+    EXPECT_FALSE(parseInfoArguments({u"--json"_qs, u"--pinyin"_qs}).error.isEmpty());
+    EXPECT_TRUE(parseInfoArguments({u"--help"_qs}).helpRequested);
+}

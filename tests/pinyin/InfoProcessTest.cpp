@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+// momiao-info run as a script runs it: no display, text on the command line or standard input.
+#include "tests/support/HeadlessProcess.h"
+
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kInfo = QStringLiteral(MOMIAO_INFO_PATH);
+
+HeadlessRun runWithInput(const QStringList& arguments, const QByteArray& input) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    process.setProcessEnvironment(environment);
+    process.start(kInfo, arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardError()),
+            QString::fromUtf8(process.readAllStandardOutput())};
+}
+
+} // namespace
+
+TEST(InfoProcess, ReadsTextOrEachLineOfStandardInputInItsOwnContext) {
+    const HeadlessRun text = runHeadless(kInfo, {u"--pinyin"_qs, u"长大"_qs});
+    EXPECT_EQ(text.exitCode, 0) << text.standardError.toStdString();
+    EXPECT_EQ(text.standardOutput, u"zhǎng dà\n"_qs);
+
+    // The line break parts 长 from 大: each line is read on its own.
+    const HeadlessRun lines = runWithInput({u"--pinyin"_qs, u"--sandhi"_qs}, "长\n大\r\n一个\n");
+    EXPECT_EQ(lines.exitCode, 0) << lines.standardError.toStdString();
+    EXPECT_EQ(lines.standardOutput, u"cháng\ndà\nyí gè\n"_qs);
+
+    const HeadlessRun json = runWithInput({u"--json"_qs}, "长\n\n");
+    EXPECT_EQ(json.exitCode, 0);
+    EXPECT_TRUE(json.standardOutput.startsWith(u"[{\"char\": \"长\", \"pinyin\": \"cháng\""_qs));
+    EXPECT_TRUE(json.standardOutput.endsWith(u"}]\n[]\n"_qs));
+}
+
+TEST(InfoProcess, ExitStatusTellsHelpFromBadOptionsAndBadInput) {
+    const HeadlessRun help = runHeadless(kInfo, {u"--help"_qs});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.standardOutput.startsWith(u"Usage: momiao-info"_qs));
+
+    const HeadlessRun badOption = runHeadless(kInfo, {u"--colour"_qs});
+    EXPECT_EQ(badOption.exitCode, 2);
+    EXPECT_TRUE(badOption.standardError.contains(u"colour"_qs));
+
+    const HeadlessRun notUtf8 = runWithInput({}, "好\n\xff\xfe\n");
+    EXPECT_EQ(notUtf8.exitCode, 2);
+    EXPECT_EQ(notUtf8.standardError, u"momiao-info: line 2 is not UTF-8\n"_qs);
+
+    const HeadlessRun refused = runHeadless(kInfo, {u"长(zhang1)"_qs});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.standardError.contains(u"zhāng 不是“长”的读音"_qs));
+}
