@@ -2,6 +2,7 @@
 #include "pinyin/InfoCommand.h"
 
 #include "assets/CharacterData.h"
+#include "output/HeadlessTool.h"
 #include "pinyin/TextPinyin.h"
 
 #include <QIODevice>
@@ -86,8 +87,13 @@ QString pinyinLine(QStringView line, const QList<TextCharacter>& characters,
 InfoArguments parseInfoArguments(const QStringList& arguments) {
     InfoArguments result;
     QCommandLineParser parser;
-    if (!parseToolArguments(parser, {}, {"json", "pinyin", "sandhi"}, arguments, result))
+    if (!parseToolArguments(parser, {"text-file"}, {"json", "pinyin", "sandhi"}, arguments, result))
         return result;
+    if (parser.isSet(QStringLiteral("text-file")) && !parser.positionalArguments().isEmpty()) {
+        result.error = QStringLiteral("--text-file takes no TEXT");
+        return result;
+    }
+    result.options.textFile = parser.value(QStringLiteral("text-file"));
     if (parser.isSet(QStringLiteral("json")) && parser.isSet(QStringLiteral("pinyin"))) {
         result.error = QStringLiteral("--json and --pinyin exclude each other");
         return result;
@@ -113,6 +119,9 @@ QString infoUsage() {
         "  --json     one JSON array per input line, one object per character\n"
         "  --pinyin   only the pinyin of each line, other characters kept as they are\n"
         "  --sandhi   一 and 不 take their changed tones (一、不变调)\n"
+        "  --text-file FILE\n"
+        "             the lines of FILE (- for standard input), UTF-8 or GB 18030, each\n"
+        "             line in its own context\n"
         "  -h, --help show this help\n"
         "\n"
         "Exit status: 0, or 2 for bad options, input that is not UTF-8 or a refused reading.\n");
@@ -149,6 +158,24 @@ int runInfoCommand(const InfoOptions& options, QIODevice& input, QTextStream& ou
     };
     if (!options.text.isEmpty()) {
         describe(options.text.join(u' '), 0);
+        return status;
+    }
+    if (!options.textFile.isEmpty()) {
+        QString problem;
+        const std::optional<QString> text = readTextFile(options.textFile, problem);
+        if (!text) {
+            errors << "momiao-info: " << problem << "\n";
+            return 2;
+        }
+        QStringList lines = text->split(u'\n');
+        if (lines.size() > 1 && lines.back().isEmpty())
+            lines.removeLast(); // the end of the last line
+        for (qsizetype number = 0; number < lines.size(); ++number) {
+            QStringView line = lines[number];
+            if (line.endsWith(u'\r'))
+                line.chop(1);
+            describe(line, number + 1);
+        }
         return status;
     }
     for (qsizetype number = 1;; ++number) {

@@ -16,6 +16,7 @@ struct InfoOptions {
     InfoFormat format = InfoFormat::Lines;
     bool toneSandhi = false; // --sandhi: "一、不变调"
     QStringList text;        // the TEXT arguments; none: read standard input
+    QString textFile;        // --text-file: the lines of this file (- for standard input)
 };
 
 using InfoArguments = ToolArguments<InfoOptions>;
@@ -29,7 +30,8 @@ QString infoUsage();
 // bracket reading is put in `error` and the line is described without it.
 QString describeInfoLine(QStringView line, const InfoOptions& options, QString& error);
 
-// Describes the TEXT, or each line of `input`; the exit status: 0, or 2 when
-// a line is not UTF-8 or holds a refused reading (reported on `errors`).
+// Describes the TEXT, or each line of the text file or of `input`; the exit
+// status: 0, or 2 when the file cannot be read, a line is not UTF-8 or holds
+// a refused reading (reported on `errors`).
 int runInfoCommand(const InfoOptions& options, QIODevice& input, QTextStream& out,
                    QTextStream& errors);

@@ -2,7 +2,9 @@
 // momiao-info run as a script runs it: no display, text on the command line or standard input.
 #include "tests/support/HeadlessProcess.h"
 
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -58,4 +60,27 @@ TEST(InfoProcess, ExitStatusTellsHelpFromBadOptionsAndBadInput) {
     const HeadlessRun refused = runHeadless(kInfo, {u"长(zhang1)"_qs});
     EXPECT_EQ(refused.exitCode, 2);
     EXPECT_TRUE(refused.standardError.contains(u"zhāng 不是“长”的读音"_qs));
+}
+
+TEST(InfoProcess, ReadsALargeTextFileLineByLine) {
+    // 1 MB of text: more than one command-line argument may hold.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"课文.txt"_qs);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray line = QStringLiteral("长大以后我要去银行。\n").toUtf8(); // 31 bytes
+    for (int written = 0; written < 1 << 20; written += int(line.size()))
+        file.write(line);
+    file.write(QStringLiteral("一个\n").toUtf8());
+    file.close();
+    const HeadlessRun run =
+        runHeadless(kInfo, {u"--pinyin"_qs, u"--sandhi"_qs, u"--text-file"_qs, path});
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    const QStringList lines = run.standardOutput.split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.size(), (1 << 20) / 31 + 1 + 1);
+    EXPECT_EQ(lines.front(), u"zhǎng dà yǐ hòu wǒ yào qù yín háng。"_qs);
+    EXPECT_EQ(lines.back(), u"yí gè"_qs);
+
+    EXPECT_EQ(runHeadless(kInfo, {u"--text-file"_qs, dir.filePath(u"missing"_qs)}).exitCode, 2);
+    EXPECT_EQ(runHeadless(kInfo, {u"--text-file"_qs, path, u"长"_qs}).exitCode, 2);
 }
