@@ -331,6 +331,9 @@ private:
     // The pages first … last of the current text, or every page.
     std::unique_ptr<ChineseCopybookPages> copybookPages(int first, int last) const;
     std::unique_ptr<ChineseCopybookPages> copybookPages() const;
+    // With 拼音格 on, a reading in brackets that its character does not have
+    // is named in a message and nothing is written; true then.
+    bool refusesBracketReading();
     void pickCopybookColour(ColorSwatch* swatch);
     void createTab4();
     void connectTab4();

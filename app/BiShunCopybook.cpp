@@ -9,6 +9,7 @@
 #include "copybook/CopybookText.h"
 #include "copybook/CopybookTexts.h"
 #include "copybook/PageNumberFont.h"
+#include "pinyin/ReadingText.h"
 #include "strokes/FontGlyphSource.h"
 #include "strokes/GlyphModel.h"
 #include "ui/ColorSwatch.h"
@@ -139,8 +140,18 @@ void TForm1::DrawCopybookPreview() {
         dialogs().message(this, noStrokeDataMessage());
 }
 
+bool TForm1::refusesBracketReading() {
+    if (!cbPinyinGrid->isChecked())
+        return false;
+    const QString refused = readReadingText(edt2->text()).error;
+    if (refused.isEmpty())
+        return false;
+    dialogs().message(this, refused);
+    return true;
+}
+
 void TForm1::btn72Click() {
-    if (edt2->text().isEmpty())
+    if (edt2->text().isEmpty() || refusesBracketReading())
         return;
     const std::unique_ptr<ChineseCopybookPages> pages = copybookPages();
     if (!pages || pages->pageCount() == 0)
@@ -155,7 +166,7 @@ void TForm1::btn72Click() {
 }
 
 void TForm1::btn76Click() {
-    if (edt2->text().isEmpty())
+    if (edt2->text().isEmpty() || refusesBracketReading())
         return;
     const std::unique_ptr<ChineseCopybookPages> pages = copybookPages();
     if (!pages || pages->pageCount() == 0)
@@ -172,7 +183,7 @@ void TForm1::btn76Click() {
 }
 
 void TForm1::btnCopybookPdfClick() {
-    if (edt2->text().isEmpty())
+    if (edt2->text().isEmpty() || refusesBracketReading())
         return;
     const std::unique_ptr<ChineseCopybookPages> pages = copybookPages();
     if (!pages || pages->pageCount() == 0)

@@ -10,12 +10,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -120,6 +122,27 @@ TEST_F(CopybookExtrasTab, PinyinGridAndStrokeOrderLineRecountAndReturnToPageOne)
     }
     EXPECT_EQ(preview(), plain); // all off again: the page as it was
     EXPECT_TRUE(seams.dialogs.messages.isEmpty());
+}
+
+TEST_F(CopybookExtrasTab, AReadingTheCharacterDoesNotHaveIsNamedAndNothingIsWritten) {
+    QTemporaryDir dir;
+    form.cbPinyinGrid->setChecked(true);
+    form.edt2->setText(QStringLiteral("长(zhang1)大"));
+    seams.dialogs.folders.push_back(dir.path());
+    seams.dialogs.fileNames.push_back(dir.filePath(QStringLiteral("字帖.pdf")));
+    for (QPushButton* command : {form.btn72, form.btnCopybookPdf}) {
+        seams.dialogs.messages.clear();
+        command->click();
+        ASSERT_EQ(seams.dialogs.messages.size(), 1);
+        EXPECT_TRUE(seams.dialogs.messages[0].contains(QStringLiteral("zhāng")))
+            << seams.dialogs.messages[0].toStdString();
+    }
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    // A reading the character has is taken.
+    seams.dialogs.messages.clear();
+    form.edt2->setText(QStringLiteral("长(zhǎng)大"));
+    form.btn72->click();
+    EXPECT_EQ(seams.dialogs.messages, QStringList{QStringLiteral("保存完毕！")});
 }
 
 TEST_F(CopybookExtrasTab, HollowTracingRedrawsTheSamePageWithoutRecounting) {
