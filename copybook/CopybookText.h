@@ -13,11 +13,6 @@ struct CopybookCharacter {
     bool operator==(const CopybookCharacter&) const = default;
 };
 
-// A CJK ideograph: the unified ideographs with all their extensions and the
-// compatibility ideographs. Punctuation, symbols, letters, digits and emoji
-// are not.
-bool isChineseCharacter(char32_t codePoint);
-
 // The Chinese characters of `text` in order, each once per occurrence.
 // Everything else a teacher pastes with them (punctuation, spaces, line
 // breaks, letters, digits, symbols) takes no block.

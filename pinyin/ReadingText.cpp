@@ -2,7 +2,7 @@
 #include "pinyin/ReadingText.h"
 
 #include "assets/CharacterData.h"
-#include "copybook/CopybookText.h"
+#include "assets/ChineseCharacter.h"
 #include "pinyin/PinyinSyllable.h"
 
 namespace {
