@@ -84,9 +84,9 @@ ChineseCopybookPages::ChineseCopybookPages(const GlyphSource& glyphs,
         for (qsizetype k = characters.first; k < characters.end; ++k)
             if (!m_glyphs.contains(m_characters[k].character))
                 gatherGlyph(glyphs, pageNumberOutline, m_characters[k].character);
-        if (settings.pageNumbers && pageNumberOutline)
-            m_pageNumbers.insert(page, pageNumberOutline(QString::number(page), QPointF()));
     }
+    if (settings.pageNumbers)
+        m_pageNumbers = PageNumberDigits(pageNumberOutline, lastPage);
 }
 
 ChineseCopybookPages::ChineseCopybookPages(const GlyphSource& glyphs,
@@ -210,7 +210,7 @@ bool ChineseCopybookPages::drawPage(QPainter& painter, int page, QSizeF pagePoin
     }
     if (m_settings.pageNumbers) {
         const QPoint origin = copybookPageNumberOrigin(pagePoints, page, m_settings.twoSided);
-        painter.fillPath(m_pageNumbers.value(page).translated(origin), modelBrush);
+        painter.fillPath(m_pageNumbers.outline(page).translated(origin), modelBrush);
     }
     painter.restore();
     return complete;
