@@ -34,6 +34,25 @@ QString readingOf(const QString& character) {
     return character.size() == 1 ? pinyinOf(character.front()) : QString();
 }
 
+// The same path in memory of its own size: outlines put together piece by
+// piece keep the room they grew into.
+QPainterPath compacted(const QPainterPath& path) {
+    QPainterPath compact;
+    compact.reserve(path.elementCount());
+    compact.addPath(path);
+    compact.setFillRule(path.fillRule());
+    return compact;
+}
+
+// What a cell draws of a glyph: its strokes, each compacted. The whole
+// outline, as large again, serves only sheets that trace it.
+StrokeGlyph strokesOf(StrokeGlyph glyph) {
+    glyph.outline = QPainterPath();
+    for (QPainterPath& stroke : glyph.strokes)
+        stroke = compacted(stroke);
+    return glyph;
+}
+
 // The layout's geometry that does not depend on the page's size.
 ChineseCopybookLayout cellLayout(const ChineseCopybookSettings& settings, double pointsPerPixel) {
     return chineseCopybookLayout(pointsPerPixel, {}, settings.pinyinGrid);
@@ -108,16 +127,17 @@ void ChineseCopybookPages::gatherGlyph(const GlyphSource& glyphs,
     int zy = 0;
     if (glyphs.strokeCount(character, layout.emSize, zx, zy) < 1)
         return;
-    cellGlyph.glyph = glyphs.glyph(character, layout.emSize, QPointF(zx, zy));
+    cellGlyph.glyph = strokesOf(glyphs.glyph(character, layout.emSize, QPointF(zx, zy)));
     cellGlyph.hasStrokes = !cellGlyph.glyph.strokes.isEmpty();
     if (m_settings.hollowTracing)
-        cellGlyph.hollow = hollowOutline(cellGlyph.glyph.strokes);
+        cellGlyph.hollow = compacted(hollowOutline(cellGlyph.glyph.strokes));
     if (m_settings.strokeOrderLine) {
         // Centred for a cell of the em size plus CellMargin, moved to the smaller line cell.
         const int em = layout.strokeEmSize();
         glyphs.strokeCount(character, em, zx, zy);
         const qreal shift = (em + CellMargin - layout.strokeCellSide()) / 2.0;
-        cellGlyph.strokeLineGlyph = glyphs.glyph(character, em, QPointF(zx - shift, zy - shift));
+        cellGlyph.strokeLineGlyph =
+            strokesOf(glyphs.glyph(character, em, QPointF(zx - shift, zy - shift)));
     }
 }
 
