@@ -45,6 +45,25 @@ QStringList blockReadings(const QString& text, const QList<CopybookCharacter>& b
     return inOrder;
 }
 
+// The same path in memory of its own size: outlines put together piece by
+// piece keep the room they grew into.
+QPainterPath compacted(const QPainterPath& path) {
+    QPainterPath compact;
+    compact.reserve(path.elementCount());
+    compact.addPath(path);
+    compact.setFillRule(path.fillRule());
+    return compact;
+}
+
+// What a cell draws of a glyph: its strokes, each compacted. The whole
+// outline, as large again, serves only sheets that trace it.
+StrokeGlyph strokesOf(StrokeGlyph glyph) {
+    glyph.outline = QPainterPath();
+    for (QPainterPath& stroke : glyph.strokes)
+        stroke = compacted(stroke);
+    return glyph;
+}
+
 // The layout's geometry that does not depend on the page's size.
 ChineseCopybookLayout cellLayout(const ChineseCopybookSettings& settings, double pointsPerPixel) {
     return chineseCopybookLayout(pointsPerPixel, {}, settings.pinyinGrid);
@@ -104,9 +123,9 @@ ChineseCopybookPages::ChineseCopybookPages(const GlyphSource& glyphs,
                                 pinyinInBand(pageNumberOutline(reading, QPointF()), m_pinyinXBounds,
                                              layout.pinyinLine, layout.cell));
         }
-        if (settings.pageNumbers && pageNumberOutline)
-            m_pageNumbers.insert(page, pageNumberOutline(QString::number(page), QPointF()));
     }
+    if (settings.pageNumbers)
+        m_pageNumbers = PageNumberDigits(pageNumberOutline, lastPage);
 }
 
 ChineseCopybookPages::ChineseCopybookPages(const GlyphSource& glyphs,
@@ -123,16 +142,17 @@ void ChineseCopybookPages::gatherGlyph(const GlyphSource& glyphs, const QString&
     int zy = 0;
     if (glyphs.strokeCount(character, layout.emSize, zx, zy) < 1)
         return;
-    cellGlyph.glyph = glyphs.glyph(character, layout.emSize, QPointF(zx, zy));
+    cellGlyph.glyph = strokesOf(glyphs.glyph(character, layout.emSize, QPointF(zx, zy)));
     cellGlyph.hasStrokes = !cellGlyph.glyph.strokes.isEmpty();
     if (m_settings.hollowTracing)
-        cellGlyph.hollow = hollowOutline(cellGlyph.glyph.strokes);
+        cellGlyph.hollow = compacted(hollowOutline(cellGlyph.glyph.strokes));
     if (m_settings.strokeOrderLine) {
         // Centred for a cell of the em size plus CellMargin, moved to the smaller line cell.
         const int em = layout.strokeEmSize();
         glyphs.strokeCount(character, em, zx, zy);
         const qreal shift = (em + CellMargin - layout.strokeCellSide()) / 2.0;
-        cellGlyph.strokeLineGlyph = glyphs.glyph(character, em, QPointF(zx - shift, zy - shift));
+        cellGlyph.strokeLineGlyph =
+            strokesOf(glyphs.glyph(character, em, QPointF(zx - shift, zy - shift)));
     }
 }
 
@@ -226,7 +246,7 @@ bool ChineseCopybookPages::drawPage(QPainter& painter, int page, QSizeF pagePoin
     }
     if (m_settings.pageNumbers) {
         const QPoint origin = copybookPageNumberOrigin(pagePoints, page, m_settings.twoSided);
-        painter.fillPath(m_pageNumbers.value(page).translated(origin), modelBrush);
+        painter.fillPath(m_pageNumbers.outline(page).translated(origin), modelBrush);
     }
     painter.restore();
     return complete;

@@ -5,24 +5,21 @@
 #include "copybook/ChineseCopybookSettings.h"
 #include "copybook/CopybookPages.h"
 #include "copybook/CopybookText.h"
+#include "copybook/PageNumberDigits.h"
 #include "strokes/StrokeGlyph.h"
 
 #include <QHash>
 #include <QPainterPath>
-#include <functional>
-
-// The outline of a line of text laid out with its top-left at `origin`, in
-// points, in the letter font at 14 points: the page numbers, and the pinyin
-// of the pinyin grid, which is scaled to its band.
-using PageNumberOutline = std::function<QPainterPath(const QString& text, QPointF origin)>;
 
 // The pages of a Chinese copybook for one text and one set of settings,
 // ready to draw on any thread. Each Chinese character of the text owns a
 // block; nothing else in the text does (copybookCharacters). Made on the user-interface thread for
 // the pages `firstPage` … `lastPage` (the preview needs one, saving and printing all): the glyph of
 // every character on them is fetched once, laid out at a cell's corner, and moved from cell to cell
-// when drawn. With the stroke-order line the stroke count of every character of the text is taken
-// as well, since the lines' heights decide where the pages break.
+// when drawn. Only what the cells draw is kept of it, so that the pages of a long text cost
+// memory by their distinct characters; the page numbers are put together from their digits. With
+// the stroke-order line the stroke count of every character of the text is taken as well, since the
+// lines' heights decide where the pages break.
 class ChineseCopybookPages final : public CopybookPages {
 public:
     ChineseCopybookPages(const GlyphSource& glyphs, const PageNumberOutline& pageNumberOutline,
@@ -61,6 +58,6 @@ private:
     // text, and each reading's outline with the top-left of its band at (0, 0).
     QStringList m_readings;
     QHash<QString, QPainterPath> m_pinyin;
-    QRectF m_pinyinXBounds;                 // the letter x in the page-number outline
-    QHash<int, QPainterPath> m_pageNumbers; // laid out at (0, 0)
+    QRectF m_pinyinXBounds; // the letter x in the page-number outline
+    PageNumberDigits m_pageNumbers;
 };

@@ -182,16 +182,12 @@ TEST(ChineseCopybookPageNumber, PagePastTheEndShowsOnlyItsNumber) {
     FakeGlyphSource glyphs;
     ChineseCopybookSettings settings = testSettings();
     settings.pageNumbers = true;
-    int asked = 0;
-    const PageNumberOutline square = [&asked](const QString& text, QPointF origin) {
-        EXPECT_EQ(text, QStringLiteral("9"));
-        ++asked;
+    const PageNumberOutline square = [](const QString&, QPointF origin) {
         QPainterPath path;
         path.addRect(QRectF(origin, QSizeF(10, 10)));
         return path;
     };
     const ChineseCopybookPages pages(glyphs, square, fakeText(33), settings, PointsPerPixel, 9, 9);
-    EXPECT_EQ(asked, 1);
     const QImage image = RenderCopybookPage(pages, 9, PictureType::Bmp, PictureResolution::Dpi96);
     EXPECT_TRUE(PageFixture::rowIsBlank(image, 1));
     EXPECT_EQ(image.pixel(((QPointF(550, 815) + QPointF(5, 5)) / 0.75).toPoint()), Model.rgb());
