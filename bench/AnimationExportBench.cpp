@@ -13,13 +13,14 @@
 // the frames joined by `convert -delay 80 -loop 0`, then `gifsicle -O2`.
 // momiao-export writes the same 50 with --animation gif --anim-size 400, and
 // with --steps (one whole stroke per beat, what the script's frames show).
-// Wall time for all 50 and file sizes, each run under nice -n 10 on the
-// two-core build machine while it compiled (load about 6):
+// Wall time for all 50 in two runs and file sizes (the same in both), each
+// under nice -n 10 on the two-core build machine while it compiled (load 3
+// to 6):
 //
-//   SVG frames + convert          358.6 s   2,135 kB   42.7 kB a file
-//   then gifsicle -O2             + 3.7 s   1,122 kB   22.4 kB a file
-//   momiao-export                   1.1 s     704 kB   14.1 kB a file
-//   momiao-export --steps           0.8 s     472 kB    9.4 kB a file
+//   SVG frames + convert     358.6 s, 304.8 s   2,135 kB   42.7 kB a file
+//   then gifsicle -O2          + 3.7 s, 3.5 s   1,122 kB   22.4 kB a file
+//   momiao-export                1.1 s, 0.7 s     704 kB   14.1 kB a file
+//   momiao-export --steps        0.8 s, 0.8 s     472 kB    9.4 kB a file
 //
 // The script needs one process per frame and stores whole frames; the export
 // draws every frame in one process and stores only the rectangle that
