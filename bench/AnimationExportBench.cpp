@@ -5,6 +5,26 @@
 //
 //   animation_export_bench --benchmark_filter=One
 //   animation_export_bench --benchmark_filter=Sample
+//
+// Compared with a scripter's pipeline: bench/scripter_gif_pipeline.sh makes
+// 400-pixel GIFs of 50 common characters (永 and 馨 among them, 315 strokes)
+// the way a script would from public stroke data: hanzi-writer-data 2.0.1's
+// outlines, one SVG frame per stroke rendered by ImageMagick 6.9's convert,
+// the frames joined by `convert -delay 80 -loop 0`, then `gifsicle -O2`.
+// momiao-export writes the same 50 with --animation gif --anim-size 400, and
+// with --steps (one whole stroke per beat, what the script's frames show).
+// Wall time for all 50 in two runs and file sizes (the same in both), each
+// under nice -n 10 on the two-core build machine while it compiled (load 3
+// to 6):
+//
+//   SVG frames + convert     358.6 s, 304.8 s   2,135 kB   42.7 kB a file
+//   then gifsicle -O2          + 3.7 s, 3.5 s   1,122 kB   22.4 kB a file
+//   momiao-export                1.1 s, 0.7 s     704 kB   14.1 kB a file
+//   momiao-export --steps        0.8 s, 0.8 s     472 kB    9.4 kB a file
+//
+// The script needs one process per frame and stores whole frames; the export
+// draws every frame in one process and stores only the rectangle that
+// changed, so even the smooth animation (many more frames) is smaller.
 #include "bench/BenchSupport.h"
 #include "output/StrokeAnimationFile.h"
 #include "output/StrokeExport.h"

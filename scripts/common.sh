@@ -15,6 +15,7 @@ PACKAGES=(
     xvfb xauth
     pulseaudio pulseaudio-utils sox
     poppler-utils cups printer-driver-cups-pdf strace
+    imagemagick gifsicle
     desktop-file-utils appstream dpkg-dev
 )
 
