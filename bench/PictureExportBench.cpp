@@ -190,7 +190,7 @@ void BM_ExportAllJpeg300_Dialog(benchmark::State& state) {
     setDialogs(&answers);
     TForm5 form;
     form.setSource(
-        {assets().glyphs.get(), assets().all(), [] { return PictureRequest(); }, nullptr});
+        {assets().glyphs.get(), assets().all(), [] { return PictureRequest(); }, nullptr, {}, {}});
     form.rb2->click();
     measureExportAll(state, [&](const QString& folder) {
         form.edt1->setText(folder + QLatin1Char('/'));

@@ -44,7 +44,7 @@ protected:
 
     // What the main window hands over; again after `supported` has changed.
     void handOverSource() {
-        form.setSource({&glyphs, supported, [this] { return request; }, &lastChosenFolder});
+        form.setSource({&glyphs, supported, [this] { return request; }, &lastChosenFolder, {}, {}});
     }
 
     // Types the list, chooses the temporary folder and presses "导出".
