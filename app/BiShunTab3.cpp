@@ -74,7 +74,9 @@ QList<QWidget*> TForm1::createTab3Settings() {
     // Colours, rows per character and the two options in one form.
     auto* look = makeControl<QWidget>(pnl12, "copybookLook");
     QGridLayout* lookGrid = formColumn(look);
-    lookGrid->setContentsMargins(2, 4, 2, 4);
+    // Four rows share the panel's height: closer rows leave "描红样式" its whole height.
+    lookGrid->setContentsMargins(2, 2, 2, 2);
+    lookGrid->setVerticalSpacing(2);
     lbl13 = makeControl<QLabel>(look, "lbl13", QStringLiteral("字颜色："));
     pnl14 =
         makeSwatch(look, "pnl14", lbl13, QColor(0x00, 0x00, 0x00), QStringLiteral("首字字范颜色"));
@@ -112,6 +114,7 @@ QList<QWidget*> TForm1::createTab3Settings() {
     lookGrid->addLayout(extras, 2, 0, 1, 5);
     // The pinyin's own option under the band's box: the row above has no room left.
     lookGrid->addWidget(cbToneSandhi, 3, 0, 1, 5, Qt::AlignLeft | Qt::AlignTop);
+    lookGrid->setRowMinimumHeight(2, rgHollowTracing->sizeHint().height());
     lookGrid->setColumnMinimumWidth(2, 52);
     lookGrid->setRowStretch(4, 1);
 
