@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "app/TabBuilding.h"
 #include "assets/CharacterData.h"
+#include "assets/TextCharacters.h"
 #include "strokes/CharacterFacts.h"
 #include "strokes/SheetSettings.h"
 #include "ui/ColorSwatch.h"
@@ -103,5 +104,5 @@ void MainWindow::showCharacterFacts(const QString& character) {
         character.isEmpty()
             ? QString()
             : pinyinAndStrokeCount(
-                  readingsOf(character.front().unicode()).join(QStringLiteral(" / ")), strokes));
+                  readingsOf(singleCodePoint(character)).join(QStringLiteral(" / ")), strokes));
 }

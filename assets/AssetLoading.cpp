@@ -9,14 +9,19 @@
 CharTables LoadCharTables(const QString& listName) {
     CharTables tables{SupportedChars::fromGbk(readResource(listName)),
                       StrokeTypeTable::fromGbk(readResource(QStringLiteral("dh6763")))};
-    constexpr qsizetype kGb2312HanziCount = 6763;
-    if (tables.supportedChars.size() != kGb2312HanziCount)
+    if (tables.supportedChars.size() != Gb2312CharacterCount)
         throw AssetError(QStringLiteral("字符表 %1 有 %2 个字，应为 %3 个")
                              .arg(listName)
                              .arg(tables.supportedChars.size())
-                             .arg(kGb2312HanziCount));
-    if (tables.strokeTypeTable.characters() != tables.supportedChars.text())
-        throw AssetError(QStringLiteral("笔顺方向表 dh6763 与字符表 %1 的字不一致").arg(listName));
+                             .arg(Gb2312CharacterCount));
+    const QByteArray added = readResource(QStringLiteral("kttgh"));
+    tables.supportedChars.addUtf8List(added, QStringLiteral("字符表 kttgh"));
+    tables.strokeTypeTable.addUtf8Lines(readResource(QStringLiteral("dhtgh")),
+                                        QStringLiteral("笔顺方向表 dhtgh"));
+    if (tables.strokeTypeTable.characters() !=
+        tables.supportedChars.gb2312Text() + QString::fromUtf8(added))
+        throw AssetError(
+            QStringLiteral("笔顺方向表 dh6763、dhtgh 与字符表 %1、kttgh 的字不一致").arg(listName));
     return tables;
 }
 

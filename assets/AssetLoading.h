@@ -16,8 +16,9 @@ struct CharTables {
     StrokeTypeTable strokeTypeTable;
 };
 
-// The supported characters from the list resource `listName` and the
-// direction table, checked to name the same characters in the same order.
+// The supported characters: the GB 2312 characters of the list resource
+// `listName` and those beyond GB 2312 of "kttgh", with their direction tables
+// "dh6763" and "dhtgh", checked to name the same characters in the same order.
 CharTables LoadCharTables(const QString& listName);
 
 // Adds the sheet and the animation stroke font; each must carry the family

@@ -3,7 +3,9 @@
 
 #include "assets/AssetError.h"
 #include "assets/Resources.h"
+#include "assets/ChineseCharacter.h"
 #include "assets/SupportedChars.h"
+#include "assets/TextCharacters.h"
 
 #include <QtEndian>
 
@@ -13,16 +15,16 @@ namespace {
     throw AssetError(what + QStringLiteral("：") + problem);
 }
 
-const QHash<QChar, QString>& pinyinTable() {
-    static const QHash<QChar, QString> table = parseCharacterLines(
-        readResource(QStringLiteral("py6763")), QStringLiteral("拼音表 py6763"));
+const QHash<char32_t, QString>& pinyinTable() {
+    static const QHash<char32_t, QString> table = parseCharacterLines(
+        readResource(QStringLiteral("readings")), QStringLiteral("拼音表 readings"));
     return table;
 }
 
-const QHash<QChar, QStringList>& readingsTable() {
-    static const QHash<QChar, QStringList> table = [] {
-        QHash<QChar, QStringList> readings;
-        const QHash<QChar, QString>& lines = pinyinTable();
+const QHash<char32_t, QStringList>& readingsTable() {
+    static const QHash<char32_t, QStringList> table = [] {
+        QHash<char32_t, QStringList> readings;
+        const QHash<char32_t, QString>& lines = pinyinTable();
         readings.reserve(lines.size());
         for (auto it = lines.begin(); it != lines.end(); ++it)
             readings.insert(it.key(), it.value().split(u' '));
@@ -31,23 +33,27 @@ const QHash<QChar, QStringList>& readingsTable() {
     return table;
 }
 
-const QHash<QChar, QString>& radicalTable() {
-    static const QHash<QChar, QString> table = parseCharacterLines(
-        readResource(QStringLiteral("rd6763")), QStringLiteral("部首笔画表 rd6763"));
+const QString kRadicalTable = QStringLiteral("部首笔画表 radicals");
+
+const QHash<char32_t, QString>& radicalTable() {
+    static const QHash<char32_t, QString> table =
+        parseCharacterLines(readResource(QStringLiteral("radicals")), kRadicalTable);
     return table;
 }
 
-const QHash<QChar, QList<QPolygonF>>& medianTable() {
-    // The medians are listed in the order of the character list.
-    static const QHash<QChar, QList<QPolygonF>> table =
-        parseStrokeMedians(readResource(QStringLiteral("md6763")),
-                           SupportedChars::fromGbk(readResource(QStringLiteral("kt6763"))).text());
+const QHash<char32_t, QList<QPolygonF>>& medianTable() {
+    // The medians are listed in the order of the supported characters.
+    static const QHash<char32_t, QList<QPolygonF>> table = [] {
+        SupportedChars chars = SupportedChars::fromGbk(readResource(QStringLiteral("kt6763")));
+        chars.addUtf8List(readResource(QStringLiteral("kttgh")), QStringLiteral("字符表 kttgh"));
+        return parseStrokeMedians(readResource(QStringLiteral("medians")), chars.text());
+    }();
     return table;
 }
 
 const QHash<char32_t, QStringList>& strokeNameTable() {
     static const QHash<char32_t, QStringList> table = parseStrokeNames(
-        readResource(QStringLiteral("sn6763")), QStringLiteral("笔画名称表 sn6763"));
+        readResource(QStringLiteral("strokenames")), QStringLiteral("笔画名称表 strokenames"));
     return table;
 }
 
@@ -61,14 +67,16 @@ QStringList tableLines(QByteArrayView utf8, const QString& what) {
 
 } // namespace
 
-QHash<QChar, QString> parseCharacterLines(QByteArrayView utf8, const QString& what) {
-    QHash<QChar, QString> table;
+QHash<char32_t, QString> parseCharacterLines(QByteArrayView utf8, const QString& what) {
+    QHash<char32_t, QString> table;
     const QStringList lines = tableLines(utf8, what);
+    table.reserve(lines.size());
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString& line = lines[i];
-        if (line.size() < 2 || line[1] != u'|' || line.front().isSurrogate())
+        const qsizetype width = line.isEmpty() ? 1 : characterLengthAt(line, 0);
+        if (line.size() <= width || line[width] != u'|' || !isChineseCharacter(codePointAt(line, 0)))
             fail(what, QStringLiteral("第 %1 行格式错误").arg(i + 1));
-        table.insert(line.front(), line.mid(2));
+        table.insert(codePointAt(line, 0), line.mid(width + 1));
     }
     return table;
 }
@@ -87,9 +95,9 @@ QList<int> parseStrokeIndices(const QString& text, const QString& what) {
     return indices;
 }
 
-QHash<QChar, QList<QPolygonF>> parseStrokeMedians(QByteArrayView bytes, const QString& chars) {
-    const QString what = QStringLiteral("笔画中线表 md6763");
-    QHash<QChar, QList<QPolygonF>> table;
+QHash<char32_t, QList<QPolygonF>> parseStrokeMedians(QByteArrayView bytes, const QString& chars) {
+    const QString what = QStringLiteral("笔画中线表 medians");
+    QHash<char32_t, QList<QPolygonF>> table;
     table.reserve(chars.size());
     qsizetype pos = 0;
     auto take = [&](qsizetype count) {
@@ -99,7 +107,7 @@ QHash<QChar, QList<QPolygonF>> parseStrokeMedians(QByteArrayView bytes, const QS
         pos += count;
         return at;
     };
-    for (const QChar ch : chars) {
+    for (const uint ch : chars.toUcs4()) {
         const int strokes = static_cast<unsigned char>(*take(1));
         QList<QPolygonF> medians;
         medians.reserve(strokes);
@@ -127,34 +135,31 @@ QHash<char32_t, QStringList> parseStrokeNames(QByteArrayView utf8, const QString
     table.reserve(lines.size());
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString& line = lines[i];
-        const qsizetype width = !line.isEmpty() && line.front().isHighSurrogate() ? 2 : 1;
+        const qsizetype width = line.isEmpty() ? 1 : characterLengthAt(line, 0);
         const QString names = line.mid(width + 1);
         if (line.indexOf(u'|') != width || names.isEmpty() ||
             names.contains(QStringLiteral("  ")) || names.startsWith(u' ') || names.endsWith(u' '))
             fail(what, QStringLiteral("第 %1 行格式错误").arg(i + 1));
-        const char32_t code =
-            width == 2 ? QChar::surrogateToUcs4(line[0], line[1]) : char32_t(line[0].unicode());
+        const char32_t code = codePointAt(line, 0);
         table.insert(code, names.split(u' '));
     }
     return table;
 }
 
-QString pinyinOf(QChar ch) {
-    return readingsOf(ch.unicode()).value(0);
+QString pinyinOf(char32_t code) {
+    return readingsOf(code).value(0);
 }
 
 QStringList readingsOf(char32_t code) {
-    if (code > 0xFFFF)
-        return {};
-    return readingsTable().value(QChar(char16_t(code)));
+    return readingsTable().value(code);
 }
 
-QList<int> radicalStrokesOf(QChar ch) {
-    return parseStrokeIndices(radicalTable().value(ch), QStringLiteral("部首笔画表 rd6763"));
+QList<int> radicalStrokesOf(char32_t code) {
+    return parseStrokeIndices(radicalTable().value(code), kRadicalTable);
 }
 
-QList<QPolygonF> strokeMediansOf(QChar ch) {
-    return medianTable().value(ch);
+QList<QPolygonF> strokeMediansOf(char32_t code) {
+    return medianTable().value(code);
 }
 
 QStringList strokeNamesOf(char32_t code) {

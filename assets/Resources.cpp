@@ -14,10 +14,19 @@ struct Entry {
 
 // The letter font and the pinyin font are the same file, stored once.
 constexpr Entry kFixedEntries[] = {
-    {"kt6763", ":/data/kt6763"},   {"dh6763", ":/data/dh6763"},   {"py6763", ":/data/py6763"},
-    {"pywords", ":/data/pywords"}, {"rd6763", ":/data/rd6763"},   {"md6763", ":/data/md6763"},
-    {"sn6763", ":/data/sn6763"},   {"zqjall", ":/fonts/zqjall"},  {"zqjdh", ":/fonts/zqjdh"},
-    {"ywsx", ":/fonts/ywsx"},      {"PingYinOK", ":/fonts/ywsx"},
+    {"kt6763", ":/data/kt6763"},
+    {"dh6763", ":/data/dh6763"},
+    {"kttgh", ":/data/kttgh"},
+    {"dhtgh", ":/data/dhtgh"},
+    {"readings", ":/data/readings"},
+    {"pywords", ":/data/pywords"},
+    {"radicals", ":/data/radicals"},
+    {"medians", ":/data/medians"},
+    {"strokenames", ":/data/strokenames"},
+    {"zqjall", ":/fonts/zqjall"},
+    {"zqjdh", ":/fonts/zqjdh"},
+    {"ywsx", ":/fonts/ywsx"},
+    {"PingYinOK", ":/fonts/ywsx"},
 };
 
 } // namespace

@@ -107,7 +107,7 @@ void BM_SampleAsGif(benchmark::State& state) {
         QString errorText;
         QTextStream errors(&errorText);
         const auto start = std::chrono::steady_clock::now();
-        runStrokeExport(options, *assets().glyphs, all, errors, benchPieces());
+        runStrokeExport(options, *assets().glyphs, assets().lists(), errors, benchPieces());
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         bytes = 0;
         for (const QFileInfo& file : QDir(dir.path()).entryInfoList(QDir::Files))

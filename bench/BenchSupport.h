@@ -2,6 +2,7 @@
 #pragma once
 
 #include "assets/AssetLoading.h"
+#include "output/StrokeExport.h"
 #include "assets/PrivateFonts.h"
 #include "copybook/ChineseCopybookPages.h"
 #include "strokes/FontGlyphSource.h"
@@ -26,7 +27,11 @@ struct BenchAssets {
             return glyphOutline(fonts, LetterFontFamily, text, 14, origin);
         };
     }
-    const QString& all() const { return tables.supportedChars.text(); }
+    // The 6763 characters of GB 2312, what "全部汉字" and --all write.
+    const QString& all() const { return tables.supportedChars.gb2312Text(); }
+    ExportCharacterLists lists() const {
+        return {tables.supportedChars.text(), tables.supportedChars.gb2312Text()};
+    }
 };
 
 inline BenchAssets& assets() {

@@ -173,10 +173,10 @@ void BM_ExportAllJpeg300_Engine(benchmark::State& state) {
     measureExportAll(state, [](const QString& folder) {
         ExportOptions options; // the tab's defaults: jpg at 300 dpi
         options.outputFolder = folder;
-        options.allCharacters = true;
+        options.allCharacters = AllCharacters::Gb2312;
         QString ignored;
         QTextStream errors(&ignored);
-        runStrokeExport(options, *assets().glyphs, assets().all(), errors);
+        runStrokeExport(options, *assets().glyphs, assets().lists(), errors);
     });
 }
 BENCHMARK(BM_ExportAllJpeg300_Engine)
@@ -191,7 +191,7 @@ void BM_ExportAllJpeg300_Dialog(benchmark::State& state) {
     setDialogs(&answers);
     BatchExportDialog form;
     form.setSource(
-        {assets().glyphs.get(), assets().all(), [] { return PictureRequest(); }, nullptr, {}, {}});
+        {assets().glyphs.get(), assets().lists(), [] { return PictureRequest(); }, nullptr, {}, {}});
     findControl<QRadioButton>(form, "rb2")->click();
     measureExportAll(state, [&](const QString& folder) {
         findControl<QLineEdit>(form, "edt1")->setText(folder + QLatin1Char('/'));

@@ -38,8 +38,8 @@ void BM_FirstConversion(benchmark::State& state) {
     for (auto _ : state) {
         const WordDictionary words(readResource(QStringLiteral("pywords")),
                                    QStringLiteral("pywords"));
-        const QHash<QChar, QString> readings =
-            parseCharacterLines(readResource(QStringLiteral("py6763")), QStringLiteral("py6763"));
+        const QHash<char32_t, QString> readings = parseCharacterLines(
+            readResource(QStringLiteral("readings")), QStringLiteral("readings"));
         benchmark::DoNotOptimize(words.size() + readings.size());
         benchmark::DoNotOptimize(pinyinOfText(u"长大以后我要去银行学音乐"));
     }

@@ -13,7 +13,7 @@
 namespace {
 
 // The last stroke of `character`, as a mouse would report it, judged as due.
-void judgeLastStroke(benchmark::State& state, QChar character) {
+void judgeLastStroke(benchmark::State& state, char32_t character) {
     const QList<QPolygonF> medians = mediansInGlyphUnits(strokeMediansOf(character));
     const QPolygonF& last = medians.back();
     const QPolygonF drawn = resampled(last, int(polylineLength(last) / 8) + 2);

@@ -36,6 +36,18 @@ void BM_ShowStrokeSheet(benchmark::State& state, const QString& character) {
 }
 BENCHMARK_CAPTURE(BM_ShowStrokeSheet, Yong5Strokes, QStringLiteral("永"))
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ShowStrokeSheet, Luo11StrokesBeyondGb2312, QStringLiteral("啰"))
+    ->Unit(benchmark::kMillisecond);
+
+// What start-up reads first: the character lists and direction tables of
+// GB 2312 and of the characters beyond it.
+void BM_LoadCharTables(benchmark::State& state) {
+    for (auto _ : state) {
+        const CharTables tables = LoadCharTables(QStringLiteral("kt6763"));
+        benchmark::DoNotOptimize(tables.supportedChars.size());
+    }
+}
+BENCHMARK(BM_LoadCharTables)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ShowStrokeSheet, Xin20Strokes, QStringLiteral("馨"))
     ->Unit(benchmark::kMillisecond);
 
@@ -83,7 +95,7 @@ void BM_Export500(benchmark::State& state) {
     QString ignored;
     QTextStream errors(&ignored);
     for (auto _ : state)
-        runStrokeExport(options, *assets().glyphs, assets().tables.supportedChars.text(), errors);
+        runStrokeExport(options, *assets().glyphs, assets().lists(), errors);
 }
 BENCHMARK(BM_Export500)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 

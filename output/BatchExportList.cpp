@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "output/BatchExportList.h"
 
+#include "assets/TextCharacters.h"
+
 #include <QDir>
 #include <QSet>
 
 QStringList batchExportCharacters(const QString& text, const QString& supportedCharacters) {
-    const QSet<QChar> supported(supportedCharacters.begin(), supportedCharacters.end());
+    const QList<uint> codes = supportedCharacters.toUcs4();
+    const QSet<uint> supported(codes.begin(), codes.end());
     QStringList characters;
-    // Supported characters are single UTF-16 units; a surrogate never matches.
-    for (const QChar unit : text)
-        if (!unit.isSurrogate() && supported.contains(unit))
-            characters << QString(unit);
+    for (const QString& character : splitCharacters(text))
+        if (supported.contains(singleCodePoint(character)))
+            characters << character;
     return characters;
 }
 

@@ -73,7 +73,11 @@ QString exportUsage() {
         "  --dpi 96|300|600        resolution, 分辨率dpi (default: 300)\n"
         "  --name char|code        file name: the character itself, or its code such as\n"
         "                          6C38 for 永 (default: char)\n"
-        "  --all                   all 6763 characters in their stored order, no TEXT\n"
+        "  --all                   the 6763 characters of GB 2312 in code point order,\n"
+        "                          no TEXT\n"
+        "  --all-supported         every supported character (GB 2312 and the characters\n"
+        "                          of the Table of General Standard Chinese Characters\n"
+        "                          beyond it that have stroke data), no TEXT\n"
         "  --text-file FILE        the TEXT read from FILE (- for standard input), in\n"
         "                          UTF-8 or GB 18030, for texts too long to be arguments\n"
         "\n"
@@ -135,7 +139,7 @@ ExportArguments parseExportArguments(const QStringList& arguments) {
                              "line-style",    "grid-color", "screen-dpi",  "highlight-color",
                              "radical-color", "animation",  "anim-size",   "speed",
                              "text-file"},
-                            {"all", "outline", "highlight-new-stroke", "stroke-numbers",
+                            {"all", "all-supported", "outline", "highlight-new-stroke", "stroke-numbers",
                              "color-radical", "steps", "no-loop"},
                             arguments, result))
         return result;
@@ -189,12 +193,17 @@ ExportArguments parseExportArguments(const QStringList& arguments) {
 
     readAnimationOptions(values, errors, options);
 
-    options.allCharacters = isSet("all");
+    if (isSet("all") && isSet("all-supported"))
+        errors << QStringLiteral("give --all or --all-supported, not both");
+    options.allCharacters = isSet("all-supported") ? AllCharacters::Supported
+                            : isSet("all")         ? AllCharacters::Gb2312
+                                                   : AllCharacters::No;
+    const bool all = options.allCharacters != AllCharacters::No;
     options.texts = parser.positionalArguments();
-    if (options.allCharacters && !options.texts.isEmpty())
-        errors << QStringLiteral("--all takes no TEXT");
+    if (all && !options.texts.isEmpty())
+        errors << QStringLiteral("--all and --all-supported take no TEXT");
     if (isSet("text-file")) {
-        if (options.allCharacters || !options.texts.isEmpty())
+        if (all || !options.texts.isEmpty())
             errors << QStringLiteral("--text-file takes neither TEXT nor --all");
         else if (QString problem; const auto text = readTextFile(value("text-file"), problem))
             options.texts = QStringList{*text};
@@ -204,7 +213,7 @@ ExportArguments parseExportArguments(const QStringList& arguments) {
     const bool onlySpace =
         std::all_of(options.texts.begin(), options.texts.end(),
                     [](const QString& text) { return text.trimmed().isEmpty(); });
-    if (!options.allCharacters && onlySpace)
+    if (!all && onlySpace)
         errors << QStringLiteral("nothing to write: give TEXT or --all");
     result.error = errors.join(QLatin1Char('\n'));
     return result;

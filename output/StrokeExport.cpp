@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "output/StrokeExport.h"
 
+#include "assets/TextCharacters.h"
 #include "output/HexCodeName.h"
 
 #include <QDir>
@@ -114,13 +115,9 @@ void exportAnimations(const QList<ExportItem>& items, const GlyphSource& glyphs,
 QStringList exportCharacters(const QStringList& texts) {
     QStringList characters;
     for (const QString& text : texts)
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-            const QString character = text.mid(i, length);
-            i += length - 1;
+        for (const QString& character : splitCharacters(text))
             if (!character.trimmed().isEmpty())
                 characters << character;
-        }
     return characters;
 }
 
@@ -133,7 +130,7 @@ QString exportFileName(const QString& character, bool byCode, const QString& ext
 }
 
 int runStrokeExport(const ExportOptions& options, const GlyphSource& glyphs,
-                    const QString& supportedCharacters, QTextStream& errors,
+                    const ExportCharacterLists& lists, QTextStream& errors,
                     const AnimationPieceSource& pieces) {
     // A folder that is not there yet is made, as scripts expect of an output folder.
     QDir().mkpath(options.outputFolder);
@@ -144,14 +141,17 @@ int runStrokeExport(const ExportOptions& options, const GlyphSource& glyphs,
         return 1;
     }
     const QDir target(options.outputFolder);
-    const QSet<QChar> supported(supportedCharacters.begin(), supportedCharacters.end());
-    const QStringList characters = options.allCharacters ? exportCharacters({supportedCharacters})
-                                                         : exportCharacters(options.texts);
+    const QList<uint> codes = lists.supported.toUcs4();
+    const QSet<uint> supported(codes.begin(), codes.end());
+    const QStringList characters =
+        options.allCharacters == AllCharacters::Supported ? exportCharacters({lists.supported})
+        : options.allCharacters == AllCharacters::Gb2312  ? exportCharacters({lists.gb2312})
+                                                          : exportCharacters(options.texts);
 
     QList<ExportItem> items;
     items.reserve(characters.size());
     for (const QString& character : characters) {
-        if (character.size() != 1 || !supported.contains(character.front())) {
+        if (!supported.contains(singleCodePoint(character))) {
             const QString code =
                 QStringLiteral("%1").arg(character.toUcs4().value(0), 4, 16, QLatin1Char('0'));
             items.push_back(

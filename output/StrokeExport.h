@@ -61,16 +61,22 @@ void exportAnimations(const QList<ExportItem>& items, const GlyphSource& glyphs,
 // At most this many pictures are drawn or held at once.
 int maxPicturesInFlight();
 
+// The characters an export knows, each list in code point order.
+struct ExportCharacterLists {
+    QString supported; // every character it may write (--all-supported)
+    QString gb2312;    // the 6763 of GB 2312 (--all)
+};
+
 // Writes the pictures that `options` ask for into its folder (made when it
 // does not exist) and reports
-// every character that is not among `supportedCharacters` (the ordered list
-// of all of them) or cannot be drawn to `errors`. The first picture that
+// every character that is not among `lists.supported` or cannot be drawn to
+// `errors`. The first picture that
 // cannot be written (a full disk) stops the export with one report: the
 // picture, the reason and how many pictures were written.
 // Returns the exit status: 0 when all was written.
 // With options.animation set, animation files are written instead of pictures.
 int runStrokeExport(const ExportOptions& options, const GlyphSource& glyphs,
-                    const QString& supportedCharacters, QTextStream& errors,
+                    const ExportCharacterLists& lists, QTextStream& errors,
                     const AnimationPieceSource& pieces = {});
 
 // The characters of the texts, white space dropped, one entry per code point.

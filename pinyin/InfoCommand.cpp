@@ -21,10 +21,9 @@ struct CharacterFacts {
 
 CharacterFacts factsOf(const TextCharacter& c, const QString& pinyin) {
     CharacterFacts facts{QString::fromUcs4(&c.code, 1), pinyin, readingsOf(c.code), 0, {}, {}};
-    if (c.code <= 0xFFFF && !facts.readings.isEmpty()) {
-        const QChar ch(char16_t(c.code));
-        facts.strokes = int(strokeMediansOf(ch).size());
-        for (const int index : radicalStrokesOf(ch))
+    if (!facts.readings.isEmpty()) {
+        facts.strokes = int(strokeMediansOf(c.code).size());
+        for (const int index : radicalStrokesOf(c.code))
             facts.radicalStrokes.append(index + 1);
         facts.strokeNames = strokeNamesOf(c.code);
     }

@@ -2,6 +2,7 @@
 #include "strokes/AnimationClip.h"
 
 #include "assets/CharacterData.h"
+#include "assets/TextCharacters.h"
 #include "strokes/AnimationPlayback.h"
 #include "strokes/GlyphModel.h"
 #include "strokes/PieceReveal.h"
@@ -84,8 +85,8 @@ AnimationClipGlyph animationClipGlyph(const GlyphSource& glyphs, const QString& 
         made.pieces = pieces(made.cell);
         made.directions = directionNumbers(directions);
     }
-    if (character.size() == 1)
-        made.centreLines = clipCentreLines(made, strokeMediansOf(character.front()));
+    if (const char32_t code = singleCodePoint(character))
+        made.centreLines = clipCentreLines(made, strokeMediansOf(code));
     if (settings.look.strokeNumbers)
         made.strokeNumbers = glyphs.strokeNumbers(
             int(made.glyph.strokes.size()), NumberedCell{QPoint(made.cell.left, made.cell.top),

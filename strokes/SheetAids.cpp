@@ -2,13 +2,14 @@
 #include "strokes/SheetAids.h"
 
 #include "assets/CharacterData.h"
+#include "assets/TextCharacters.h"
 #include "strokes/StrokeNames.h"
 
 StrokeGlyph sheetGlyph(const GlyphSource& glyphs, const QString& character, int emSize,
                        QPointF origin, const SheetSettings& settings) {
     StrokeGlyph glyph = glyphs.glyph(character, emSize, origin);
-    if (settings.colorRadical && !character.isEmpty())
-        glyph.radicalStrokes = radicalStrokesOf(character.front());
+    if (settings.colorRadical)
+        glyph.radicalStrokes = radicalStrokesOf(singleCodePoint(character));
     return glyph;
 }
 

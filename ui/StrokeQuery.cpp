@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/StrokeQuery.h"
 
+#include "assets/TextCharacters.h"
 #include "ui/Seams.h"
 
 #include <QCoreApplication>
@@ -9,14 +10,6 @@
 #include <algorithm>
 
 namespace {
-
-// A character outside the Basic Multilingual Plane is two UTF-16 units.
-int characterLengthAt(const QString& text, int index) {
-    return index + 1 < text.size() && text[index].isHighSurrogate() &&
-                   text[index + 1].isLowSurrogate()
-               ? 2
-               : 1;
-}
 
 // Where the character before the one at `index` starts.
 int previousCharacterStart(const QString& text, int index) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "windows/AboutContent.h"
 
+#include "assets/SupportedChars.h"
+
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
@@ -10,10 +12,16 @@
 
 namespace {
 
-const QString AboutText = QStringLiteral(
-    "<p style=\"text-indent:22px; margin:0 0 6px 0\">墨苗汉字笔顺学习软件收录了国家标准"
-    "《信息交换用汉字编码字符集 基本集》（GB 2312-1980）中的全部 6763 "
-    "个汉字，适合学龄前儿童和小学生学习汉字的笔画顺序，也可以用来认读拼音字母。</p>"
+const QString AboutText =
+    QStringLiteral(
+        "<p style=\"text-indent:22px; margin:0 0 6px 0\">墨苗汉字笔顺学习软件收录了国家标准"
+        "《信息交换用汉字编码字符集 基本集》（GB 2312-1980）中的全部 %1 "
+        "个汉字，以及《通用规范汉字表》中另外 %2 个字，共 %3 个，"
+        "适合学龄前儿童和小学生学习汉字的笔画顺序，也可以用来认读拼音字母。</p>")
+        .arg(Gb2312CharacterCount)
+        .arg(AddedCharacterCount)
+        .arg(SupportedCharacterCount) +
+    QStringLiteral(
     "<p style=\"text-indent:22px; margin:0\">孩子可以在家长的陪伴下在家学习；老师可以把笔顺图"
     "保存下来制作课件和教学材料，也可以在多媒体教室里全屏演示；出版社可以导出 300 dpi 或 "
     "600 dpi 的笔顺图片，直接用于印刷。</p>");

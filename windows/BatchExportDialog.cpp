@@ -131,9 +131,10 @@ void BatchExportDialog::setExporting(bool exporting) {
 }
 
 QStringList BatchExportDialog::charactersToExport() const {
-    const QString& all = m_source.supportedCharacters;
-    return batchExportCharacters(
-        m_typedCharactersButton->isChecked() ? m_charactersEdit->toPlainText() : all, all);
+    const ExportCharacterLists& lists = m_source.characters;
+    return m_typedCharactersButton->isChecked()
+               ? batchExportCharacters(m_charactersEdit->toPlainText(), lists.supported)
+               : batchExportCharacters(lists.gb2312, lists.gb2312);
 }
 
 void BatchExportDialog::startExport() {

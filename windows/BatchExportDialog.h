@@ -19,7 +19,9 @@ class RadioGroup;
 // What the batch export takes from the main window while it is open.
 struct BatchExportSource {
     const GlyphSource* glyphs = nullptr;
-    QString supportedCharacters; // all of them, in their stored order
+    // The typed characters are written when supported; "全部汉字（6763个）"
+    // writes the GB 2312 list.
+    ExportCharacterLists characters;
     // Tab 1's look, picture type and resolution as they stand.
     std::function<PictureRequest()> pictureRequest;
     // The folder chosen last anywhere in the program; "浏览" starts there and updates it.

@@ -2,6 +2,7 @@
 #include "windows/PracticeCanvas.h"
 
 #include "assets/CharacterData.h"
+#include "assets/TextCharacters.h"
 #include "strokes/FontGlyphSource.h"
 #include "ui/Controls.h"
 #include "windows/WritingPad.h"
@@ -158,7 +159,7 @@ bool PracticeCanvas::takesQuery(const QString& ch) {
 bool PracticeCanvas::practise(const QString& ch, const GlyphSource& glyphs) {
     m_character = ch;
     const QList<QPolygonF> medians =
-        ch.size() == 1 ? mediansInGlyphUnits(strokeMediansOf(ch.front())) : QList<QPolygonF>{};
+        mediansInGlyphUnits(strokeMediansOf(singleCodePoint(ch)));
     const StrokeGlyph glyph = glyphs.glyph(ch, 1024, QPointF(0, 0));
     PracticeScene& scene = pad->scene();
     // The centre lines must belong to the outline's strokes one for one.
@@ -301,7 +302,7 @@ void PracticeCanvas::nextCharacter() {
     // The selection names the character practised; after a query without
     // one, its first place in the text does.
     int current = box->hasSelectedText() ? box->selectionStart() : -1;
-    if (current < 0 || box->text().mid(current, 1) != m_character)
+    if (current < 0 || box->text().mid(current, m_character.size()) != m_character)
         current = int(box->text().indexOf(m_character));
     const PracticeStep step = nextPracticeCharacter(box->text(), current, m_host.supports);
     if (step.index < 0)
@@ -359,14 +360,22 @@ bool PracticeCanvas::eventFilter(QObject* watched, QEvent* event) {
 
 PracticeStep nextPracticeCharacter(const QString& text, int current,
                                    const std::function<bool(const QString& ch)>& supports) {
-    for (int i = current + 1; i < text.size(); ++i) {
-        if (supports(text.mid(i, 1)))
-            return {text, i};
+    const bool atCharacter = current >= 0 && current < text.size();
+    for (qsizetype i = atCharacter ? current + characterLengthAt(text, current) : 0;
+         i < text.size(); i += characterLengthAt(text, i)) {
+        if (supports(text.mid(i, characterLengthAt(text, i))))
+            return {text, int(i)};
     }
-    const int from = current >= 0 && current < text.size() ? current : int(text.size()) - 1;
-    const char16_t start = from >= 0 ? text[from].unicode() : 0;
-    for (char32_t code = char32_t(start) + 1; code < 0xD800; ++code) {
-        const QString ch{QChar(char16_t(code))};
+    qsizetype from = current; // else the text's last character
+    if (!atCharacter)
+        for (qsizetype i = 0; i < text.size(); i += characterLengthAt(text, i))
+            from = i;
+    const char32_t start = from >= 0 ? codePointAt(text, from) : 0;
+    constexpr char32_t kLastChineseCharacter = 0x323AF;
+    for (char32_t code = start + 1; code <= kLastChineseCharacter; ++code) {
+        if (QChar::isSurrogate(code))
+            continue;
+        const QString ch = QString::fromUcs4(&code, 1);
         if (supports(ch))
             return {text + ch, int(text.size())};
     }

@@ -89,7 +89,8 @@ TEST_F(MainWindowStart, SharedStateStartsWithItsDesignedValues) {
     EXPECT_EQ(state.StrokeFontFamily, QStringLiteral("ZQJ_KaiTi_GB2312"));
     EXPECT_EQ(state.AnimFontFamily, QStringLiteral("ZQJ_KaiTi_DH"));
     ASSERT_TRUE(state.PrivateFonts && state.SupportedChars && state.StrokeTypeTable);
-    EXPECT_EQ(state.SupportedChars->size(), 6763);
+    EXPECT_EQ(state.SupportedChars->size(), SupportedCharacterCount);
+    EXPECT_EQ(state.SupportedChars->gb2312Text().size(), 6763);
     EXPECT_NE(state.PrivateFonts->find(QStringLiteral("AbcManuscript")), nullptr);
     EXPECT_GE(state.PinyinFontHandle, 0);
     EXPECT_DOUBLE_EQ(state.PointsPerPixel, 0.75);

@@ -2,6 +2,7 @@
 #include "assets/CharacterData.h"
 
 #include "assets/AssetError.h"
+#include "assets/TextCharacters.h"
 #include "pinyin/PinyinSyllable.h"
 #include "strokes/GlyphModel.h"
 #include "tests/support/StrokeAssets.h"
@@ -23,15 +24,14 @@ constexpr PinyinCase kPinyin[] = {
     {u"永", "yǒng"}, {u"地", "dì"},   {u"长", "cháng"}, {u"的", "de"},   {u"绿", "lǜ"},
     {u"一", "yī"},   {u"行", "xíng"}, {u"迹", "jì"},    {u"绩", "jì"},   {u"框", "kuàng"},
     {u"驯", "xùn"},  {u"甚", "shèn"}, {u"罗", "luó"},   {u"卓", "zhuó"}, {u"脊", "jǐ"},
-    {u"颇", "pō"},   {u"子", "zǐ"},   {u"著", "zhù"}};
+    {u"颇", "pō"},   {u"子", "zǐ"},   {u"著", "zhù"},  {u"啰", "luō"},  {u"瞭", "liào"}};
 
 } // namespace
 
 TEST(CharacterData, PinyinIsTheReadingChildrenLearnFirst) {
     for (const PinyinCase& c : kPinyin)
-        EXPECT_EQ(pinyinOf(QChar(c.ch[0])), QString::fromUtf8(c.pinyin))
-            << QString(c.ch[0]).toStdString();
-    EXPECT_TRUE(pinyinOf(QChar(u'A')).isEmpty());
+        EXPECT_EQ(pinyinOf(c.ch[0]), QString::fromUtf8(c.pinyin)) << QString(c.ch[0]).toStdString();
+    EXPECT_TRUE(pinyinOf(U'A').isEmpty());
 }
 
 TEST(CharacterData, ReadingsListTheDefaultFirstThenTheOthers) {
@@ -43,20 +43,21 @@ TEST(CharacterData, ReadingsListTheDefaultFirstThenTheOthers) {
 
 TEST(CharacterData, EveryCharacterHasPinyinAndOneMedianPerStroke) {
     const SharedState& state = loadedStrokeAssets();
-    for (const QChar ch : state.SupportedChars->text()) {
+    for (const QString& ch : splitCharacters(state.SupportedChars->text())) {
+        const char32_t code = singleCodePoint(ch);
         // Whether each reading is a standard one tools/check_assets proves against Unihan.
-        const QStringList readings = readingsOf(ch.unicode());
-        ASSERT_FALSE(readings.isEmpty()) << QString(ch).toStdString();
-        EXPECT_EQ(pinyinOf(ch), readings.front());
+        const QStringList readings = readingsOf(code);
+        ASSERT_FALSE(readings.isEmpty()) << ch.toStdString();
+        EXPECT_EQ(pinyinOf(code), readings.front());
         for (const QString& reading : readings)
-            ASSERT_EQ(normalizedSyllable(reading), reading) << QString(ch).toStdString();
+            ASSERT_EQ(normalizedSyllable(reading), reading) << ch.toStdString();
         ASSERT_EQ(QSet<QString>(readings.begin(), readings.end()).size(), readings.size());
         const QPainterPath glyph =
             glyphOutline(*state.PrivateFonts, state.StrokeFontFamily, ch, 1024);
-        const QList<QPolygonF> medians = strokeMediansOf(ch);
-        ASSERT_EQ(medians.size(), subpathCount(glyph)) << QString(ch).toStdString();
+        const QList<QPolygonF> medians = strokeMediansOf(code);
+        ASSERT_EQ(medians.size(), subpathCount(glyph)) << ch.toStdString();
         for (const QPolygonF& median : medians)
-            ASSERT_GE(median.size(), 2) << QString(ch).toStdString();
+            ASSERT_GE(median.size(), 2) << ch.toStdString();
     }
 }
 
@@ -92,13 +93,18 @@ TEST(CharacterData, RadicalStrokesNameOurWritingOrder) {
         {u'长', {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(radicalStrokesOf(QChar(c.ch)), c.strokes) << QString(QChar(c.ch)).toStdString();
+        EXPECT_EQ(radicalStrokesOf(c.ch), c.strokes) << QString(QChar(c.ch)).toStdString();
 }
 
 TEST(CharacterData, DamagedTablesAreRefused) {
     const QString what = QStringLiteral("表");
     EXPECT_THROW(parseCharacterLines("永|yǒng", what), AssetError); // unterminated
     EXPECT_THROW(parseCharacterLines("永yǒng\n", what), AssetError);
+    EXPECT_THROW(parseCharacterLines("A|a\n", what), AssetError);
+    // A character beyond the Basic Multilingual Plane is one key.
+    EXPECT_EQ(parseCharacterLines("\xf0\xa0\x80\x80|qiū\n", what).value(U'\U00020000'), u"qiū"_qs);
+    EXPECT_EQ(parseStrokeMedians(QByteArray::fromHex("00"), QString::fromUcs4(U"\U00020000")).keys(),
+              QList<char32_t>{U'\U00020000'});
     EXPECT_THROW(parseStrokeIndices(QStringLiteral("2,1"), what), AssetError);
     EXPECT_THROW(parseStrokeIndices(QStringLiteral("0,x"), what), AssetError);
     const QByteArray oneStroke = QByteArray::fromHex("0102"
@@ -122,12 +128,11 @@ TEST(CharacterData, EveryStrokeOfEverySupportedCharacterHasAStandardName) {
         u"横折折折钩"_qs, u"竖折折钩"_qs};
     const SharedState& state = loadedStrokeAssets();
     QSet<QString> used;
-    for (const QChar ch : state.SupportedChars->text()) {
-        const QStringList names = strokeNamesOf(ch.unicode());
-        ASSERT_EQ(names.size(), strokeMediansOf(ch).size()) << QString(ch).toStdString();
+    for (const QString& ch : splitCharacters(state.SupportedChars->text())) {
+        const QStringList names = strokeNamesOf(singleCodePoint(ch));
+        ASSERT_EQ(names.size(), strokeMediansOf(singleCodePoint(ch)).size()) << ch.toStdString();
         for (const QString& name : names) {
-            ASSERT_TRUE(standard.contains(name))
-                << QString(ch).toStdString() << " " << name.toStdString();
+            ASSERT_TRUE(standard.contains(name)) << ch.toStdString() << " " << name.toStdString();
             used.insert(name);
         }
     }

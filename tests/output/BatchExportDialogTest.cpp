@@ -30,7 +30,8 @@ class BatchExport : public ::testing::Test {
 protected:
     ScopedSeams seams;
     FakeGlyphSource glyphs;
-    QString supported = QStringLiteral("一永远秦象量");
+    QString supported = QStringLiteral("一永远秦象量"); // the GB 2312 list
+    QString beyondGb2312;                               // more supported characters
     QString lastChosenFolder;
     PictureRequest request;
     QTemporaryDir dir;
@@ -47,7 +48,12 @@ protected:
 
     // What the main window hands over; again after `supported` has changed.
     void handOverSource() {
-        form.setSource({&glyphs, supported, [this] { return request; }, &lastChosenFolder, {}, {}});
+        form.setSource({&glyphs,
+                        {supported + beyondGb2312, supported},
+                        [this] { return request; },
+                        &lastChosenFolder,
+                        {},
+                        {}});
     }
 
     // Types the list, chooses the temporary folder and presses "导出".
@@ -185,7 +191,7 @@ TEST_F(BatchExport, OffersAnimationsBesidePicturesNamedTheSameWay) {
     animation.size = 200;
     animation.kind = AnimationKind::Strokes;
     form.setSource({&glyphs,
-                    supported,
+                    {supported, supported},
                     [this] { return request; },
                     &lastChosenFolder,
                     [animation] { return animation; },
@@ -217,6 +223,21 @@ TEST_F(BatchExport, AllCharactersInStoredOrderIgnoreTheList) {
     exportList(QStringLiteral("永"));
     EXPECT_EQ(files().size(), supported.size());
     EXPECT_EQ(control<QProgressBar>(form, "pb1")->maximum(), supported.size());
+}
+
+// "全部汉字（6763个）" keeps to GB 2312; a typed character beyond it is written.
+TEST_F(BatchExport, AllIsTheGb2312ListAndTypedCharactersBeyondItAreWritten) {
+    beyondGb2312 = QStringLiteral("啰");
+    glyphs.counts.insert(beyondGb2312, 3);
+    handOverSource();
+    control<QRadioButton>(form, "rb2")->click();
+    exportList(QString());
+    EXPECT_EQ(files().size(), supported.size());
+    EXPECT_FALSE(files().contains(QStringLiteral("啰.png")));
+
+    control<QRadioButton>(form, "rb1")->click();
+    exportList(QStringLiteral("啰永"));
+    EXPECT_TRUE(files().contains(QStringLiteral("啰.png")));
 }
 
 TEST_F(BatchExport, PicturesAreByteForByteWhatSaveStrokePictureWrites) {

@@ -22,7 +22,7 @@ TEST(ExportOptions, DefaultsAreTheTabsDefaults) {
     EXPECT_EQ(o.request.resolution, PictureResolution::Dpi300);
     EXPECT_EQ(o.request.pointsPerPixel, 0.75);
     EXPECT_FALSE(o.nameByCode);
-    EXPECT_FALSE(o.allCharacters);
+    EXPECT_EQ(o.allCharacters, AllCharacters::No);
     const SheetSettings defaults;
     EXPECT_EQ(o.request.sheet.fontSize, defaults.fontSize);
     EXPECT_EQ(o.request.sheet.perRow, defaults.perRow);
@@ -123,7 +123,10 @@ TEST(ExportOptions, HelpAndAll) {
     EXPECT_TRUE(parse("-h").helpRequested);
     const ExportArguments all = parse("--all --type png");
     EXPECT_EQ(all.error, QString());
-    EXPECT_TRUE(all.options.allCharacters);
+    EXPECT_EQ(all.options.allCharacters, AllCharacters::Gb2312);
+    EXPECT_EQ(parse("--all-supported").options.allCharacters, AllCharacters::Supported);
+    for (const char* refused : {"--all --all-supported", "--all-supported 永"})
+        EXPECT_NE(parse(refused).error, QString()) << refused;
     EXPECT_TRUE(exportUsage().contains(QStringLiteral("--out DIR")));
 }
 

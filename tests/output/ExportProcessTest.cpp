@@ -13,12 +13,15 @@ TEST(ExportProcess, WritesThePicturesAndReportsUnsupportedCharacters) {
     QTemporaryDir dir;
     const ExportRun run = runExport({QStringLiteral("--out"), dir.path(), QStringLiteral("--type"),
                                      QStringLiteral("png"), QStringLiteral("--dpi"),
-                                     QStringLiteral("96"), QStringLiteral("永 A一")});
+                                     QStringLiteral("96"), QStringLiteral("永 A一啰")});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.standardError.contains(QStringLiteral("U+0041")))
         << run.standardError.toStdString();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
-              (QStringList{QStringLiteral("一.png"), QStringLiteral("永.png")}));
+              (QStringList{QStringLiteral("一.png"), QStringLiteral("啰.png"),
+                           QStringLiteral("永.png")}));
+    // 啰, beyond GB 2312: eleven strokes, two rows of cells.
+    EXPECT_EQ(QImage(dir.filePath(QStringLiteral("啰.png"))).height(), 2 * 105 - 10);
     const QImage yong(dir.filePath(QStringLiteral("永.png")));
     EXPECT_EQ(yong.size(), QSize(484, 105)); // five strokes at 96 dpi
     EXPECT_EQ(qAlpha(yong.pixel(0, 0)), 0);

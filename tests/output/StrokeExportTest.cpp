@@ -14,7 +14,8 @@
 
 namespace {
 
-const QString Supported = QStringLiteral("一永远秦");
+const QString Gb2312 = QStringLiteral("一永远秦");
+const QString Supported = QStringLiteral("㬎一啰永远秦"); // with two beyond GB 2312
 
 struct ExportRun {
     int status = -1;
@@ -25,7 +26,7 @@ ExportRun run(const ExportOptions& options) {
     FakeGlyphSource glyphs;
     ExportRun result;
     QTextStream errors(&result.errors);
-    result.status = runStrokeExport(options, glyphs, Supported, errors);
+    result.status = runStrokeExport(options, glyphs, {Supported, Gb2312}, errors);
     return result;
 }
 
@@ -85,9 +86,12 @@ TEST(StrokeExport, WritesExactlyWhatSaveStrokePictureWrites) {
 
 TEST(StrokeExport, UnsupportedCharactersAreReportedAndTheOthersStillWritten) {
     QTemporaryDir dir;
-    const ExportRun result = run(pngInto(dir, {QStringLiteral("永A远")}));
+    const ExportRun result = run(pngInto(dir, {QString::fromUcs4(U"永A\U00020000远")}));
     EXPECT_EQ(result.status, 1);
     EXPECT_TRUE(result.errors.contains(QStringLiteral("U+0041"))) << result.errors.toStdString();
+    // A character beyond the Basic Multilingual Plane is reported once, whole.
+    EXPECT_EQ(result.errors.count(QStringLiteral("U+20000 is not")), 1);
+    EXPECT_EQ(result.errors.count(QStringLiteral("is not a supported")), 2);
     EXPECT_EQ(files(dir), (QStringList{QStringLiteral("永.png"), QStringLiteral("远.png")}));
 }
 
@@ -100,14 +104,20 @@ TEST(StrokeExport, NamesByCodeWithTheTypesExtension) {
     EXPECT_EQ(files(dir), QStringList{QStringLiteral("6C38.bmp")});
 }
 
-TEST(StrokeExport, AllWritesEverySupportedCharacter) {
-    QTemporaryDir dir;
-    ExportOptions options = pngInto(dir, {});
-    options.allCharacters = true;
-    options.nameByCode = true;
-    EXPECT_EQ(run(options).status, 0);
-    EXPECT_EQ(files(dir), (QStringList{QStringLiteral("4E00.png"), QStringLiteral("6C38.png"),
-                                       QStringLiteral("79E6.png"), QStringLiteral("8FDC.png")}));
+TEST(StrokeExport, AllWritesGb2312AndAllSupportedEveryCharacter) {
+    const QStringList gb2312 = {QStringLiteral("4E00.png"), QStringLiteral("6C38.png"),
+                                QStringLiteral("79E6.png"), QStringLiteral("8FDC.png")};
+    for (const AllCharacters all : {AllCharacters::Gb2312, AllCharacters::Supported}) {
+        QTemporaryDir dir;
+        ExportOptions options = pngInto(dir, {});
+        options.allCharacters = all;
+        options.nameByCode = true;
+        EXPECT_EQ(run(options).status, 0);
+        EXPECT_EQ(files(dir), all == AllCharacters::Gb2312
+                                  ? gb2312
+                                  : QStringList{QStringLiteral("3B0E.png")} + gb2312 +
+                                        QStringList{QStringLiteral("5570.png")});
+    }
 }
 
 TEST(StrokeExport, AMissingFolderIsMade) {

@@ -29,6 +29,12 @@ TEST(InfoCommand, JsonHoldsOneObjectPerChineseCharacterInOrder) {
         uR"([{"char": "永", "pinyin": "yǒng", "readings": ["yǒng"], "strokes": 5, )"
         uR"("radicalStrokes": [2, 3, 4, 5], "strokeNames": ["点", "横折钩", "横撇", "撇", "捺"]}])"
         u"\n"_qs);
+    // 啰 lies beyond GB 2312; 口 is its radical.
+    EXPECT_TRUE(described("啰", InfoFormat::Json)
+                    .startsWith(uR"([{"char": "啰", "pinyin": "luō", "readings": ["luō", )"
+                                uR"("luó", "luo"], "strokes": 11, "radicalStrokes": [1, 2, 3], )"
+                                uR"("strokeNames": ["竖", "横折", "横", )"_qs))
+        << described("啰", InfoFormat::Json).toStdString();
     EXPECT_EQ(described("A𠮷", InfoFormat::Json),
               uR"([{"char": "𠮷", "pinyin": null, "readings": null, "strokes": null, )"
               uR"("radicalStrokes": null, "strokeNames": null}])"

@@ -40,7 +40,7 @@ TEST(GlyphModel, CountIsTheStrokeCountOfTheAssetDataAtEveryEmSize) {
     QFile file(QStringLiteral(MOMIAO_SOURCE_DIR "/tools/stroke_counts.txt"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
     const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 6763);
+    ASSERT_EQ(lines.size(), SupportedCharacterCount);
     for (qsizetype i = 0; i < lines.size(); i += 40) {
         const QStringList fields = lines[i].split(u' ');
         ASSERT_EQ(fields.size(), 2) << lines[i].toStdString();

@@ -2,6 +2,7 @@
 // The learning aids on sheets of real characters, checked pixel by pixel
 // against each stroke's own sub-path.
 #include "assets/CharacterData.h"
+#include "assets/TextCharacters.h"
 #include "tests/support/RealSheet.h"
 
 #include <gtest/gtest.h>
@@ -94,7 +95,7 @@ TEST(SheetAidsGlyph, TheRadicalsStrokesAndOnlyThoseTakeTheRadicalColour) {
     settings.colorRadical = true;
     for (const Case& c : cases) {
         const QString character = QString::fromUtf8(c.character);
-        EXPECT_EQ(radicalStrokesOf(character.front()), c.radical) << c.character;
+        EXPECT_EQ(radicalStrokesOf(singleCodePoint(character)), c.radical) << c.character;
         const RealSheet sheet(character, settings, Scale);
         const int last = int(sheet.glyph.strokes.size()) - 1; // the whole character
         QList<QImage> strokes;

@@ -3,6 +3,7 @@
 // too tight refuse a perfect stroke, limits too loose take a reversed one or
 // a neighbour.
 #include "assets/CharacterData.h"
+#include "assets/TextCharacters.h"
 #include "strokes/GlyphModel.h"
 #include "strokes/PracticeCell.h"
 #include "strokes/StrokeMatcher.h"
@@ -32,9 +33,8 @@ bool twins(const StrokeFit& fit, const QPolygonF& expected, const StrokeMatchRul
     return fitPasses(fit, expected, rules) && fit.averageDistance <= rules.betterFitMargin;
 }
 
-void judgeCharacter(QChar ch, const StrokeMatchRules& rules, Tally& tally) {
-    const QList<QPolygonF> lines = mediansInGlyphUnits(strokeMediansOf(ch));
-    const QString name(ch);
+void judgeCharacter(const QString& name, const StrokeMatchRules& rules, Tally& tally) {
+    const QList<QPolygonF> lines = mediansInGlyphUnits(strokeMediansOf(singleCodePoint(name)));
     if (lines.isEmpty()) {
         tally.failures << name + QStringLiteral(" has no centre lines");
         return;
@@ -71,16 +71,16 @@ void judgeCharacter(QChar ch, const StrokeMatchRules& rules, Tally& tally) {
         }
     }
     if (hasTwins)
-        tally.twinCharacters += ch;
+        tally.twinCharacters += name;
 }
 
 TEST(StrokeMatcherOnEveryCharacter, TakesEachStrokeAsItselfOnlyAndNeverReversed) {
     const SharedState& assets = loadedStrokeAssets();
-    const QString& characters = assets.SupportedChars->text();
-    ASSERT_EQ(characters.size(), 6763);
+    const QStringList characters = splitCharacters(assets.SupportedChars->text());
+    ASSERT_EQ(characters.size(), SupportedCharacterCount);
     const StrokeMatchRules rules;
     Tally tally;
-    for (QChar ch : characters)
+    for (const QString& ch : characters)
         judgeCharacter(ch, rules, tally);
 
     std::cout << tally.characters << " characters, " << tally.strokes << " strokes, " << tally.dots
@@ -89,7 +89,7 @@ TEST(StrokeMatcherOnEveryCharacter, TakesEachStrokeAsItselfOnlyAndNeverReversed)
               << " characters: " << tally.twinCharacters.toStdString() << "; "
               << tally.neighboursOnlyByBetterFit
               << " neighbours within the limits, refused as the closer fit\n";
-    EXPECT_EQ(tally.characters, 6763);
+    EXPECT_EQ(tally.characters, SupportedCharacterCount);
     EXPECT_TRUE(tally.failures.isEmpty())
         << tally.failures.size() << " failures, first: "
         << tally.failures.mid(0, 40).join(QStringLiteral("; ")).toStdString();
@@ -99,10 +99,10 @@ TEST(StrokeMatcherOnEveryCharacter, TakesEachStrokeAsItselfOnlyAndNeverReversed)
 TEST(StrokeMatcherOnEveryCharacter, EveryCharacterHasOneCentreLinePerOutlineStroke) {
     const SharedState& assets = loadedStrokeAssets();
     QStringList mismatches;
-    for (QChar ch : assets.SupportedChars->text()) {
-        const qsizetype outlineStrokes = subpathCount(
-            glyphOutline(*assets.PrivateFonts, assets.StrokeFontFamily, QString(ch), 1024));
-        const qsizetype lines = strokeMediansOf(ch).size();
+    for (const QString& ch : splitCharacters(assets.SupportedChars->text())) {
+        const qsizetype outlineStrokes =
+            subpathCount(glyphOutline(*assets.PrivateFonts, assets.StrokeFontFamily, ch, 1024));
+        const qsizetype lines = strokeMediansOf(singleCodePoint(ch)).size();
         if (outlineStrokes != lines)
             mismatches << QStringLiteral("%1 %2/%3").arg(ch).arg(lines).arg(outlineStrokes);
     }

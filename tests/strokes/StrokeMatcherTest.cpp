@@ -3,6 +3,7 @@
 #include "strokes/StrokeMatcher.h"
 
 #include "assets/CharacterData.h"
+#include "assets/TextCharacters.h"
 #include "strokes/PracticeCell.h"
 #include "tests/support/SyntheticStrokes.h"
 
@@ -16,7 +17,7 @@ namespace {
 constexpr qreal TenthOfCell = 1024 / 0.86 / 10;
 
 QList<QPolygonF> medians(const QString& ch) {
-    return mediansInGlyphUnits(strokeMediansOf(ch.front()));
+    return mediansInGlyphUnits(strokeMediansOf(singleCodePoint(ch)));
 }
 
 struct DrawnCase {

@@ -4,6 +4,7 @@
 #include "windows/PracticeCanvas.h"
 
 #include "assets/CharacterData.h"
+#include "assets/TextCharacters.h"
 #include "strokes/FontGlyphSource.h"
 #include "strokes/PracticeCell.h"
 #include "tests/support/PixelCount.h"
@@ -53,7 +54,7 @@ protected:
     }
 
     QList<QPolygonF> medians(const QString& ch) const {
-        return mediansInGlyphUnits(strokeMediansOf(ch.front()));
+        return mediansInGlyphUnits(strokeMediansOf(singleCodePoint(ch)));
     }
 
     // One tick of a feedback timer, without waiting for it.
