@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: MIT
-"""Writes the pinyin tables: py6763 (standard readings, default first) and pywords (words)."""
+"""Writes the pinyin tables: readings (standard readings, default first) and pywords (words)."""
 
 import os
 
@@ -10,7 +10,7 @@ CACHE_DIR = os.path.join(TOOLS_DIR, ".cache")
 OVERRIDES = os.path.join(TOOLS_DIR, "pinyin_overrides.json")
 DEFAULTS_RECORD = os.path.join(TOOLS_DIR, "pinyin_defaults.txt")
 OWN_WORDS = os.path.join(TOOLS_DIR, "pinyin_words.txt")
-READINGS_FILE = "data/py6763"
+READINGS_FILE = "data/readings"
 
 
 def reading_table(chars):

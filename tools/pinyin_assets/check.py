@@ -5,8 +5,7 @@ readings, the default among them, and the word table well formed."""
 import os
 
 from . import readings, words
-
-READINGS_FILE = "data/py6763"
+from .build import READINGS_FILE
 
 
 def check_pinyin(assets, chars, fail):
@@ -14,7 +13,7 @@ def check_pinyin(assets, chars, fail):
     with open(os.path.join(assets, READINGS_FILE), encoding="utf-8") as f:
         lines = f.read().splitlines()
     if [line[:1] for line in lines] != chars:
-        fail(f"{READINGS_FILE}: characters differ from kt6763 or are out of order")
+        fail(f"{READINGS_FILE}: characters are not the supported ones in code point order")
     unihan = readings.unihan_fields()
     for line in lines:
         char, _, listed = line.partition("|")

@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: MIT
-"""Writes the stroke assets of momiao: kt6763, dh6763 and the two stroke fonts."""
+"""Writes the stroke assets of momiao: the character lists, their direction tables and the two
+stroke fonts."""
 
 import datetime
 import os
@@ -19,11 +20,19 @@ CACHE_DIR = os.path.join(TOOLS_DIR, ".cache")
 CORRECTIONS = os.path.join(TOOLS_DIR, "stroke_corrections.json")
 # Stroke count per character as the source gives it, for checks that run without the source.
 STROKE_COUNTS = os.path.join(TOOLS_DIR, "stroke_counts.txt")
+# The characters of 通用规范汉字表 outside GB 2312 that the source has but that are left out.
+EXCLUDED = os.path.join(TOOLS_DIR, "excluded_characters.txt")
+EXCLUDED_HEADER = (
+    "# Characters of 通用规范汉字表 outside GB 2312 that the stroke data has but that are not\n"
+    "# supported: character, code point, the reason. Written by tools/build_assets.\n")
 
 SHEET_FILE = "fonts/ZQJ_KaiTi_GB2312.ttf"
 ANIM_FILE = "fonts/ZQJ_KaiTi_DH.ttf"
 KT_FILE = "data/kt6763"
 DH_FILE = "data/dh6763"
+# The supported characters outside GB 2312, and their direction digits.
+KT_ADDED_FILE = "data/kttgh"
+DH_ADDED_FILE = "data/dhtgh"
 # Characters whose pieces are drawn for review: turns, hooks, curls and the longest entry.
 PICTURED = "永我乃乙凸飞爨"
 
@@ -36,7 +45,8 @@ def notice(kind, corrections):
             f"from fonts of Arphic Technology (AR PL KaitiM GB, AR PL UKai); {kind}; stroke "
             f"order of {reordered} corrected to GF 0023-2020"
             + (f"; strokes of {recut} recut into the standard strokes" if recut else "")
-            + "; only the 6,763 characters of GB 2312 kept. Not an original Arphic font.")
+            + "; only the 6,763 characters of GB 2312 and the characters of 通用规范汉字表 "
+            "outside it kept. Not an original Arphic font.")
 
 
 def font_names(kind, corrections):
@@ -78,13 +88,23 @@ def cut_characters(strokes):
     return {c: [piece for s in ss for piece in cut_stroke(s)] for c, ss in strokes.items()}
 
 
-def dh6763_bytes(pieces):
-    lines = [c.encode("gbk") + b"|" + "".join(p.digit for p in ps).encode("ascii") + b"\r\n"
-             for c, ps in pieces.items()]
-    return b"".join(lines)
+def direction_bytes(pieces, chars, encoding, line_end):
+    """Per character of chars: the character, "|", one digit per piece, line_end."""
+    return b"".join(c.encode(encoding) + b"|" + "".join(p.digit for p in pieces[c]).encode("ascii")
+                    + line_end for c in chars)
 
 
-def build_animation(assets_dir, pieces, corrections):
+def dh6763_bytes(pieces, chars):
+    """GBK, CR LF ended."""
+    return direction_bytes(pieces, chars, "gbk", b"\r\n")
+
+
+def dhtgh_bytes(pieces, chars):
+    """UTF-8, LF ended."""
+    return direction_bytes(pieces, chars, "utf-8", b"\n")
+
+
+def build_animation(assets_dir, pieces, corrections, gb_chars, added_chars):
     glyphs = {c: [p.contour for p in ps] for c, ps in pieces.items()}
     recut = "".join(sorted(c for c, e in corrections.items() if "medians" in e))
     turned = "".join(sorted(c for c, e in corrections.items() if "reversed" in e))
@@ -93,7 +113,8 @@ def build_animation(assets_dir, pieces, corrections):
             + (f", of {turned} turned to follow the brush)" if turned else ")"))
     font = build_font(ANIM_FAMILY, glyphs, font_names(kind, corrections), MODIFIED)
     save_font(font, os.path.join(assets_dir, ANIM_FILE))
-    _write(os.path.join(assets_dir, DH_FILE), dh6763_bytes(pieces))
+    _write(os.path.join(assets_dir, DH_FILE), dh6763_bytes(pieces, gb_chars))
+    _write(os.path.join(assets_dir, DH_ADDED_FILE), dhtgh_bytes(pieces, added_chars))
 
 
 def write_stroke_counts(strokes):
@@ -106,12 +127,21 @@ def read_stroke_counts(path=STROKE_COUNTS):
         return {char: int(count) for char, count in (line.split() for line in f)}
 
 
+def write_excluded(src):
+    excluded = source.excluded_hanzi(src, source.added_candidates(src))
+    text = "".join(f"{c}\tU+{ord(c):04X}\t{why}\n" for c, why in sorted(excluded.items()))
+    _write(EXCLUDED, (EXCLUDED_HEADER + text).encode("utf-8"))
+
+
 def build(assets_dir, pictures_dir):
     tarball = source.fetch_tarball(CACHE_DIR)
     print(f"stroke data: {tarball}")
     src = source.StrokeSource(tarball)
-    chars = source.gb2312_hanzi()
-    _write(os.path.join(assets_dir, KT_FILE), source.kt6763_bytes(chars))
+    gb_chars, added_chars = source.gb2312_hanzi(), source.added_hanzi(src)
+    chars = sorted(gb_chars + added_chars)
+    _write(os.path.join(assets_dir, KT_FILE), source.kt6763_bytes(gb_chars))
+    _write(os.path.join(assets_dir, KT_ADDED_FILE), source.kttgh_bytes(added_chars))
+    write_excluded(src)
     _write(os.path.join(assets_dir, source.LICENSE_NAME), src.license_text())
     corrections = load_corrections(CORRECTIONS)
     strokes = load_characters(src, chars, corrections)
@@ -119,13 +149,13 @@ def build(assets_dir, pictures_dir):
     tables.write_tables(assets_dir, chars, src, corrections, strokes, _write)
     build_sheet(assets_dir, strokes, corrections)
     pieces = cut_characters(strokes)
-    build_animation(assets_dir, pieces, corrections)
+    build_animation(assets_dir, pieces, corrections, gb_chars, added_chars)
     table = expected.expectations(corrections, strokes, pieces)
     _write(expected.EXPECTED, expected.expectation_text(table).encode("utf-8"))
     # Only the build draws pictures (with PIL); checks import this module without it.
     from .pictures import save_piece_pictures
 
     save_piece_pictures(pieces, PICTURED, pictures_dir)
-    print(f"wrote {KT_FILE}, {DH_FILE}, {SHEET_FILE}, {ANIM_FILE}, {tables.PINYIN_FILE}, "
+    print(f"wrote {KT_FILE}, {DH_FILE}, {KT_ADDED_FILE}, {DH_ADDED_FILE}, {SHEET_FILE}, {ANIM_FILE}, {tables.PINYIN_FILE}, "
           f"{tables.RADICAL_FILE}, {tables.MEDIAN_FILE} under {assets_dir}")
     return strokes, pieces

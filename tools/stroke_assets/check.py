@@ -18,8 +18,8 @@ BBOX_TOLERANCE = 2
 # Pieces tile their stroke; rounding the cut points may change the area by a hairline.
 AREA_TOLERANCE = 0.002
 FONTS_LIMIT = 12 * 1024 * 1024
-UNIHAN_COUNTS = "/usr/share/unicode/Unihan_IRGSources.txt.bz2"
 _DH_LINE = re.compile(rb"(..)\|([1-4]+)\r\n", re.DOTALL)
+_DH_ADDED_LINE = re.compile(r"(.)\|([1-4]+)\n", re.DOTALL)
 
 
 class Report:
@@ -75,37 +75,71 @@ def _bounds(glyph_set, name):
     return pen.bounds
 
 
-def check_tables(assets, report):
-    """Returns (characters, digit strings) as read, checking the formats on the way."""
-    chars = source.gb2312_hanzi()
-    with open(os.path.join(assets, build.KT_FILE), "rb") as f:
-        kt = f.read()
+def _direction_entries(data, line, name, report):
+    """[(char, digits)] of a direction table whose lines match `line`."""
+    entries, pos = [], 0
+    for m in line.finditer(data):
+        if m.start() != pos:
+            break
+        entries.append((m.group(1), m.group(2)))
+        pos = m.end()
+    if pos != len(data):
+        report.fail(f"{name}: malformed at position {pos}")
+    return entries
+
+
+def _read(assets, name):
+    with open(os.path.join(assets, name), "rb") as f:
+        return f.read()
+
+
+def check_added(added, src, report):
+    """The added characters are those of 通用规范汉字表 outside GB 2312, ascending; with the
+    source at hand, exactly those it has."""
+    if added != sorted(set(added)):
+        report.fail(f"{build.KT_ADDED_FILE}: not in ascending code point order")
+    outside = set(added) - (source.tgh_hanzi() - set(source.gb2312_hanzi()))
+    if outside:
+        report.fail(f"{build.KT_ADDED_FILE}: {''.join(sorted(outside))} not in 通用规范汉字表 "
+                    "outside GB 2312")
+    if src is not None and added != source.added_hanzi(src):
+        report.fail(f"{build.KT_ADDED_FILE}: not the characters of 通用规范汉字表 outside "
+                    "GB 2312 that the source has")
+
+
+def check_tables(assets, src, report):
+    """Returns (every supported character by code point, {char: digit string}) as read,
+    checking the formats on the way."""
+    kt = _read(assets, build.KT_FILE)
     if len(kt) != KT_SIZE:
         report.fail(f"kt6763: {len(kt)} bytes, expected {KT_SIZE}")
     listed = list(kt.decode("gbk", errors="replace"))
-    if listed != chars:
+    if listed != source.gb2312_hanzi():
         report.fail("kt6763: not the GB 2312 level 1 and 2 characters in code point order")
-    with open(os.path.join(assets, build.DH_FILE), "rb") as f:
-        dh = f.read()
-    entries, pos = [], 0
-    for m in _DH_LINE.finditer(dh):
-        if m.start() != pos:
-            break
-        entries.append((m.group(1).decode("gbk", errors="replace"), m.group(2).decode("ascii")))
-        pos = m.end()
-    if pos != len(dh):
-        report.fail(f"dh6763: malformed at byte {pos}")
+    entries = [(c.decode("gbk", errors="replace"), d.decode("ascii")) for c, d in
+               _direction_entries(_read(assets, build.DH_FILE), _DH_LINE, "dh6763", report)]
     if [c for c, _ in entries] != listed:
         report.fail("dh6763: characters differ from kt6763 or are out of order")
+    kt_added = _read(assets, build.KT_ADDED_FILE)
+    added = list(kt_added.decode("utf-8", errors="replace"))
+    if kt_added.startswith(b"\xef\xbb\xbf") or any(not 0x3400 <= ord(c) for c in added):
+        report.fail(f"{build.KT_ADDED_FILE}: holds a byte order mark, separator or line break")
+    check_added(added, src, report)
+    added_entries = _direction_entries(_read(assets, build.DH_ADDED_FILE).decode("utf-8"),
+                                       _DH_ADDED_LINE, build.DH_ADDED_FILE, report)
+    if [c for c, _ in added_entries] != added:
+        report.fail(f"{build.DH_ADDED_FILE}: characters differ from {build.KT_ADDED_FILE} or "
+                    "are out of order")
+    supported = sorted(listed + added)
     for name in (tables.PINYIN_FILE, tables.RADICAL_FILE):
         with open(os.path.join(assets, name), encoding="utf-8") as f:
-            if [line[0] for line in f] != listed:
-                report.fail(f"{name}: characters differ from kt6763 or are out of order")
-    digits = dict(entries)
+            if [line.split("|", 1)[0] for line in f] != supported:
+                report.fail(f"{name}: not every supported character in code point order")
+    digits = dict(entries + added_entries)
     for char, want in EXAMPLES.items():
         if digits.get(char) != want:
             report.fail(f"dh6763: {char} has {digits.get(char)!r}, expected {want!r}")
-    return listed, digits
+    return supported, digits
 
 
 def _open_font(assets, file, family, report):
@@ -129,7 +163,7 @@ def check_fonts(assets, chars, digits, stroke_counts, report):
     expected = {ord(c) for c in chars}
     for font, file in ((sheet, build.SHEET_FILE), (anim, build.ANIM_FILE)):
         if set(font.getBestCmap()) != expected:
-            report.fail(f"{file}: cmap is not exactly the 6,763 characters")
+            report.fail(f"{file}: cmap is not exactly the supported characters")
     sheet_cmap, anim_cmap = sheet.getBestCmap(), anim.getBestCmap()
     sheet_glyf, anim_glyf = sheet["glyf"], anim["glyf"]
     sheet_set, anim_set = sheet.getGlyphSet(), anim.getGlyphSet()
@@ -144,7 +178,7 @@ def check_fonts(assets, chars, digits, stroke_counts, report):
             report.fail(f"{char}: {len(areas_s)} sheet contours, {stroke_counts.get(char)} strokes")
         if len(areas_a) != len(digits.get(char, "")):
             report.fail(f"{char}: {len(areas_a)} animation contours, "
-                        f"{len(digits.get(char, ''))} digits in dh6763")
+                        f"{len(digits.get(char, ''))} direction digits")
         if any(a >= 0 for a in areas_s + areas_a):
             report.fail(f"{char}: a contour is empty or not wound clockwise like the others")
         total_s, total_a = -sum(areas_s), -sum(areas_a)
@@ -184,12 +218,12 @@ def check_corrected(sheet, digits, src, report):
         if boxes != want_boxes:
             report.fail(f"{char}: sheet strokes are not in the corrected order")
         if digits.get(char) != want_digits:
-            report.fail(f"{char}: dh6763 has {digits.get(char)!r}, corrected {want_digits!r}")
+            report.fail(f"{char}: direction digits {digits.get(char)!r}, corrected {want_digits!r}")
     return len(wanted)
 
 
 def check_radicals(assets, report):
-    """Every radical set the corrections name is the one rd6763 holds for its character."""
+    """Every radical set the corrections name is the one data/radicals holds for its character."""
     corrections = load_corrections(build.CORRECTIONS)
     with open(os.path.join(assets, tables.RADICAL_FILE), encoding="utf-8") as f:
         held = dict(line.rstrip("\n").split("|", 1) for line in f)
@@ -202,15 +236,9 @@ def check_radicals(assets, report):
     return len(fixed)
 
 
-def unihan_total_strokes(path=UNIHAN_COUNTS):
-    """{char: kTotalStrokes} from Debian's unicode-data (the first value, the usual count)."""
-    return {char: int(value)
-            for char, value in tables.unihan_first_values(path, "kTotalStrokes").items()}
-
-
 def check_unihan_counts(counts, report):
     """Every character has as many strokes as Unihan counts."""
-    unihan = unihan_total_strokes()
+    unihan = source.unihan_total_strokes()
     for char, count in sorted(counts.items()):
         if unihan.get(char) != count:
             report.fail(f"{char}: {count} strokes, Unihan kTotalStrokes {unihan.get(char)}")

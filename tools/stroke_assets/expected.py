@@ -4,7 +4,7 @@
 For every character of the corrections table the pipeline writes one line to
 tools/stroke_corrections_expected.txt: the character, its direction digits and
 the control box of each stroke in the corrected writing order. The checker
-compares the sheet font's contours and dh6763 with it, so a font built without
+compares the sheet font's contours and the direction tables with it, so a font built without
 the corrections, or from a stale table, fails.
 """
 

@@ -1,6 +1,12 @@
 # SPDX-License-Identifier: MIT
-"""The pinned stroke data package and the GB 2312 character list."""
+"""The pinned stroke data package and the supported characters.
 
+The supported characters are the 6,763 of GB 2312 and the characters of 通用规范汉字表
+(Unihan kTGH) outside GB 2312 that the stroke data has, less those whose strokes there are
+not the standard's (excluded_hanzi says which and why).
+"""
+
+import bz2
 import hashlib
 import json
 import os
@@ -12,6 +18,11 @@ VERSION = "2.0.1"
 TARBALL = f"{PACKAGE}-{VERSION}.tgz"
 TARBALL_SHA256 = "72baf3d82b114e60d6e40ea05f24d2262a05cd39d544e2f322ba2fceb7beff15"
 LICENSE_NAME = "ARPHICPL.TXT"
+UNIHAN_MAPPINGS = "/usr/share/unicode/Unihan_OtherMappings.txt.bz2"
+UNIHAN_COUNTS = "/usr/share/unicode/Unihan_IRGSources.txt.bz2"
+TOOLS_DIR = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+# Characters of 通用规范汉字表 whose strokes in the data are faulty, each with its reason.
+EXCLUSIONS = os.path.join(TOOLS_DIR, "stroke_exclusions.json")
 
 
 def gb2312_hanzi():
@@ -29,6 +40,70 @@ def gb2312_hanzi():
 
 def kt6763_bytes(chars):
     return "".join(chars).encode("gbk")
+
+
+def unihan_first_values(path, field):
+    """{char: the first value of `field`} from one of Debian's unicode-data Unihan files."""
+    out = {}
+    tag = f"\t{field}\t"
+    with bz2.open(path, "rt", encoding="utf-8") as f:
+        for line in f:
+            if tag in line:
+                code, _, value = line.rstrip("\n").split("\t")
+                out[chr(int(code[2:], 16))] = value.split()[0]
+    return out
+
+
+def unihan_total_strokes(path=UNIHAN_COUNTS):
+    """{char: kTotalStrokes} from Debian's unicode-data (the first value, the count for China)."""
+    return {char: int(value) for char, value in unihan_first_values(path, "kTotalStrokes").items()}
+
+
+def tgh_hanzi(path=UNIHAN_MAPPINGS):
+    """The 8,105 characters of 通用规范汉字表: every character with a kTGH value in Unihan."""
+    tag = "\tkTGH\t"
+    with bz2.open(path, "rt", encoding="utf-8") as f:
+        return {chr(int(line.split("\t")[0][2:], 16)) for line in f if tag in line}
+
+
+def excluded_hanzi(src, candidates):
+    """{char: reason} for the candidates left out: those the stroke data draws with another
+    number of strokes than the standard counts (another form, as a 艹 of four strokes), and
+    those tools/stroke_exclusions.json names for a fault in their strokes."""
+    counts = unihan_total_strokes()
+    out = {}
+    for char in candidates:
+        drawn = len(src.record(char)["strokes"])
+        if drawn != counts.get(char):
+            out[char] = (f"the stroke data draws {drawn} strokes, another form than the "
+                         f"standard's {counts.get(char)} (Unihan kTotalStrokes)")
+    with open(EXCLUSIONS, encoding="utf-8") as f:
+        for char, entry in json.load(f)["exclusions"].items():
+            if not entry.get("reason"):
+                raise ValueError(f"exclusion of {char} gives no reason")
+            out.setdefault(char, entry["reason"])
+    return out
+
+
+def added_candidates(src):
+    """The characters of 通用规范汉字表 outside GB 2312 that the stroke data has."""
+    return sorted((tgh_hanzi() & src.characters()) - set(gb2312_hanzi()))
+
+
+def added_hanzi(src):
+    """The supported characters outside GB 2312, by code point: the candidates not excluded."""
+    candidates = added_candidates(src)
+    excluded = excluded_hanzi(src, candidates)
+    return [c for c in candidates if c not in excluded]
+
+
+def supported_hanzi(src):
+    """Every supported character by code point: GB 2312's and the added ones."""
+    return sorted(gb2312_hanzi() + added_hanzi(src))
+
+
+def kttgh_bytes(chars):
+    return "".join(chars).encode("utf-8")
 
 
 def _sha256(path):
@@ -67,6 +142,11 @@ class StrokeSource:
         if member is None:
             return None
         return self._tar.extractfile(member).read()
+
+    def characters(self):
+        """Every character the package has a record of."""
+        names = (n[len("package/"):-len(".json")] for n in self._members if n.endswith(".json"))
+        return {n for n in names if len(n) == 1}
 
     def record(self, char):
         """{'strokes': [svg path, ...], 'medians': [[[x, y], ...], ...]} or None."""

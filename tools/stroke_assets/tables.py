@@ -1,31 +1,18 @@
 # SPDX-License-Identifier: MIT
 """Per-character tables beside the stroke fonts: pinyin, radical strokes and stroke centre lines.
 
-All three list the supported characters in code point order, the order of kt6763, and name
-strokes by their index in corrected writing order, as the stroke fonts hold them.
+All three list every supported character (GB 2312's and the added ones) in code point order,
+and name strokes by their index in corrected writing order, as the stroke fonts hold them.
 """
 
-import bz2
 import os
 import struct
 
 from pinyin_assets.build import write_pinyin_tables
 
-PINYIN_FILE = "data/py6763"
-RADICAL_FILE = "data/rd6763"
-MEDIAN_FILE = "data/md6763"
-
-
-def unihan_first_values(path, field):
-    """{char: the first value of `field`} from one of Debian's unicode-data Unihan files."""
-    out = {}
-    tag = f"\t{field}\t"
-    with bz2.open(path, "rt", encoding="utf-8") as f:
-        for line in f:
-            if tag in line:
-                code, _, value = line.rstrip("\n").split("\t")
-                out[chr(int(code[2:], 16))] = value.split()[0]
-    return out
+PINYIN_FILE = "data/readings"
+RADICAL_FILE = "data/radicals"
+MEDIAN_FILE = "data/medians"
 
 
 def remapped_radical(record, entry):

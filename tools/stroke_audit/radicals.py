@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: MIT
-"""Radical sets: whether the strokes data/rd6763 names form a radical at its place.
+"""Radical sets: whether the strokes data/radicals names form a radical at its place.
 
 Two checks over every character with a radical set:
 
@@ -15,7 +15,7 @@ Two checks over every character with a radical set:
 
 import collections
 
-from stroke_assets.tables import unihan_first_values
+from stroke_assets.source import unihan_first_values
 
 UNIHAN_RADICALS = "/usr/share/unicode/Unihan_IRGSources.txt.bz2"
 CJK_RADICALS = "/usr/share/unicode/CJKRadicals.txt"
@@ -94,7 +94,7 @@ def report_lines(looked, sets, corrections, verdicts):
     lines = [
         "## Radical sets", "",
         f"The radical strokes of all {sum(1 for s in sets.values() if s)} characters that name "
-        "them (`data/rd6763`) were checked. A set's pattern is the numeric table's digits at its "
+        "them (`data/radicals`) were checked. A set's pattern is the numeric table's digits at its "
         "places, taken where the table has our order. Among the characters Unihan files under "
         f"one radical, a pattern that at most {RARE} of at least {COMMON} characters share is "
         "looked at, unless it is the pattern of a radical or of one of its simplified forms; so "

@@ -1,11 +1,11 @@
 # SPDX-License-Identifier: MIT
-"""Checks data/sn6763: every supported character, one standard name per stroke."""
+"""Checks data/strokenames: every supported character, one standard name per stroke."""
 
 import os
 
 from stroke_assets import tables
 
-TABLE = "data/sn6763"
+TABLE = "data/strokenames"
 STANDARD = set(
     "横 提 竖 撇 点 捺 横折 横撇 横钩 横折钩 横折提 横折折 横折弯 横斜钩 横折弯钩 横撇弯钩 "
     "横折折撇 横折折折 横折折折钩 竖折 竖提 竖钩 竖弯 竖弯钩 竖折撇 竖折折 竖折折钩 撇折 撇点 "

@@ -16,7 +16,7 @@ def write_report(path, judged, verdicts, total_chars, total_strokes, cnchar_vers
     after = judged.agreeing_strokes + taken
     lines = [
         "# Stroke names", "",
-        "Written by `tools/build_stroke_names`, which also writes `assets/data/sn6763`. "
+        "Written by `tools/build_stroke_names`, which also writes `assets/data/strokenames`. "
         "Verdicts are kept in `tools/stroke_name_verdicts.json`.", "",
         f"- Named: {total_strokes} strokes of {total_chars} characters, each from its centre "
         "line and outline as the committed assets hold them (`tools/stroke_names/classify.py`).",
