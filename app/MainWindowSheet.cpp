@@ -136,12 +136,13 @@ void MainWindow::openBatchExport() {
     if (!m_batchExportDialog || !m_state.PrivateFonts || !m_state.SupportedChars)
         return;
     const FontGlyphSource glyphs(*m_state.PrivateFonts, m_state.StrokeFontFamily);
-    m_batchExportDialog->setSource({&glyphs,
-                                    {m_state.SupportedChars->text(),
-                                     m_state.SupportedChars->gb2312Text()},
-                                    [this] { return pictureRequest(); }, &m_state.LastChosenFolder,
-                                    [this] { return animationClipSettings(); },
-                                    animationPieceSource(m_state)});
+    m_batchExportDialog->setSource(
+        {&glyphs,
+         {m_state.SupportedChars->text(), m_state.SupportedChars->gb2312Text()},
+         [this] { return pictureRequest(); },
+         &m_state.LastChosenFolder,
+         [this] { return animationClipSettings(); },
+         animationPieceSource(m_state)});
     m_batchExportDialog->exec();
     m_batchExportDialog->setSource({});
 }

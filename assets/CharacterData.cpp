@@ -2,8 +2,8 @@
 #include "assets/CharacterData.h"
 
 #include "assets/AssetError.h"
-#include "assets/Resources.h"
 #include "assets/ChineseCharacter.h"
+#include "assets/Resources.h"
 #include "assets/SupportedChars.h"
 #include "assets/TextCharacters.h"
 
@@ -74,7 +74,8 @@ QHash<char32_t, QString> parseCharacterLines(QByteArrayView utf8, const QString&
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString& line = lines[i];
         const qsizetype width = line.isEmpty() ? 1 : characterLengthAt(line, 0);
-        if (line.size() <= width || line[width] != u'|' || !isChineseCharacter(codePointAt(line, 0)))
+        if (line.size() <= width || line[width] != u'|' ||
+            !isChineseCharacter(codePointAt(line, 0)))
             fail(what, QStringLiteral("第 %1 行格式错误").arg(i + 1));
         table.insert(codePointAt(line, 0), line.mid(width + 1));
     }

@@ -34,7 +34,8 @@ private:
     void addLine(char32_t code, QByteArrayView digits);
 
     QString m_characters;
-    QByteArray m_digits;                   // every line's digits, one after the other
-    QList<qsizetype> m_digitsStart{0};     // where line i's digits start; the last entry ends the last line
-    QHash<char32_t, qsizetype> m_lineOf;   // the first line of each character
+    QByteArray m_digits; // every line's digits, one after the other
+    QList<qsizetype> m_digitsStart{
+        0}; // where line i's digits start; the last entry ends the last line
+    QHash<char32_t, qsizetype> m_lineOf; // the first line of each character
 };

@@ -18,8 +18,9 @@ inline qsizetype characterLengthAt(QStringView text, qsizetype index) {
 
 // The code point of the character that starts at `index`.
 inline char32_t codePointAt(QStringView text, qsizetype index) {
-    return characterLengthAt(text, index) == 2 ? QChar::surrogateToUcs4(text[index], text[index + 1])
-                                               : char32_t(text[index].unicode());
+    return characterLengthAt(text, index) == 2
+               ? QChar::surrogateToUcs4(text[index], text[index + 1])
+               : char32_t(text[index].unicode());
 }
 
 // The code point of `text` when it is exactly one character, else 0.

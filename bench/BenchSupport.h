@@ -2,9 +2,9 @@
 #pragma once
 
 #include "assets/AssetLoading.h"
-#include "output/StrokeExport.h"
 #include "assets/PrivateFonts.h"
 #include "copybook/ChineseCopybookPages.h"
+#include "output/StrokeExport.h"
 #include "strokes/FontGlyphSource.h"
 #include "strokes/GlyphModel.h"
 

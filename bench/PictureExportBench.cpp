@@ -190,8 +190,12 @@ void BM_ExportAllJpeg300_Dialog(benchmark::State& state) {
     ScriptedDialogs answers;
     setDialogs(&answers);
     BatchExportDialog form;
-    form.setSource(
-        {assets().glyphs.get(), assets().lists(), [] { return PictureRequest(); }, nullptr, {}, {}});
+    form.setSource({assets().glyphs.get(),
+                    assets().lists(),
+                    [] { return PictureRequest(); },
+                    nullptr,
+                    {},
+                    {}});
     findControl<QRadioButton>(form, "rb2")->click();
     measureExportAll(state, [&](const QString& folder) {
         findControl<QLineEdit>(form, "edt1")->setText(folder + QLatin1Char('/'));

@@ -139,8 +139,8 @@ ExportArguments parseExportArguments(const QStringList& arguments) {
                              "line-style",    "grid-color", "screen-dpi",  "highlight-color",
                              "radical-color", "animation",  "anim-size",   "speed",
                              "text-file"},
-                            {"all", "all-supported", "outline", "highlight-new-stroke", "stroke-numbers",
-                             "color-radical", "steps", "no-loop"},
+                            {"all", "all-supported", "outline", "highlight-new-stroke",
+                             "stroke-numbers", "color-radical", "steps", "no-loop"},
                             arguments, result))
         return result;
 

@@ -19,9 +19,9 @@ enum class AllCharacters {
 struct ExportOptions {
     PictureRequest request; // the tab's defaults unless set
     QString outputFolder = QStringLiteral(".");
-    bool nameByCode = false;    // "以字的Unicode码命名"
+    bool nameByCode = false;                         // "以字的Unicode码命名"
     AllCharacters allCharacters = AllCharacters::No; // in code point order
-    QStringList texts; // the characters to write, white space skipped
+    QStringList texts;                               // the characters to write, white space skipped
     // --animation: animation files instead of pictures, in the look above.
     std::optional<AnimationRequest> animation;
 };

@@ -37,9 +37,9 @@ int main(int argc, char* argv[]) {
         pieces.directions = [&tables](const QString& character) {
             return tables.strokeTypeTable.lookup(character);
         };
-        return runStrokeExport(
-            arguments.options, glyphs,
-            {tables.supportedChars.text(), tables.supportedChars.gb2312Text()}, errors, pieces);
+        return runStrokeExport(arguments.options, glyphs,
+                               {tables.supportedChars.text(), tables.supportedChars.gb2312Text()},
+                               errors, pieces);
     } catch (const AssetError& error) {
         errors << "momiao-export: " << error.message() << "\n";
         return 1;

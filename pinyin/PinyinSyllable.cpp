@@ -6,22 +6,36 @@
 
 namespace {
 
-// Each vowel in its five forms: neutral, then tones 1 to 4.
-constexpr std::array<std::array<char16_t, 5>, 6> kVowels{{
+// Each vowel in its five forms: neutral, then tones 1 to 4; 0 where Unicode
+// has no such letter, and the letter is then followed by the tone's combining
+// mark (欸 ê̄).
+constexpr std::array<std::array<char16_t, 5>, 7> kVowels{{
     {u'a', u'ā', u'á', u'ǎ', u'à'},
     {u'e', u'ē', u'é', u'ě', u'è'},
     {u'i', u'ī', u'í', u'ǐ', u'ì'},
     {u'o', u'ō', u'ó', u'ǒ', u'ò'},
     {u'u', u'ū', u'ú', u'ǔ', u'ù'},
     {u'ü', u'ǖ', u'ǘ', u'ǚ', u'ǜ'},
+    {u'ê', 0, u'ế', 0, u'ề'},
 }};
 
 // The syllabic nasals of interjections (呒 ḿ, 嗯 ňg) in the tones they are
-// written with; 0 where Unicode has no such letter.
+// written with; 0 where Unicode has no such letter, and the letter is then
+// followed by the tone's combining mark (呣 m̀).
 constexpr std::array<std::array<char16_t, 5>, 2> kNasals{{
     {u'm', 0, u'ḿ', 0, 0},
     {u'n', 0, u'ń', u'ň', u'ǹ'},
 }};
+
+// The combining tone marks, tones 1 to 4.
+constexpr std::array<char16_t, 5> kCombiningTones{0, u'\u0304', u'\u0301', u'\u030C', u'\u0300'};
+
+int combiningTone(QChar mark) {
+    for (int tone = 1; tone < 5; ++tone)
+        if (kCombiningTones[tone] == mark.unicode())
+            return tone;
+    return 0;
+}
 
 template <std::size_t Rows>
 std::pair<int, int> rowOf(const std::array<std::array<char16_t, 5>, Rows>& table, QChar letter) {
@@ -65,9 +79,12 @@ qsizetype toneVowelIndex(const QString& plain) {
 } // namespace
 
 int toneOf(QStringView syllable) {
-    for (const QChar letter : syllable)
+    for (const QChar letter : syllable) {
         if (const auto [row, tone] = markedOf(letter); row >= 0 && tone > 0)
             return tone;
+        if (const int tone = combiningTone(letter))
+            return tone;
+    }
     return 0;
 }
 
@@ -76,7 +93,8 @@ QString toneless(QStringView syllable) {
     plain.reserve(syllable.size());
     for (const QChar letter : syllable) {
         const auto [row, tone] = markedOf(letter);
-        plain.append(row >= 0 ? plainOf(row) : letter);
+        if (!combiningTone(letter))
+            plain.append(row >= 0 ? plainOf(row) : letter);
     }
     return plain;
 }
@@ -86,12 +104,18 @@ QString withTone(QStringView syllable, int tone) {
     if (tone <= 0 || tone >= 5)
         return plain;
     if (const qsizetype at = toneVowelIndex(plain); at >= 0) {
-        plain[at] = QChar(kVowels[vowelOf(plain[at]).first][tone]);
+        const char16_t marked = kVowels[vowelOf(plain[at]).first][tone];
+        if (marked)
+            plain[at] = QChar(marked);
+        else
+            plain.insert(at + 1, QChar(kCombiningTones[tone]));
     } else if (const qsizetype nasal = plain.indexOf(QRegularExpression(QStringLiteral("[mn]")));
                nasal >= 0) {
         const char16_t marked = kNasals[plain[nasal] == u'm' ? 0 : 1][tone];
         if (marked)
             plain[nasal] = QChar(marked);
+        else
+            plain.insert(nasal + 1, QChar(kCombiningTones[tone]));
     }
     return plain;
 }
@@ -109,7 +133,14 @@ QString normalizedSyllable(QStringView typed) {
     int markedTone = 0;
     for (const QChar letter : letters) {
         const QChar lower = letter.toLower();
-        if (const auto [row, tone] = markedOf(lower); row >= 0) {
+        if (const int combining = combiningTone(lower)) {
+            // Only ê and a syllabic nasal are written with a combining mark.
+            if (plain.isEmpty() ||
+                (plain.back() != u'm' && plain.back() != u'n' && plain.back() != u'ê') ||
+                markedTone > 0 || digitTone >= 0)
+                return {};
+            markedTone = combining;
+        } else if (const auto [row, tone] = markedOf(lower); row >= 0) {
             if (tone > 0 && (markedTone > 0 || digitTone >= 0))
                 return {};
             markedTone = tone > 0 ? tone : markedTone;

@@ -22,9 +22,9 @@ const QString AboutText =
         .arg(AddedCharacterCount)
         .arg(SupportedCharacterCount) +
     QStringLiteral(
-    "<p style=\"text-indent:22px; margin:0\">孩子可以在家长的陪伴下在家学习；老师可以把笔顺图"
-    "保存下来制作课件和教学材料，也可以在多媒体教室里全屏演示；出版社可以导出 300 dpi 或 "
-    "600 dpi 的笔顺图片，直接用于印刷。</p>");
+        "<p style=\"text-indent:22px; margin:0\">孩子可以在家长的陪伴下在家学习；老师可以把笔顺图"
+        "保存下来制作课件和教学材料，也可以在多媒体教室里全屏演示；出版社可以导出 300 dpi 或 "
+        "600 dpi 的笔顺图片，直接用于印刷。</p>");
 
 const QString ShowCredits = QStringLiteral("<a href=\"#\">致谢与许可</a>");
 const QString ShowAbout = QStringLiteral("<a href=\"#\">返回</a>");

@@ -158,8 +158,7 @@ bool PracticeCanvas::takesQuery(const QString& ch) {
 
 bool PracticeCanvas::practise(const QString& ch, const GlyphSource& glyphs) {
     m_character = ch;
-    const QList<QPolygonF> medians =
-        mediansInGlyphUnits(strokeMediansOf(singleCodePoint(ch)));
+    const QList<QPolygonF> medians = mediansInGlyphUnits(strokeMediansOf(singleCodePoint(ch)));
     const StrokeGlyph glyph = glyphs.glyph(ch, 1024, QPointF(0, 0));
     PracticeScene& scene = pad->scene();
     // The centre lines must belong to the outline's strokes one for one.

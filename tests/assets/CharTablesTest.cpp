@@ -55,7 +55,8 @@ TEST(CharTables, MembershipFollowsTheListsAcrossAllOfGbk) {
             if (ch.size() != 1 || ch == QChar::ReplacementCharacter)
                 continue;
             const bool gb2312 = isGb2312HanziCode(lead, trail);
-            const bool expected = gb2312 || readResource(QStringLiteral("kttgh")).contains(ch.toUtf8());
+            const bool expected =
+                gb2312 || readResource(QStringLiteral("kttgh")).contains(ch.toUtf8());
             ASSERT_EQ(chars.contains(ch), expected) << std::hex << lead << ' ' << trail;
             (expected ? members : others) += 1;
         }

@@ -24,7 +24,7 @@ constexpr PinyinCase kPinyin[] = {
     {u"永", "yǒng"}, {u"地", "dì"},   {u"长", "cháng"}, {u"的", "de"},   {u"绿", "lǜ"},
     {u"一", "yī"},   {u"行", "xíng"}, {u"迹", "jì"},    {u"绩", "jì"},   {u"框", "kuàng"},
     {u"驯", "xùn"},  {u"甚", "shèn"}, {u"罗", "luó"},   {u"卓", "zhuó"}, {u"脊", "jǐ"},
-    {u"颇", "pō"},   {u"子", "zǐ"},   {u"著", "zhù"},  {u"啰", "luō"},  {u"瞭", "liào"}};
+    {u"颇", "pō"},   {u"子", "zǐ"},   {u"著", "zhù"},   {u"啰", "luō"},  {u"瞭", "liào"}};
 
 } // namespace
 
@@ -103,8 +103,9 @@ TEST(CharacterData, DamagedTablesAreRefused) {
     EXPECT_THROW(parseCharacterLines("A|a\n", what), AssetError);
     // A character beyond the Basic Multilingual Plane is one key.
     EXPECT_EQ(parseCharacterLines("\xf0\xa0\x80\x80|qiū\n", what).value(U'\U00020000'), u"qiū"_qs);
-    EXPECT_EQ(parseStrokeMedians(QByteArray::fromHex("00"), QString::fromUcs4(U"\U00020000")).keys(),
-              QList<char32_t>{U'\U00020000'});
+    EXPECT_EQ(
+        parseStrokeMedians(QByteArray::fromHex("00"), QString::fromUcs4(U"\U00020000")).keys(),
+        QList<char32_t>{U'\U00020000'});
     EXPECT_THROW(parseStrokeIndices(QStringLiteral("2,1"), what), AssetError);
     EXPECT_THROW(parseStrokeIndices(QStringLiteral("0,x"), what), AssetError);
     const QByteArray oneStroke = QByteArray::fromHex("0102"

@@ -24,6 +24,8 @@ struct ExportRun {
 
 ExportRun run(const ExportOptions& options) {
     FakeGlyphSource glyphs;
+    glyphs.counts.insert(QStringLiteral("㬎"), 3);
+    glyphs.counts.insert(QStringLiteral("啰"), 3);
     ExportRun result;
     QTextStream errors(&result.errors);
     result.status = runStrokeExport(options, glyphs, {Supported, Gb2312}, errors);
@@ -113,10 +115,11 @@ TEST(StrokeExport, AllWritesGb2312AndAllSupportedEveryCharacter) {
         options.allCharacters = all;
         options.nameByCode = true;
         EXPECT_EQ(run(options).status, 0);
-        EXPECT_EQ(files(dir), all == AllCharacters::Gb2312
-                                  ? gb2312
-                                  : QStringList{QStringLiteral("3B0E.png")} + gb2312 +
-                                        QStringList{QStringLiteral("5570.png")});
+        QStringList expected = gb2312;
+        if (all == AllCharacters::Supported)
+            expected << QStringLiteral("3B0E.png") << QStringLiteral("5570.png");
+        expected.sort();
+        EXPECT_EQ(files(dir), expected);
     }
 }
 

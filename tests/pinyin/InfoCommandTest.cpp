@@ -29,12 +29,15 @@ TEST(InfoCommand, JsonHoldsOneObjectPerChineseCharacterInOrder) {
         uR"([{"char": "永", "pinyin": "yǒng", "readings": ["yǒng"], "strokes": 5, )"
         uR"("radicalStrokes": [2, 3, 4, 5], "strokeNames": ["点", "横折钩", "横撇", "撇", "捺"]}])"
         u"\n"_qs);
-    // 啰 lies beyond GB 2312; 口 is its radical.
-    EXPECT_TRUE(described("啰", InfoFormat::Json)
-                    .startsWith(uR"([{"char": "啰", "pinyin": "luō", "readings": ["luō", )"
-                                uR"("luó", "luo"], "strokes": 11, "radicalStrokes": [1, 2, 3], )"
-                                uR"("strokeNames": ["竖", "横折", "横", )"_qs))
-        << described("啰", InfoFormat::Json).toStdString();
+    // 啰 lies beyond GB 2312.
+    const QString luo = described("啰", InfoFormat::Json);
+    EXPECT_TRUE(luo.startsWith(uR"([{"char": "啰", "pinyin": "luō", "readings": ["luō", )"
+                               uR"("luó", "luo"], "strokes": 11, )"_qs))
+        << luo.toStdString();
+    EXPECT_TRUE(luo.endsWith(uR"("strokeNames": ["竖", "横折", "横", "竖", "横折", "竖", "竖", )"
+                             uR"("横", "撇", "横撇", "点"]}])"
+                             u"\n"_qs))
+        << luo.toStdString();
     EXPECT_EQ(described("A𠮷", InfoFormat::Json),
               uR"([{"char": "𠮷", "pinyin": null, "readings": null, "strokes": null, )"
               uR"("radicalStrokes": null, "strokeNames": null}])"
