@@ -8,6 +8,7 @@
 
 class AnimationControls;
 class ColorSwatch;
+class ElidingLabel;
 class ImageBox;
 class QAction;
 class QActionGroup;
@@ -199,8 +200,8 @@ private:
     QTimer* m_queryTimer = nullptr; // deferred query, 500 ms
 
     // Tab 1's learning aids (MainWindowAids.cpp)
-    QLabel* m_factsLabel = nullptr;  // pinyin and stroke count of the character shown
-    QWidget* m_aidsColumn = nullptr; // the aids column
+    ElidingLabel* m_factsLabel = nullptr; // pinyin and stroke count of the character shown
+    QWidget* m_aidsColumn = nullptr;      // the aids column
     QCheckBox* m_highlightNewStrokeCheck = nullptr; // "突出新笔画"
     ColorSwatch* m_highlightColourSwatch = nullptr;
     QCheckBox* m_strokeNumbersCheck = nullptr; // "笔画序号"

@@ -10,6 +10,7 @@
 #include "strokes/SheetSettings.h"
 #include "ui/ColorSwatch.h"
 #include "ui/Controls.h"
+#include "ui/ElidingLabel.h"
 
 #include <QCheckBox>
 #include <QFontInfo>
@@ -61,7 +62,9 @@ QLayout* MainWindow::createStrokeTabFactsRow(QWidget* parent) {
     m_strokeNamesCheck =
         makeControl<QCheckBox>(parent, "chkStrokeNames", QStringLiteral("笔画名称"));
     m_strokeNamesCheck->setToolTip(QStringLiteral("在每格下面写上这一格新写的笔画的名称"));
-    m_factsLabel = makeControl<QLabel>(parent, "lblPinyin");
+    // Short of room, the readings give way to the stroke count.
+    m_factsLabel = new ElidingLabel(parent, QStringLiteral(" · "));
+    m_factsLabel->setObjectName(QStringLiteral("lblPinyin"));
     QFont larger = m_factsLabel->font();
     larger.setPointSizeF(QFontInfo(larger).pointSizeF() * 1.4);
     m_factsLabel->setFont(larger);
@@ -105,4 +108,5 @@ void MainWindow::showCharacterFacts(const QString& character) {
             ? QString()
             : pinyinAndStrokeCount(
                   readingsOf(singleCodePoint(character)).join(QStringLiteral(" / ")), strokes));
+    m_factsLabel->setToolTip(m_factsLabel->text());
 }

@@ -8,6 +8,7 @@
 #include "strokes/SheetLayout.h"
 #include "ui/AnimationControls.h"
 #include "ui/ColorSwatch.h"
+#include "ui/ElidingLabel.h"
 #include "ui/ImageBox.h"
 #include "ui/QueryBox.h"
 #include "ui/RadioGroup.h"

@@ -8,11 +8,13 @@
 #include "tests/support/FormControls.h"
 #include "tests/support/ScopedSeams.h"
 #include "ui/ColorSwatch.h"
+#include "ui/ElidingLabel.h"
 #include "ui/ImageBox.h"
 #include "ui/RadioGroup.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -119,6 +121,25 @@ TEST_F(StrokeAidsTab, PinyinAndStrokeCountFollowTheCharacterShown) {
     EXPECT_EQ(control<QLabel>(form, "lblPinyin")->text(), QStringLiteral("cháng / zhǎng · 4画"));
     control<QLineEdit>(form, "edt1")->clear();
     EXPECT_EQ(control<QLabel>(form, "lblPinyin")->text(), QString());
+}
+
+// 和 has six readings: short of room they give way, the stroke count shows
+// whole, the tooltip has everything, and the row keeps its width.
+TEST_F(StrokeAidsTab, ManyReadingsGiveWayToTheStrokeCount) {
+    form.resize(994, 572);
+    sheetOf(QStringLiteral("和"));
+    QTest::qWait(0); // the row's layout follows the text
+    const auto* facts = control<ElidingLabel>(form, "lblPinyin");
+    const QString whole = QStringLiteral("hé / hè / hú / huó / huò / huo · 8画");
+    EXPECT_EQ(facts->text(), whole);
+    EXPECT_EQ(facts->toolTip(), whole);
+    EXPECT_EQ(form.width(), 994);
+    const QString shown = facts->shownText();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("… · 8画"))) << shown.toStdString();
+    EXPECT_LE(QFontMetrics(facts->font()).horizontalAdvance(shown), facts->contentsRect().width());
+    // With room the whole text shows.
+    control<ElidingLabel>(form, "lblPinyin")->resize(1000, facts->height());
+    EXPECT_EQ(facts->shownText(), whole);
 }
 
 TEST_F(StrokeAidsTab, ThePictureSavedWithTheAidsIsMomiaoExportsPicture) {

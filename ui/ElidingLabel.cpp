@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#include "ui/ElidingLabel.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+
+ElidingLabel::ElidingLabel(QWidget* parent, const QString& keep) : QLabel(parent), m_keep(keep) {}
+
+QSize ElidingLabel::minimumSizeHint() const {
+    const QFontMetrics metrics(font());
+    const QString tail = text().mid(std::max<qsizetype>(text().lastIndexOf(m_keep), 0));
+    const QMargins margins = contentsMargins();
+    return {metrics.horizontalAdvance(QStringLiteral("…") + tail) + margins.left() +
+                margins.right(),
+            QLabel::minimumSizeHint().height()};
+}
+
+QString ElidingLabel::shownText() const {
+    const QFontMetrics metrics(font());
+    const int room = contentsRect().width();
+    const QString whole = text();
+    if (metrics.horizontalAdvance(whole) <= room)
+        return whole;
+    const qsizetype cut = std::max<qsizetype>(whole.lastIndexOf(m_keep), 0);
+    const QString tail = whole.mid(cut);
+    return metrics.elidedText(whole.left(cut), Qt::ElideRight,
+                              std::max(0, room - metrics.horizontalAdvance(tail))) +
+           tail;
+}
+
+void ElidingLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(contentsRect(), int(alignment()) | Qt::TextSingleLine, shownText());
+}
