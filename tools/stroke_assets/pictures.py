@@ -94,3 +94,35 @@ def render_centre_lines(pieces, size=512):
                              for s in (0.45, -0.45)]
         draw.polygon(head, fill=(0, 0, 0))
     return image
+
+
+RADICAL_BLUE = (30, 144, 255)
+_GRID_LINE = (128, 128, 0)
+
+
+def render_order_sheet(contours, radical, cell=110, columns=8):
+    """A stroke-order sheet: one box per stroke, each with the strokes written so far, the
+    radical's strokes (indices into contours) in blue and the rest in black, on a grid of
+    dashed centre lines."""
+    gap = max(2, cell // 12)
+    rows = (len(contours) + columns - 1) // columns
+    width = gap + min(columns, len(contours)) * (cell + gap)
+    image = Image.new("RGB", (width, gap + rows * (cell + gap)), (255, 255, 255))
+    draw = ImageDraw.Draw(image)
+    pad = cell * 0.08
+    scale = (cell - 2 * pad) / 1024
+    for count in range(1, len(contours) + 1):
+        left = gap + (count - 1) % columns * (cell + gap)
+        top = gap + (count - 1) // columns * (cell + gap)
+        draw.rectangle([left, top, left + cell - 1, top + cell - 1], outline=_GRID_LINE)
+        middle = cell // 2
+        for t in range(0, cell, 6):
+            draw.line([(left + t, top + middle), (left + min(t + 3, cell - 1), top + middle)],
+                      fill=_GRID_LINE)
+            draw.line([(left + middle, top + t), (left + middle, top + min(t + 3, cell - 1))],
+                      fill=_GRID_LINE)
+        for index, contour in enumerate(contours[:count]):
+            points = [(left + pad + p[0] * scale, top + pad + (_TOP - p[1]) * scale)
+                      for p in flatten(rounded(contour), 12)]
+            draw.polygon(points, fill=RADICAL_BLUE if index in radical else (0, 0, 0))
+    return image

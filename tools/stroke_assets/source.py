@@ -7,6 +7,7 @@ not the standard's (excluded_hanzi says which and why).
 """
 
 import bz2
+import functools
 import hashlib
 import json
 import os
@@ -54,16 +55,18 @@ def unihan_first_values(path, field):
     return out
 
 
+@functools.lru_cache(maxsize=None)
 def unihan_total_strokes(path=UNIHAN_COUNTS):
     """{char: kTotalStrokes} from Debian's unicode-data (the first value, the count for China)."""
     return {char: int(value) for char, value in unihan_first_values(path, "kTotalStrokes").items()}
 
 
+@functools.lru_cache(maxsize=None)
 def tgh_hanzi(path=UNIHAN_MAPPINGS):
     """The 8,105 characters of 通用规范汉字表: every character with a kTGH value in Unihan."""
     tag = "\tkTGH\t"
     with bz2.open(path, "rt", encoding="utf-8") as f:
-        return {chr(int(line.split("\t")[0][2:], 16)) for line in f if tag in line}
+        return frozenset(chr(int(line.split("\t")[0][2:], 16)) for line in f if tag in line)
 
 
 def excluded_hanzi(src, candidates):
@@ -81,7 +84,8 @@ def excluded_hanzi(src, candidates):
         for char, entry in json.load(f)["exclusions"].items():
             if not entry.get("reason"):
                 raise ValueError(f"exclusion of {char} gives no reason")
-            out.setdefault(char, entry["reason"])
+            if char in candidates:
+                out.setdefault(char, entry["reason"])
     return out
 
 

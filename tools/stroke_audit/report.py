@@ -102,8 +102,20 @@ def _row_text(row, letter_names):
     return f"| {char} | {reference} ({kind}) | {ours} | {theirs} | {now} | {verdict} | {reason} |"
 
 
+def added_line(source, table, added):
+    """The counts of the characters added beyond GB 2312, on a line of their own."""
+    compared, identical, disagreeing, by_verdict = counts(
+        {c: r for c, r in source.items() if c in added}, [row for row in table if row[0] in added])
+    return (f"The {len(added)} characters of 通用规范汉字表 outside GB 2312 on their own: "
+            f"{compared} compared, {identical} agreeing, {len(disagreeing)} disagreeing, "
+            f"{len(by_verdict[FIXED])} fixed, {len(by_verdict[REFERENCE_WRONG])} judged "
+            f"reference-wrong, {len(by_verdict[DOUBTFUL])} doubtful, "
+            f"{len(by_verdict[SAME_ORDER])} same order, {len(by_verdict[NAMES_ONLY])} names only, "
+            f"{len(by_verdict[UNJUDGED])} not yet judged.")
+
+
 def write_report(path, header, footer, source, font, corrections, verdicts, letter_names,
-                 reversed_rows, radical_lines=()):
+                 reversed_rows, radical_lines=(), added=()):
     table = rows(source, font, corrections, verdicts)
     compared, identical, disagreeing, by_verdict = counts(source, table)
     changed = "".join(sorted(corrections))
@@ -125,6 +137,8 @@ def write_report(path, header, footer, source, font, corrections, verdicts, lett
         "",
         "A character judged on several references may count under two verdicts (虐: fixed after "
         "cnchar, animCJK judged wrong).",
+        "",
+        added_line(source, table, set(added)),
         "",
         "| reference | characters it has | agreeing with the font | disagreeing with the font "
         "| disagreeing with the source |",

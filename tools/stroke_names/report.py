@@ -8,11 +8,30 @@ def _percent(part, whole):
     return f"{100.0 * part / whole:.1f}%" if whole else "-"
 
 
-def write_report(path, judged, verdicts, total_chars, total_strokes, cnchar_version):
+def _taken(judged, verdicts):
+    """How many differing strokes take the reference's name, by the verdicts."""
+    return sum(len(v) for k, v in judged.disagreements.items()
+               if verdicts["pairs"].get(f"{k[0]}>{k[1]}", {}).get("verdict") == "reference")
+
+
+def added_line(judged, verdicts, count):
+    """The figures of the characters beyond GB 2312 (judged over those alone), on one line."""
+    differing = sum(len(v) for v in judged.disagreements.values())
+    taken = _taken(judged, verdicts)
+    return (f"The {count} characters of 通用规范汉字表 outside GB 2312 on their own: "
+            f"{judged.compared_chars} compared ({judged.compared_strokes} strokes), "
+            f"{len(judged.unaligned)} not compared ({''.join(judged.unaligned) or 'none'}), the "
+            f"rest missing from cnchar; the classifier agrees on {judged.agreeing_strokes} "
+            f"strokes, names differ for {differing}: the reference's name taken for {taken}, "
+            f"ours kept for {differing - taken - len(judged.unjudged)}, "
+            f"{len(judged.unjudged)} unjudged.")
+
+
+def write_report(path, judged, verdicts, total_chars, total_strokes, cnchar_version,
+                 added=""):
     pairs = sorted(judged.disagreements.items(), key=lambda kv: (-len(kv[1]), kv[0]))
     differing = sum(len(v) for v in judged.disagreements.values())
-    taken = sum(len(v) for k, v in judged.disagreements.items()
-                if verdicts["pairs"].get(f"{k[0]}>{k[1]}", {}).get("verdict") == "reference")
+    taken = _taken(judged, verdicts)
     after = judged.agreeing_strokes + taken
     lines = [
         "# Stroke names", "",
@@ -39,6 +58,7 @@ def write_report(path, judged, verdicts, total_chars, total_strokes, cnchar_vers
         f"| unjudged | | {len(judged.unjudged)} |",
         f"| the table agrees, after the verdicts | | {after} "
         f"({_percent(after, judged.compared_strokes)}) |", "",
+    ] + ([added, ""] if added else []) + [
         "Method. The disagreements fall into a few dozen pairs of names (ours, the "
         "reference's). Each pair was judged by a person from the characters first listed "
         "under it: which component the stroke belongs to and the name the standard "
