@@ -5,15 +5,15 @@
 #include <QPainter>
 #include <algorithm>
 
-ElidingLabel::ElidingLabel(QWidget* parent, const QString& keep) : QLabel(parent), m_keep(keep) {}
+ElidingLabel::ElidingLabel(QWidget* parent, const QString& keep, const QString& longest)
+    : QLabel(parent), m_keep(keep), m_longest(longest) {}
 
 QSize ElidingLabel::minimumSizeHint() const {
     const QFontMetrics metrics(font());
-    const QString tail = text().mid(std::max<qsizetype>(text().lastIndexOf(m_keep), 0));
     const QMargins margins = contentsMargins();
-    return {metrics.horizontalAdvance(QStringLiteral("…") + tail) + margins.left() +
-                margins.right(),
-            QLabel::minimumSizeHint().height()};
+    const int width =
+        std::min(metrics.horizontalAdvance(text()), metrics.horizontalAdvance(m_longest));
+    return {width + margins.left() + margins.right(), QLabel::minimumSizeHint().height()};
 }
 
 QString ElidingLabel::shownText() const {

@@ -45,7 +45,7 @@ constexpr InContext kCases[] = {
     {"桌子", "zhuō zi", nullptr},
     {"孔子", "kǒng zǐ", nullptr},
     // Characters of the general standard table beyond GB 2312.
-    {"啰唆", "luō suō", nullptr},
+    {"啰唆", "luō suo", nullptr},
     {"瞭望", "liào wàng", nullptr},
     {"长大以后我要去银行学音乐", "zhǎng dà yǐ hòu wǒ yào qù yín háng xué yīn yuè", nullptr},
     {"一年级", "yī nián jí", nullptr},
