@@ -57,6 +57,7 @@ TEST_F(BeyondGb2312, TheTablesKnowItsStrokesRadicalReadingsAndAnimationPieces) {
               LuoStrokes);
     EXPECT_EQ(strokeMediansOf(U'啰').size(), LuoStrokes);
     EXPECT_EQ(strokeNamesOf(U'啰').size(), LuoStrokes);
+    EXPECT_EQ(radicalStrokesOf(U'啰'), (QList<int>{0, 1, 2})); // 口
     EXPECT_EQ(readingsOf(U'啰').value(0), QStringLiteral("luō"));
     EXPECT_GE(state.StrokeTypeTable->lookup(Luo).size(), LuoStrokes);
 }

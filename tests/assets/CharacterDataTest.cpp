@@ -91,6 +91,11 @@ TEST(CharacterData, RadicalStrokesNameOurWritingOrder) {
         // Reordered from the source's 彳亍吾 to 彳吾亍, so 行's strokes move with it.
         {u'衙', {0, 1, 2, 10, 11, 12}},
         {u'长', {}},
+        // Beyond GB 2312: 虒's 虍 without the foot; named by hand where the
+        // stroke data names none.
+        {u'虒', {2, 3, 4, 5, 6, 7}},
+        {u'劄', {12, 13}},
+        {u'釐', {11, 12, 13, 14, 15, 16, 17}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(radicalStrokesOf(c.ch), c.strokes) << QString(QChar(c.ch)).toStdString();

@@ -31,8 +31,9 @@ TEST(InfoCommand, JsonHoldsOneObjectPerChineseCharacterInOrder) {
         u"\n"_qs);
     // 啰 lies beyond GB 2312.
     const QString luo = described("啰", InfoFormat::Json);
-    EXPECT_TRUE(luo.startsWith(uR"([{"char": "啰", "pinyin": "luō", "readings": ["luō", )"
-                               uR"("luó", "luo"], "strokes": 11, )"_qs))
+    EXPECT_TRUE(
+        luo.startsWith(uR"([{"char": "啰", "pinyin": "luō", "readings": ["luō", )"
+                       uR"("luó", "luo"], "strokes": 11, "radicalStrokes": [1, 2, 3], )"_qs))
         << luo.toStdString();
     EXPECT_TRUE(luo.endsWith(uR"("strokeNames": ["竖", "横折", "横", "竖", "横折", "竖", "竖", )"
                              uR"("横", "撇", "横撇", "点"]}])"

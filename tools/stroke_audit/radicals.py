@@ -105,7 +105,9 @@ def report_lines(looked, sets, corrections, verdicts):
         "`tools/stroke_corrections.json` names the radical's strokes instead.", "",
         f"Looked at: {len(looked)}; radical at its place: "
         f"{sum(n for v, n in by_verdict.items() if v not in (FIXED, UNJUDGED))}; fixed: "
-        f"{by_verdict[FIXED]} ({fixed}); not yet judged: {by_verdict[UNJUDGED]}.", "",
+        f"{by_verdict[FIXED]}; not yet judged: {by_verdict[UNJUDGED]}. Radical sets named by "
+        f"hand in `tools/stroke_corrections.json` ({len(fixed)}): {fixed}, among them those the "
+        "source names none for.", "",
         "Strokes are numbered in the font's order.", "",
         "| char | why looked at | radical strokes | verdict | reason |",
         "|---|---|---|---|---|",
