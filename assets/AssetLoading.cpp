@@ -6,20 +6,24 @@
 #include "assets/PrivateFonts.h"
 #include "assets/Resources.h"
 
-CharTables LoadCharTables(const QString& listName) {
-    CharTables tables{SupportedChars::fromGbk(readResource(listName)),
-                      StrokeTypeTable::fromGbk(readResource(QStringLiteral("dh6763")))};
-    if (tables.supportedChars.size() != Gb2312CharacterCount)
+SupportedChars LoadSupportedChars(const QString& listName) {
+    SupportedChars chars = SupportedChars::fromGbk(readResource(listName));
+    if (chars.size() != Gb2312CharacterCount)
         throw AssetError(QStringLiteral("字符表 %1 有 %2 个字，应为 %3 个")
                              .arg(listName)
-                             .arg(tables.supportedChars.size())
+                             .arg(chars.size())
                              .arg(Gb2312CharacterCount));
-    const QByteArray added = readResource(QStringLiteral("kttgh"));
-    tables.supportedChars.addUtf8List(added, QStringLiteral("字符表 kttgh"));
+    chars.addUtf8List(readResource(QStringLiteral("kttgh")), QStringLiteral("字符表 kttgh"));
+    return chars;
+}
+
+CharTables LoadCharTables(const QString& listName) {
+    CharTables tables{LoadSupportedChars(listName),
+                      StrokeTypeTable::fromGbk(readResource(QStringLiteral("dh6763")))};
     tables.strokeTypeTable.addUtf8Lines(readResource(QStringLiteral("dhtgh")),
                                         QStringLiteral("笔顺方向表 dhtgh"));
     if (tables.strokeTypeTable.characters() !=
-        tables.supportedChars.gb2312Text() + QString::fromUtf8(added))
+        tables.supportedChars.gb2312Text() + tables.supportedChars.addedText())
         throw AssetError(
             QStringLiteral("笔顺方向表 dh6763、dhtgh 与字符表 %1、kttgh 的字不一致").arg(listName));
     return tables;

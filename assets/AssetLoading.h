@@ -16,6 +16,10 @@ struct CharTables {
     StrokeTypeTable strokeTypeTable;
 };
 
+// The supported characters: the 6763 GB 2312 characters of the list resource
+// `listName` and those beyond GB 2312 of "kttgh".
+SupportedChars LoadSupportedChars(const QString& listName);
+
 // The supported characters: the GB 2312 characters of the list resource
 // `listName` and those beyond GB 2312 of "kttgh", with their direction tables
 // "dh6763" and "dhtgh", checked to name the same characters in the same order.

@@ -2,9 +2,9 @@
 #include "assets/CharacterData.h"
 
 #include "assets/AssetError.h"
+#include "assets/AssetLoading.h"
 #include "assets/ChineseCharacter.h"
 #include "assets/Resources.h"
-#include "assets/SupportedChars.h"
 #include "assets/TextCharacters.h"
 
 #include <QtEndian>
@@ -43,11 +43,9 @@ const QHash<char32_t, QString>& radicalTable() {
 
 const QHash<char32_t, QList<QPolygonF>>& medianTable() {
     // The medians are listed in the order of the supported characters.
-    static const QHash<char32_t, QList<QPolygonF>> table = [] {
-        SupportedChars chars = SupportedChars::fromGbk(readResource(QStringLiteral("kt6763")));
-        chars.addUtf8List(readResource(QStringLiteral("kttgh")), QStringLiteral("字符表 kttgh"));
-        return parseStrokeMedians(readResource(QStringLiteral("medians")), chars.text());
-    }();
+    static const QHash<char32_t, QList<QPolygonF>> table =
+        parseStrokeMedians(readResource(QStringLiteral("medians")),
+                           LoadSupportedChars(QStringLiteral("kt6763")).text());
     return table;
 }
 
@@ -65,20 +63,32 @@ QStringList tableLines(QByteArrayView utf8, const QString& what) {
     return text.chopped(1).split(u'\n');
 }
 
-} // namespace
+[[noreturn]] void failOnLine(const QString& what, qsizetype line) {
+    fail(what, QStringLiteral("第 %1 行格式错误").arg(line));
+}
 
-QHash<char32_t, QString> parseCharacterLines(QByteArrayView utf8, const QString& what) {
-    QHash<char32_t, QString> table;
+// Calls `take(code, rest, line)` for every line "永|rest" of a UTF-8 table,
+// the character one Chinese character (any code point), lines numbered from 1.
+template <typename Take>
+void readCharacterLines(QByteArrayView utf8, const QString& what, Take take) {
     const QStringList lines = tableLines(utf8, what);
-    table.reserve(lines.size());
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString& line = lines[i];
         const qsizetype width = line.isEmpty() ? 1 : characterLengthAt(line, 0);
         if (line.size() <= width || line[width] != u'|' ||
             !isChineseCharacter(codePointAt(line, 0)))
-            fail(what, QStringLiteral("第 %1 行格式错误").arg(i + 1));
-        table.insert(codePointAt(line, 0), line.mid(width + 1));
+            failOnLine(what, i + 1);
+        take(codePointAt(line, 0), line.mid(width + 1), i + 1);
     }
+}
+
+} // namespace
+
+QHash<char32_t, QString> parseCharacterLines(QByteArrayView utf8, const QString& what) {
+    QHash<char32_t, QString> table;
+    readCharacterLines(utf8, what, [&](char32_t code, const QString& rest, qsizetype) {
+        table.insert(code, rest);
+    });
     return table;
 }
 
@@ -132,18 +142,12 @@ QHash<char32_t, QList<QPolygonF>> parseStrokeMedians(QByteArrayView bytes, const
 
 QHash<char32_t, QStringList> parseStrokeNames(QByteArrayView utf8, const QString& what) {
     QHash<char32_t, QStringList> table;
-    const QStringList lines = tableLines(utf8, what);
-    table.reserve(lines.size());
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString& line = lines[i];
-        const qsizetype width = line.isEmpty() ? 1 : characterLengthAt(line, 0);
-        const QString names = line.mid(width + 1);
-        if (line.indexOf(u'|') != width || names.isEmpty() ||
-            names.contains(QStringLiteral("  ")) || names.startsWith(u' ') || names.endsWith(u' '))
-            fail(what, QStringLiteral("第 %1 行格式错误").arg(i + 1));
-        const char32_t code = codePointAt(line, 0);
+    readCharacterLines(utf8, what, [&](char32_t code, const QString& names, qsizetype line) {
+        if (names.isEmpty() || names.contains(QStringLiteral("  ")) || names.startsWith(u' ') ||
+            names.endsWith(u' '))
+            failOnLine(what, line);
         table.insert(code, names.split(u' '));
-    }
+    });
     return table;
 }
 

@@ -46,9 +46,8 @@ void SupportedChars::addUtf8List(QByteArrayView utf8, const QString& what) {
     if (decoder.hasError())
         throw AssetError(what + QStringLiteral("：不是有效的 UTF-8"));
     std::vector<char32_t> codes;
-    for (qsizetype at = 0; at < added.size(); at += characterLengthAt(added, at)) {
-        const char32_t code = codePointAt(added, at);
-        const QString character = added.mid(at, characterLengthAt(added, at));
+    for (const QString& character : splitCharacters(added)) {
+        const char32_t code = singleCodePoint(character);
         if (!isChineseCharacter(code))
             throw AssetError(what + QStringLiteral("：第 %1 个字不是汉字").arg(codes.size() + 1));
         if (contains(code) || (!codes.empty() && code <= codes.back()))
@@ -68,6 +67,7 @@ void SupportedChars::addUtf8List(QByteArrayView utf8, const QString& what) {
     std::merge(old.begin(), old.end(), codes.begin(), codes.end(), std::back_inserter(all));
     m_text = QString::fromUcs4(all.data(), qsizetype(all.size()));
     m_count = qsizetype(all.size());
+    m_addedText += added;
 }
 
 bool SupportedChars::contains(char32_t code) const {

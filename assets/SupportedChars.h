@@ -41,10 +41,13 @@ public:
     qsizetype size() const { return m_count; }
     // The 6,763 characters of GB 2312 alone, in code point order.
     const QString& gb2312Text() const { return m_gb2312Text; }
+    // The characters beyond GB 2312, in the order of their list.
+    const QString& addedText() const { return m_addedText; }
 
 private:
     QString m_text;
     QString m_gb2312Text;
+    QString m_addedText;
     qsizetype m_count = 0;
     std::bitset<0x10000> m_members;           // within the Basic Multilingual Plane
     std::vector<char32_t> m_membersBeyondBmp; // ascending

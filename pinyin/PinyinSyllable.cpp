@@ -103,20 +103,18 @@ QString withTone(QStringView syllable, int tone) {
     QString plain = toneless(syllable);
     if (tone <= 0 || tone >= 5)
         return plain;
-    if (const qsizetype at = toneVowelIndex(plain); at >= 0) {
-        const char16_t marked = kVowels[vowelOf(plain[at]).first][tone];
+    // The letter's own marked form, else the letter and the combining mark.
+    auto mark = [&](qsizetype at, char16_t marked) {
         if (marked)
             plain[at] = QChar(marked);
         else
             plain.insert(at + 1, QChar(kCombiningTones[tone]));
-    } else if (const qsizetype nasal = plain.indexOf(QRegularExpression(QStringLiteral("[mn]")));
-               nasal >= 0) {
-        const char16_t marked = kNasals[plain[nasal] == u'm' ? 0 : 1][tone];
-        if (marked)
-            plain[nasal] = QChar(marked);
-        else
-            plain.insert(nasal + 1, QChar(kCombiningTones[tone]));
-    }
+    };
+    if (const qsizetype at = toneVowelIndex(plain); at >= 0)
+        mark(at, kVowels[vowelOf(plain[at]).first][tone]);
+    else if (const qsizetype nasal = plain.indexOf(QRegularExpression(QStringLiteral("[mn]")));
+             nasal >= 0)
+        mark(nasal, kNasals[plain[nasal] == u'm' ? 0 : 1][tone]);
     return plain;
 }
 
