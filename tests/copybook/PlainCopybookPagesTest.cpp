@@ -103,18 +103,19 @@ TEST_P(LetterPlainPages, EqualTheEarlierDrawing) {
 }
 
 // Taken again once letters stood on the four lines and digits in the middle
-// of their cells; the extras must leave these pages as they are.
+// of their cells, and again once capitals were thinned as one shape; the
+// extras must leave these pages as they are.
 INSTANTIATE_TEST_SUITE_P(
     Copybook, LetterPlainPages,
     testing::Values(LetterPlainCase{"Letters", LetterPageType::Letters, [](LetterPageSettings&) {},
-                                    0, 1, "4ac8d33401159239"},
+                                    0, 1, "a4c4e679b8a44216"},
                     LetterPlainCase{"LettersInPageFiles", LetterPageType::Letters,
                                     [](LetterPageSettings& s) {
                                         s.rowsPerCharacter = 4;
                                         s.tracingRows = 3;
                                         s.tracingColor = QColor(0x80, 0x80, 0xFF);
                                     },
-                                    PageFileGridInset, 2, "1d3ae3bb9b9933d2"},
+                                    PageFileGridInset, 2, "ec99f905cda7b947"},
                     LetterPlainCase{"Digits", LetterPageType::Digits, [](LetterPageSettings&) {}, 0,
                                     1, "4769f817e795ed08"},
                     LetterPlainCase{"DigitsNoModel", LetterPageType::Digits,
