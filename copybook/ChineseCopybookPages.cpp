@@ -244,6 +244,13 @@ const ChineseCopybookPages::CellGlyph& ChineseCopybookPages::glyphOf(qsizetype c
     return found != m_glyphs.cend() ? *found : none;
 }
 
+QString ChineseCopybookPages::practisedText() const {
+    QString text;
+    for (const CopybookCharacter& character : m_characters)
+        text += character.character;
+    return text;
+}
+
 int ChineseCopybookPages::pageCount() const {
     if (isDictation(m_settings))
         return int(m_sheets.size()) * (m_settings.answerPages ? 2 : 1);

@@ -38,6 +38,7 @@ public:
 
     int pageCount() const override;
     bool drawPage(QPainter& painter, int page, QSizeF pagePoints) const override;
+    QString practisedText() const override;
 
 private:
     // A character's glyph with its top-left cell corner at (0, 0); no

@@ -161,8 +161,8 @@ CapitalShaping capitalShaping(const EmbeddedFont& font, QChar letter) {
     const qreal overshoot =
         std::max(0.0, -designOutline(font, letter).boundingRect().top() - metrics.capHeight);
     capital.scale *= metrics.capHeight / (metrics.capHeight + 2 * overshoot);
-    capital.drop = (metrics.capHeight + overshoot) * capital.scale - capital.thinning -
-                   FourLines::AscenderTop;
+    capital.drop =
+        (metrics.capHeight + overshoot) * capital.scale - capital.thinning - FourLines::AscenderTop;
     return capital;
 }
 

@@ -50,7 +50,7 @@ void drawLetterGrid(QPainter& painter, const LetterPageGeometry& geometry, const
         const int rowTop = geometry.top + row * geometry.rowPitch;
         for (int line = 0; line < 4; ++line) {
             const qreal y = rowTop + line * 10;
-            painter.drawLine(QPointF(geometry.left, y), QPointF(geometry.gridLineEnd, y));
+            painter.drawLine(QPointF(geometry.gridLineStart, y), QPointF(geometry.gridLineEnd, y));
         }
     }
     painter.setPen(Qt::NoPen);

@@ -32,7 +32,12 @@ TEST_F(CopybookCommand, TheDefaultPdfIsSevenFontFreeA4PagesUnderOneMegabyte) {
     ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
     EXPECT_TRUE(run.standardError.isEmpty()) << run.standardError.toStdString();
     EXPECT_EQ(pdfInfoField(pdf(), QStringLiteral("Pages")), QStringLiteral("7"));
-    EXPECT_EQ(pdfInfoField(pdf(), QStringLiteral("Title")), QStringLiteral("语文汉字字帖"));
+    // Titled with the text's first characters, dated, exactly A4.
+    EXPECT_EQ(pdfInfoField(pdf(), QStringLiteral("Title")),
+              QStringLiteral("让我们荡起双桨小船儿推开波浪海面倒映着美…"));
+    EXPECT_FALSE(pdfInfoField(pdf(), QStringLiteral("CreationDate")).isEmpty());
+    EXPECT_EQ(pdfInfoField(pdf(), QStringLiteral("Page size")),
+              QStringLiteral("595.276 x 841.89 pts (A4)"));
     EXPECT_EQ(pdfInfoField(pdf(), QStringLiteral("Creator")),
               QStringLiteral("墨苗汉字笔顺学习软件"));
     EXPECT_TRUE(pdfInfoField(pdf(), QStringLiteral("Page size")).endsWith(QStringLiteral("(A4)")));
@@ -62,12 +67,15 @@ TEST_F(CopybookCommand, APdfPageAt300DpiMatchesThePagePicture) {
         ASSERT_EQ(pdfInfoField(pdf(), QStringLiteral("Pages")), QStringLiteral("2"));
         const QImage picture(QDir(folder).filePath(QStringLiteral("2.png")));
         ASSERT_EQ(picture.size(), QSize(2480, 3508));
-        // A4 in whole points (595 × 842) is a third of a row taller than the
-        // picture (841.92 points), which pdftoppm rounds up to a row of white.
+        // A4 (595.276 × 841.890 points) is a little wider than the picture
+        // (595.2 points) and a little shorter (841.92), which pdftoppm rounds
+        // to a column more and the same rows.
         const QImage sheet = rasterisedPdfPage(pdf(), 2, 300);
-        ASSERT_EQ(sheet.size(), QSize(2480, 3509));
+        ASSERT_EQ(sheet.size(), QSize(2481, 3508));
         const QImage rasterised = sheet.copy(QRect(QPoint(), picture.size()));
-        EXPECT_LT(shareOfDifferingBlocks(picture, rasterised, 4, 40), 0.0005);
+        // The two rasterisers start the dashes of a digit cell's centre lines
+        // a little apart where the cells fall between pixels.
+        EXPECT_LT(shareOfDifferingBlocks(picture, rasterised, 4, 40), 0.0025);
         // What the comparison tells apart: the page moved by a point, or no page.
         QImage white(picture.size(), QImage::Format_RGB32);
         white.fill(Qt::white);
@@ -82,9 +90,9 @@ TEST_F(CopybookCommand, EachKindGetsItsTitleAndPageCount) {
         const char* kind;
         const char* title;
         int pages;
-    } cases[] = {{"chinese", "语文汉字字帖", 7},
-                 {"letters", "英文字母字帖", 11},
-                 {"digits", "数学数字字帖", 2}};
+    } cases[] = {{"chinese", "让我们荡起双桨小船儿推开波浪海面倒映着美…", 7},
+                 {"letters", "AaBbCcDdEeFfGgHhIiJj…", 11},
+                 {"digits", "0123456789", 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         const HeadlessRun run = runCopybook({"--kind", c.kind, "--out", pdf()});

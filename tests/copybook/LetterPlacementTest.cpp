@@ -62,9 +62,9 @@ QImage page300(const LetterPageSettings& settings, int page) {
                               PictureType::Bmp, PictureResolution::Dpi300);
 }
 
-// On the 300-dpi page of a 96-dpi screen: L 38, T 33, 37 points a copy, 52 a
+// On the 300-dpi page of a 96-dpi screen: L 39, T 33, 37 points a copy, 52 a
 // row, the four lines 10 points apart.
-constexpr qreal LetterLeft = 38, LetterTop = 33, LetterStep = 37, LetterRowPitch = 52;
+constexpr qreal LetterLeft = 39, LetterTop = 33, LetterStep = 37, LetterRowPitch = 52;
 
 enum class Zone { XHeight, Ascender, Capital, LowTop, Descender };
 
@@ -158,10 +158,10 @@ TEST(DigitPlacement, EveryDigitIsCentredInItsCell) {
     const QString digits = QStringLiteral("0123456789");
     const LetterPageSettings settings = oneCopyEach(LetterPageType::Digits, digits);
     const QImage page = page300(settings, 1);
-    // L 33, T 25, cells of 44 points, 53 points a row.
+    // L 34, T 25, cells of 44 points, 53 points a row.
     for (int k = 0; k < digits.size(); ++k) {
         SCOPED_TRACE(QString(digits[k]).toStdString());
-        const QRectF cell(33, 25 + k * 53, 44, 44);
+        const QRectF cell(34, 25 + k * 53, 44, 44);
         const QRectF model = inkBox(page, cell.adjusted(1, 1, -1, -1), Model);
         ASSERT_FALSE(model.isEmpty());
         EXPECT_NEAR(model.center().x(), cell.center().x(), 0.5);
