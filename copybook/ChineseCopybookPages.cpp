@@ -302,14 +302,16 @@ void ChineseCopybookPages::drawDictationSheet(QPainter& painter, int page,
             const qsizetype character = word.first + i;
             const QPoint corner = layout.cellTopLeft(item.row, item.column + 2 + int(i));
             const QPoint band = corner - QPoint(0, layout.cellOffset());
+            // The first cell's left side is the number cell's, which has no grid.
+            const SharedSides shared{i > 0, false};
             if (bandLines)
                 drawPinyinBand(painter, grid, band.x(), band.y(), layout.cell, layout.pinyinLine,
-                               m_settings.gridLineStyle);
+                               m_settings.gridLineStyle, shared.left);
             if (pinyinGiven || answers)
                 painter.fillPath(m_pinyin.value(m_readings.value(character)).translated(band),
                                  pinyinGiven ? modelBrush : tracingBrush);
             DrawPracticeGrid(painter, grid, corner.x(), corner.y(), layout.cell,
-                             m_settings.gridStyle, m_settings.gridLineStyle);
+                             m_settings.gridStyle, m_settings.gridLineStyle, shared);
             if (!pinyinGiven || answers) {
                 painter.save();
                 painter.translate(corner);
@@ -381,7 +383,10 @@ bool ChineseCopybookPages::drawPage(QPainter& painter, int page, QSizeF pagePoin
         const QList<int> copies = wordCopyColumns(word.length, CopybookCellsPerRow, gaps);
         for (int copy = 0; copy < copies.size(); ++copy) {
             const CopybookInk ink = copybookInk(row, copy, rule);
+            const bool followsCopy = copy > 0 && copies[copy - 1] + word.length == copies[copy];
             for (qsizetype i = 0; i < word.length; ++i) {
+                // The cell to the left draws the side they share.
+                const SharedSides shared{i > 0 || followsCopy, false};
                 const qsizetype character = word.first + i;
                 const CellGlyph& cellGlyph = glyphOf(character);
                 complete = complete && cellGlyph.hasStrokes;
@@ -391,7 +396,7 @@ bool ChineseCopybookPages::drawPage(QPainter& painter, int page, QSizeF pagePoin
                     const QPoint band(corner.x(), rowTop);
                     if (bandLines)
                         drawPinyinBand(painter, grid, band.x(), band.y(), layout.cell,
-                                       layout.pinyinLine, m_settings.gridLineStyle);
+                                       layout.pinyinLine, m_settings.gridLineStyle, shared.left);
                     if (ink != CopybookInk::Empty)
                         painter.fillPath(
                             m_pinyin.value(m_readings.value(character)).translated(band),
@@ -401,7 +406,7 @@ bool ChineseCopybookPages::drawPage(QPainter& painter, int page, QSizeF pagePoin
                 painter.save();
                 painter.translate(corner - QPoint(layout.left, layout.top));
                 DrawPracticeGrid(painter, grid, layout.left, layout.top, layout.cell,
-                                 m_settings.gridStyle, m_settings.gridLineStyle);
+                                 m_settings.gridStyle, m_settings.gridLineStyle, shared);
                 painter.translate(layout.left, layout.top);
                 switch (ink) {
                 case CopybookInk::Model:

@@ -21,11 +21,11 @@ void setDashed(QPainter& painter, QPen& pen, bool dashed) {
 } // namespace
 
 void drawPinyinBand(QPainter& painter, QPen& pen, int x, int y, int width, int line,
-                    GridLineStyle lineStyle) {
+                    GridLineStyle lineStyle, bool sharedLeft) {
     const QBrush previousBrush = painter.brush();
     painter.setBrush(Qt::NoBrush);
     setDashed(painter, pen, lineStyle == GridLineStyle::DashedAll);
-    painter.drawRect(QRectF(x, y, width, 3 * line));
+    drawCellSquare(painter, QRectF(x, y, width, 3 * line), {sharedLeft, false});
     // The middle lines are finer, so that the reading over them stays clear.
     const qreal outerWidth = pen.widthF();
     pen.setWidthF(outerWidth / 2);

@@ -16,8 +16,9 @@ class QPainter;
 // wide: its box (the first and fourth lines and both ends) in the style of
 // a grid's square, the two middle lines, at half the pen's width, in that of
 // its inner lines.
+// With `sharedLeft` the band to the left has drawn the left end already.
 void drawPinyinBand(QPainter& painter, QPen& pen, int x, int y, int width, int line,
-                    GridLineStyle lineStyle);
+                    GridLineStyle lineStyle, bool sharedLeft = false);
 
 // `text`, an outline laid out at any size, set in a band `width` wide and
 // `line` apart, relative to the band's top-left: scaled so that the letter

@@ -248,13 +248,13 @@ TEST_F(CopybookCommand, PagesWithoutTheWordOptionsAreTheOnesMadeBeforeThem) {
     } cases[] = {
         {"defaults",
          {},
-         {{1, "2441a328497b00813fcf95d2840590be"}, {7, "8e858b5e4b17376754e26d3ac55ab0ba"}}},
+         {{1, "beed0078ad51e14b14aa4775be565363"}, {7, "d4964b191b32965a80e20266f2e09ebb"}}},
         {"pinyin, stroke order, sandhi",
          {"--pinyin", "--stroke-order", "--sandhi"},
-         {{1, "6ba9f8e16984f2a9de636736eae41a2f"}, {11, "7d7f0595d34fb54c28bc6c25d8092333"}}},
+         {{1, "c4f4a97d3ff526a155e97d38e51cc7b1"}, {11, "75697159504eb4c7e750b071635023ca"}}},
         {"mi, hollow, two rows",
          {"--grid", "mi", "--hollow", "--rows", "2", "--tracing-rows", "2"},
-         {{1, "3199997d7a00e52309a267f7873cad89"}, {2, "9040598b13a00a628d9178ba557de015"}}},
+         {{1, "764c19a75ddb03fd5948f404807ff120"}, {2, "98c52935872f65827811894045da4321"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -74,7 +74,7 @@ TEST(ChineseCopybookPagesKept, AllExtrasOnATwoDigitPageDrawAsBefore) {
     const ChineseCopybookPages pages(glyphs, letterFontOutline(), text, settings, 0.75);
     ASSERT_EQ(pages.pageCount(), 11);
     for (const auto& [page, hash] :
-         {std::pair{10, "a80add5d6d08dc4c"}, std::pair{11, "f09d2ad1b35b5ada"}}) {
+         {std::pair{10, "6d12b7fe1861ddc4"}, std::pair{11, "5a6b664cf49e6ec9"}}) {
         SCOPED_TRACE(page);
         EXPECT_EQ(
             pixelHash(RenderCopybookPage(pages, page, PictureType::Bmp, PictureResolution::Dpi96)),

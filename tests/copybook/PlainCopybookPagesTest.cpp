@@ -56,9 +56,9 @@ TEST_P(ChinesePlainPages, EqualTheEarlierDrawing) {
 INSTANTIATE_TEST_SUITE_P(
     Copybook, ChinesePlainPages,
     testing::Values(ChinesePlainCase{"Defaults", [](ChineseCopybookSettings&) {}, 1,
-                                     "bb520bbf9b75ba93"},
+                                     "a797fa2fa3c30a13"},
                     ChinesePlainCase{"DefaultsLastPage", [](ChineseCopybookSettings&) {}, 7,
-                                     "c937c16100060f6b"},
+                                     "0ed9dc306c597549"},
                     ChinesePlainCase{"TwoRowsBothTracedTwoSided",
                                      [](ChineseCopybookSettings& s) {
                                          s.rowsPerCharacter = 2;
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          s.gridStyle = GridStyle::MiZiGe;
                                          s.gridLineStyle = GridLineStyle::DashedAll;
                                      },
-                                     2, "624d801ad4194a5e"},
+                                     2, "1db0329d70d48ecd"},
                     ChinesePlainCase{"NoModelNoGridColoured",
                                      [](ChineseCopybookSettings& s) {
                                          s.modelCopy = false;
