@@ -285,17 +285,18 @@ void ChineseCopybookPages::drawDictationSheet(QPainter& painter, int page,
     const bool answers = m_settings.answerPages && (page - 1) % perSheet == 1;
     const bool pinyinGiven = m_settings.content == CopybookContent::PinyinToWords;
     const QBrush modelBrush(opaque(m_settings.modelColor));
-    const QBrush tracingBrush(opaque(m_settings.tracingColor));
     QPen grid = gridPen(opaque(m_settings.gridColor), 1.0);
     const bool bandLines = m_settings.gridStyle != GridStyle::None;
     for (const DictationItem& item : m_sheets[sheet]) {
         const CopybookWord& word = m_words[item.word];
         const QPoint numberCell = layout.cellTopLeft(item.row, item.column + 1);
-        // The number sits on the cells' middle line, right against the word.
+        // The number sits on the cells' middle line, a millimetre clear of
+        // the word's first cell (of its line's outer half, and a soft edge).
+        constexpr qreal NumberGap = 72 / 25.4 + 0.5 + 0.25;
         const QPainterPath number = m_itemNumbers.value(item.number);
         const QRectF numberBox = number.boundingRect();
         painter.fillPath(
-            number.translated(numberCell.x() + layout.cell - numberBox.right() - 3,
+            number.translated(numberCell.x() + layout.cell - numberBox.right() - NumberGap,
                               numberCell.y() + layout.cell / 2.0 - numberBox.center().y()),
             modelBrush);
         for (qsizetype i = 0; i < word.length; ++i) {
@@ -307,16 +308,17 @@ void ChineseCopybookPages::drawDictationSheet(QPainter& painter, int page,
             if (bandLines)
                 drawPinyinBand(painter, grid, band.x(), band.y(), layout.cell, layout.pinyinLine,
                                m_settings.gridLineStyle, shared.left);
+            // What the child reads and the answers alike in the model colour:
+            // the tracing colour would fade on a photocopy.
             if (pinyinGiven || answers)
                 painter.fillPath(m_pinyin.value(m_readings.value(character)).translated(band),
-                                 pinyinGiven ? modelBrush : tracingBrush);
+                                 modelBrush);
             DrawPracticeGrid(painter, grid, corner.x(), corner.y(), layout.cell,
                              m_settings.gridStyle, m_settings.gridLineStyle, shared);
             if (!pinyinGiven || answers) {
                 painter.save();
                 painter.translate(corner);
-                fillStrokes(painter, glyphOf(character).glyph.strokes,
-                            pinyinGiven ? tracingBrush : modelBrush);
+                fillStrokes(painter, glyphOf(character).glyph.strokes, modelBrush);
                 painter.restore();
             }
         }
