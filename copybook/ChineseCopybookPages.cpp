@@ -179,6 +179,9 @@ ChineseCopybookPages::ChineseCopybookPages(const GlyphSource& glyphs,
         m_sheets = dictationSheets(m_words, CopybookCellsPerRow, layout.rowsPerPage);
     if (m_settings.pinyinGrid && pageNumberOutline) {
         m_pinyinXBounds = pageNumberOutline(QStringLiteral("x"), QPointF()).boundingRect();
+        m_pinyinScale = pinyinScale(
+            m_pinyinXBounds, pageNumberOutline(PinyinExtremeLetters, QPointF()).boundingRect(),
+            layout.pinyinLine);
         m_readings = blockReadings(text, m_characters, m_settings);
     }
     firstPage = usableCopybookPage(firstPage);
@@ -193,7 +196,7 @@ ChineseCopybookPages::ChineseCopybookPages(const GlyphSource& glyphs,
             if (!m_readings.isEmpty() && !m_pinyin.contains(reading))
                 m_pinyin.insert(reading,
                                 pinyinInBand(pageNumberOutline(reading, QPointF()), m_pinyinXBounds,
-                                             layout.pinyinLine, layout.cell));
+                                             m_pinyinScale, layout.pinyinLine, layout.cell));
         }
     }
     if (m_settings.pageNumbers)

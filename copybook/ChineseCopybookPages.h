@@ -76,7 +76,8 @@ private:
     // text, and each reading's outline with the top-left of its band at (0, 0).
     QStringList m_readings;
     QHash<QString, QPainterPath> m_pinyin;
-    QRectF m_pinyinXBounds; // the letter x in the page-number outline
+    QRectF m_pinyinXBounds;  // the letter x in the page-number outline
+    qreal m_pinyinScale = 0; // of every reading
     PageNumberDigits m_pageNumbers;
     // A worksheet's items sheet by sheet, and each item's number "1.", "2.", ….
     QList<QList<DictationItem>> m_sheets;

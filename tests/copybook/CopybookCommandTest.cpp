@@ -251,7 +251,7 @@ TEST_F(CopybookCommand, PagesWithoutTheWordOptionsAreTheOnesMadeBeforeThem) {
          {{1, "beed0078ad51e14b14aa4775be565363"}, {7, "d4964b191b32965a80e20266f2e09ebb"}}},
         {"pinyin, stroke order, sandhi",
          {"--pinyin", "--stroke-order", "--sandhi"},
-         {{1, "c4f4a97d3ff526a155e97d38e51cc7b1"}, {11, "75697159504eb4c7e750b071635023ca"}}},
+         {{1, "8baa91480ca468f4fa3a09c9a81dc3a7"}, {11, "9371ba9caa083c590fd5347dca959cd1"}}},
         {"mi, hollow, two rows",
          {"--grid", "mi", "--hollow", "--rows", "2", "--tracing-rows", "2"},
          {{1, "764c19a75ddb03fd5948f404807ff120"}, {2, "98c52935872f65827811894045da4321"}}},
