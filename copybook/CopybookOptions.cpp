@@ -84,7 +84,8 @@ QString copybookUsage() {
         "The item texts of the program (such as 米字格) are accepted as well.\n"
         "Exit status: 0 when every page was written, 1 when a file could not be\n"
         "written or the folder holds page pictures of an earlier run (see --force),\n"
-        "2 for bad options.\n");
+        "2 for bad options, 3 when every page was written but some characters had\n"
+        "no stroke data (named on standard error, drawn with their grid only).\n");
 }
 
 CopybookArguments parseCopybookArguments(const QStringList& arguments) {

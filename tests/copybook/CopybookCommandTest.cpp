@@ -268,3 +268,21 @@ TEST_F(CopybookCommand, PagesWithoutTheWordOptionsAreTheOnesMadeBeforeThem) {
                 << page;
     }
 }
+
+TEST_F(CopybookCommand, CharactersWithoutStrokeDataGiveTheirOwnStatusAfterThePages) {
+    // 㐀 and 䶵 have no stroke data: the pages are written all the same,
+    // the characters named once, and the status tells a script.
+    for (const QStringList& output :
+         {QStringList{"--out", pdf()}, QStringList{"--out", dir.filePath("pages")}}) {
+        SCOPED_TRACE(output.join(u' ').toStdString());
+        const HeadlessRun run = runCopybook(output + QStringList{"永㐀䶵㐀"});
+        EXPECT_EQ(run.exitCode, 3);
+        EXPECT_EQ(run.standardError.count(QStringLiteral("㐀")), 1)
+            << run.standardError.toStdString();
+        EXPECT_EQ(run.standardError.count(QStringLiteral("䶵")), 1);
+        EXPECT_EQ(run.standardError.count(u'\n'), 1);
+    }
+    EXPECT_EQ(pdfInfoField(pdf(), QStringLiteral("Pages")), QStringLiteral("1"));
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("pages/1.jpg")));
+    EXPECT_EQ(runCopybook({"--out", pdf(), "永"}).exitCode, 0);
+}
