@@ -225,8 +225,10 @@ void ChineseCopybookPages::gatherGlyph(const GlyphSource& glyphs, const QString&
         return;
     cellGlyph.glyph = strokesOf(glyphs.glyph(character, layout.emSize, QPointF(zx, zy)));
     cellGlyph.hasStrokes = !cellGlyph.glyph.strokes.isEmpty();
-    if (m_settings.hollowTracing)
+    if (m_settings.hollowTracing) {
         cellGlyph.hollow = compacted(hollowOutline(cellGlyph.glyph.strokes));
+        cellGlyph.hollowWidth = hollowLineWidth(cellGlyph.glyph.strokes);
+    }
     if (m_settings.strokeOrderLine) {
         // Centred for a cell of the em size plus CellMargin, moved to the smaller line cell.
         const int em = layout.strokeEmSize();
@@ -419,7 +421,8 @@ bool ChineseCopybookPages::drawPage(QPainter& painter, int page, QSizeF pagePoin
                     break;
                 case CopybookInk::Tracing:
                     if (m_settings.hollowTracing)
-                        drawHollow(painter, cellGlyph.hollow, m_settings.tracingColor);
+                        drawHollow(painter, cellGlyph.hollow, m_settings.tracingColor,
+                                   cellGlyph.hollowWidth);
                     else
                         fillStrokes(painter, cellGlyph.glyph.strokes, tracingBrush);
                     break;

@@ -49,6 +49,7 @@ private:
         StrokeGlyph glyph;
         bool hasStrokes = false;
         QPainterPath hollow;
+        qreal hollowWidth = 0;
         StrokeGlyph strokeLineGlyph;
     };
 

@@ -35,6 +35,7 @@ struct LetterPageContent {
     LetterPageSettings settings;
     QHash<QChar, QPainterPath> glyphs;
     QHash<QChar, QPainterPath> hollowGlyphs; // with hollow tracing only
+    QHash<QChar, qreal> hollowWidths;        // of their outlines
     QHash<int, QPainterPath> pageNumbers;
 };
 

@@ -254,7 +254,7 @@ TEST_F(CopybookCommand, PagesWithoutTheWordOptionsAreTheOnesMadeBeforeThem) {
          {{1, "8baa91480ca468f4fa3a09c9a81dc3a7"}, {11, "9371ba9caa083c590fd5347dca959cd1"}}},
         {"mi, hollow, two rows",
          {"--grid", "mi", "--hollow", "--rows", "2", "--tracing-rows", "2"},
-         {{1, "764c19a75ddb03fd5948f404807ff120"}, {2, "98c52935872f65827811894045da4321"}}},
+         {{1, "a99223ca18a7fdb2bf5147a847cfc8ec"}, {2, "26e803f6eea2ff9057e5c37c41045a72"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -222,7 +222,7 @@ QImage drawn(const QPainterPath& outline, const std::optional<QPainterPath>& hol
     painter.scale(20, 20);
     painter.translate(-box.topLeft());
     if (hollow)
-        drawHollow(painter, *hollow, Qt::black);
+        drawHollow(painter, *hollow, Qt::black, HollowLineWidth);
     else
         painter.fillPath(outline, Qt::black);
     return image;

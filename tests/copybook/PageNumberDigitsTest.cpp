@@ -74,7 +74,7 @@ TEST(ChineseCopybookPagesKept, AllExtrasOnATwoDigitPageDrawAsBefore) {
     const ChineseCopybookPages pages(glyphs, letterFontOutline(), text, settings, 0.75);
     ASSERT_EQ(pages.pageCount(), 11);
     for (const auto& [page, hash] :
-         {std::pair{10, "5ee5d36335331a7a"}, std::pair{11, "c2b843f65e7a87af"}}) {
+         {std::pair{10, "1b623dde427e558a"}, std::pair{11, "e2a5ae8ba2805e1a"}}) {
         SCOPED_TRACE(page);
         EXPECT_EQ(
             pixelHash(RenderCopybookPage(pages, page, PictureType::Bmp, PictureResolution::Dpi96)),
