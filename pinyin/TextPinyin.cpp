@@ -2,6 +2,7 @@
 #include "pinyin/TextPinyin.h"
 
 #include "assets/CharacterData.h"
+#include "pinyin/ClassicalText.h"
 #include "pinyin/PinyinSyllable.h"
 #include "pinyin/WordDictionary.h"
 
@@ -19,6 +20,36 @@ constexpr std::u16string_view kDigits = u"〇零一二三四五六七八九十�
 constexpr std::u16string_view kPeople = u"我你他她它们谁";
 // What counts animals with 只 zhī (一只, 几只, 这只); elsewhere 只 is zhǐ (only).
 constexpr std::u16string_view kBeforeMeasureWord = u"一二三四五六七八九十两几每这那哪半单";
+// Who or what may be followed by 得 děi (must): 我得走了, 就得去.
+constexpr std::u16string_view kBeforeMust = u"我你他她它们谁就还也都可总只非";
+// What follows 得 děi: the verb or adverb of what must be done.
+constexpr std::u16string_view kAfterMust = u"去走回赶先早马好要多再准把给跟自";
+
+// Polyphones as measure words after a number: 一行 háng, 一曲 qǔ, 一处 chù.
+struct Reading {
+    char32_t code;
+    const char16_t* pinyin;
+};
+constexpr Reading kMeasureWords[] = {
+    {U'行', u"háng"},  {U'曲', u"qǔ"},  {U'处', u"chù"},   {U'间', u"jiān"},
+    {U'种', u"zhǒng"}, {U'担', u"dàn"}, {U'卷', u"juàn"},  {U'场', u"chǎng"},
+    {U'攒', u"cuán"},  {U'阙', u"què"}, {U'重', u"chóng"},
+};
+// Verbs in 数一数, 量了量: the reading of the verb, not of the noun.
+constexpr Reading kDoubledVerbs[] = {
+    {U'数', u"shǔ"},  {U'量', u"liáng"}, {U'转', u"zhuàn"}, {U'称', u"chēng"},
+    {U'扇', u"shān"}, {U'卷', u"juǎn"},  {U'削', u"xiāo"},  {U'缝', u"féng"},
+};
+
+const char16_t* readingIn(const Reading* table, qsizetype size, char32_t code) {
+    for (qsizetype i = 0; i < size; ++i)
+        if (table[i].code == code)
+            return table[i].pinyin;
+    return nullptr;
+}
+template <qsizetype N> const char16_t* readingIn(const Reading (&table)[N], char32_t code) {
+    return readingIn(table, N, code);
+}
 
 bool isOneOf(char32_t code, std::u16string_view set) {
     return code <= 0xFFFF && set.find(char16_t(code)) != std::u16string_view::npos;
@@ -26,14 +57,23 @@ bool isOneOf(char32_t code, std::u16string_view set) {
 
 struct Segment {
     qsizetype length = 1;  // in characters
-    QStringView syllables; // from the dictionary; empty for a single character on its own
+    QStringView syllables; // from a dictionary; empty for a single character on its own
 };
+
+// A 儿 that the words read "r" joins the syllable before it: 一会儿 yí huìr.
+void joinErhua(QStringList& readings) {
+    for (qsizetype i = 1; i < readings.size(); ++i)
+        if (readings[i] == u"r" && !readings[i - 1].isEmpty()) {
+            readings[i - 1] += u'r';
+            readings[i].clear();
+        }
+}
 
 // One run of characters that stand together in the text.
 class Run {
 public:
-    Run(const QList<TextCharacter>& all, qsizetype begin, qsizetype end)
-        : m_chars(all.begin() + begin, all.begin() + end) {
+    Run(const QList<TextCharacter>& all, qsizetype begin, qsizetype end, bool classical)
+        : m_chars(all.begin() + begin, all.begin() + end), m_classical(classical) {
         m_offsets.reserve(m_chars.size() + 1);
         for (const TextCharacter& c : m_chars) {
             m_offsets.append(m_text.size());
@@ -44,9 +84,16 @@ public:
 
     QStringList read(const PinyinOptions& options) const {
         QStringList readings(m_chars.size());
+        m_wordEnd.fill(false, m_chars.size());
+        m_afterWord.fill(false, m_chars.size());
         qsizetype at = 0;
         for (const Segment& segment : segments()) {
             const QList<QStringView> syllables = segment.syllables.split(u' ');
+            if (segment.length > 1) {
+                m_wordEnd[at + segment.length - 1] = true;
+                if (at + segment.length < m_chars.size())
+                    m_afterWord[at + segment.length] = true;
+            }
             for (qsizetype k = 0; k < segment.length; ++k, ++at)
                 readings[at] =
                     segment.syllables.isEmpty() ? characterReading(at) : syllables[k].toString();
@@ -55,6 +102,7 @@ public:
         for (qsizetype i = 0; i < m_chars.size(); ++i)
             if (!m_chars[i].forcedReading.isEmpty())
                 readings[i] = m_chars[i].forcedReading;
+        joinErhua(readings);
         return readings;
     }
 
@@ -78,6 +126,9 @@ private:
     QList<Segment> segments() const {
         const qsizetype n = m_chars.size();
         const WordDictionary& dictionary = WordDictionary::embedded();
+        const WordDictionary& classical = WordDictionary::classical();
+        const qsizetype longest =
+            qMax(dictionary.longestWord(), m_classical ? classical.longestWord() : 0);
         struct Best {
             qint64 score = -1;
             qsizetype pieces = 0;
@@ -89,12 +140,14 @@ private:
             for (qsizetype length = 1; length <= end; ++length) {
                 const qsizetype begin = end - length;
                 const qsizetype units = m_offsets[end] - m_offsets[begin];
-                if (units > dictionary.longestWord())
+                if (units > longest)
                     break;
                 Segment segment{length, {}};
-                {
+                if (length > 1) {
                     const QStringView word = QStringView(m_text).sliced(m_offsets[begin], units);
-                    segment.syllables = dictionary.find(word);
+                    segment.syllables = m_classical ? classical.find(word) : QStringView();
+                    if (segment.syllables.isEmpty())
+                        segment.syllables = dictionary.find(word);
                     if (!segment.syllables.isEmpty() && !agrees(begin, length, segment.syllables))
                         segment.syllables = {};
                 }
@@ -119,13 +172,30 @@ private:
         const QStringList readings = readingsOf(c);
         if (readings.isEmpty())
             return {};
-        const char32_t before = code(i - 1);
+        const char32_t before = code(i - 1), after = code(i + 1);
+        if (m_classical) {
+            const QStringView classical = WordDictionary::classical().find(
+                QStringView(m_text).sliced(m_offsets[i], m_offsets[i + 1] - m_offsets[i]));
+            if (!classical.isEmpty())
+                return classical.toString();
+        }
+        if (const char16_t* measure = readingIn(kMeasureWords, c);
+            measure && isOneOf(before, kBeforeMeasureWord))
+            return QString::fromUtf16(measure);
+        // 数一数, 量了量: the same verb on either side of 一 or 了.
+        if (const char16_t* verb = readingIn(kDoubledVerbs, c);
+            verb && ((code(i + 2) == c && (after == U'一' || after == U'了')) ||
+                     (code(i - 2) == c && (before == U'一' || before == U'了'))))
+            return QString::fromUtf16(verb);
         switch (c) {
-        case U'得': // a complement follows the verb: 跑得快; after a person it is the verb: 他得了
+        case U'得': // must: 我得走了; a complement follows the verb: 跑得快; the verb: 他得了
+            if (isOneOf(before, kBeforeMust) && isOneOf(after, kAfterMust))
+                return QStringLiteral("děi");
             return before && !isOneOf(before, kPeople) ? QStringLiteral("de") : readings.front();
-        case U'地': // an adverbial, typically doubled: 慢慢地, 高高兴兴地
-            return before && (before == code(i - 2) || before == code(i - 3)) ? QStringLiteral("de")
-                                                                              : readings.front();
+        case U'地': // an adverbial, doubled or after a word: 慢慢地, 高高兴兴地, 着急地
+            return before && (before == code(i - 2) || before == code(i - 3) || m_afterWord[i])
+                       ? QStringLiteral("de")
+                       : readings.front();
         case U'什': // 什 is shén only in 什么; elsewhere, as in names, shí
             return code(i + 1) == U'么' ? readings.front() : QStringLiteral("shí");
         case U'只':
@@ -133,15 +203,41 @@ private:
                                                        : QStringLiteral("zhǐ");
         case U'量': // an amount after a noun (质量, 雨量); to measure only on its own
             return before ? QStringLiteral("liàng") : readings.front();
+        case U'啦': // the particle ends a phrase: 好啦; elsewhere a sound or a name: 哆啦
+        case U'哩': // the particle ends a phrase: 来哩; elsewhere a mile or a name: 英哩
+            return after ? QString::fromUtf16(c == U'啦' ? u"lā" : u"lǐ") : readings.front();
+        case U'仔': // after a word's first syllable: 牛仔, 幼仔, 湾仔 (仔细 is a word)
+            return before ? QStringLiteral("zǎi") : readings.front();
+        case U'朴': // beginning a name outside the words (朴素, 质朴): the family name Piáo
+            return !before && after ? QStringLiteral("piáo") : readings.front();
+        case U'覃': // the family name Qín; after a name's first character, Tán (郑覃, 毛泽覃)
+            return before ? QStringLiteral("tán") : readings.front();
+        case U'肖': // in text outside the words (生肖, 肖像): the family name, names from abroad
+            return before || after ? QStringLiteral("xiāo") : readings.front();
+        case U'卷': // a volume on its own between other text: 《隋书》卷四
+            return !before && !after ? QStringLiteral("juàn") : plainReading(i, readings);
+        case U'率': // lǜ ends its words (效率, 频率); before another character, to lead: 率军
+            return after ? QStringLiteral("shuài") : readings.front();
+        case U'弄': // a lane on its own between numbers: 武康路40弄1号
+            return !before && !after ? QStringLiteral("lòng") : plainReading(i, readings);
         case U'子':
             return before && !isOneOf(before, kFullToneBeforeZi) ? QStringLiteral("zi")
                                                                  : readings.front();
         default:
             break;
         }
-        if (before == c && isOneOf(c, kKinship) && code(i - 2) != c)
+        return plainReading(i, readings);
+    }
+
+    // What no rule decides: the neutral second syllable of 妈妈, else the
+    // character's reading in running text where that is not its reading alone.
+    QString plainReading(qsizetype i, const QStringList& readings) const {
+        const char32_t c = code(i);
+        if (code(i - 1) == c && isOneOf(c, kKinship) && code(i - 2) != c)
             return toneless(readings.front());
-        return readings.front();
+        const QStringView inText = WordDictionary::embedded().find(
+            QStringView(m_text).sliced(m_offsets[i], m_offsets[i + 1] - m_offsets[i]));
+        return inText.isEmpty() ? readings.front() : inText.toString();
     }
 
     // 一 and 不 in their base tones, or changed before the next syllable.
@@ -156,8 +252,8 @@ private:
             if (!options.toneSandhi)
                 continue;
             const char32_t before = code(i - 1), after = code(i + 1);
-            if (!after)
-                continue;                    // at the end: 统一, 说不
+            if (!after || (c == U'一' && m_wordEnd[i]))
+                continue; // at the end of the text or of a word: 统一, 唯一的, 说不
             if (before && before == after) { // 看一看, 是不是
                 readings[i] = toneless(base);
                 continue;
@@ -176,20 +272,35 @@ private:
     }
 
     QList<TextCharacter> m_chars;
+    bool m_classical = false;
     QString m_text;
     QList<qsizetype> m_offsets;
+    // Of the segmentation being read: the last character of a word of two or
+    // more, and a character right after one.
+    mutable QList<bool> m_wordEnd, m_afterWord;
 };
 
 } // namespace
 
+ReadingRegister readingRegisterOption(bool classical, bool modern, QString& error) {
+    if (classical && modern)
+        error = QStringLiteral("--classical and --modern exclude each other");
+    return classical ? ReadingRegister::Classical
+           : modern  ? ReadingRegister::Modern
+                     : ReadingRegister::Detect;
+}
+
 QStringList pinyinInContext(const QList<TextCharacter>& characters, const PinyinOptions& options) {
     QStringList readings;
     readings.reserve(characters.size());
+    const bool classical =
+        options.reading == ReadingRegister::Classical ||
+        (options.reading == ReadingRegister::Detect && readsAsClassical(characters));
     for (qsizetype begin = 0; begin < characters.size();) {
         qsizetype end = begin + 1;
         while (end < characters.size() && characters[end].joinsPrevious)
             ++end;
-        readings += Run(characters, begin, end).read(options);
+        readings += Run(characters, begin, end, classical).read(options);
         begin = end;
     }
     return readings;
