@@ -6,12 +6,32 @@
 namespace {
 
 constexpr std::u16string_view kModernParticles = u"的们吗呢吧啊呀么";
-constexpr std::u16string_view kClassicalParticles = u"乎者也矣焉哉兮曰";
-// 之 is classical, but not in today's 之一, 之间, 之后, 之前, 之中, 之外, 之内, 之下, 之上.
-constexpr std::u16string_view kModernAfterZhi = u"一间后前中外内下上";
+constexpr std::u16string_view kClassicalParticles = u"乎者也矣焉哉兮曰皆乃";
 
 bool isOneOf(char32_t code, std::u16string_view set) {
     return code <= 0xFFFF && set.find(char16_t(code)) != std::u16string_view::npos;
+}
+
+// Words of 文言 that today's Chinese keeps only in words of its own: 之 but
+// not 之一, 之间; 于 but not 对于, 位于, 于是; 其 but not 其中, 其他; 而 but
+// not 而且, 然而.
+struct ClassicalWord {
+    char16_t word;
+    std::u16string_view modernBefore; // the characters of today's words before it
+    std::u16string_view modernAfter;  // and after it
+};
+constexpr ClassicalWord kClassicalWords[] = {
+    {u'之', u"", u"一间后前中外内下上际类"},
+    {u'于', u"对由关位等属处在至终基鉴急善便免过", u"是"},
+    {u'其', u"尤极与", u"中他它实余次"},
+    {u'而', u"然因从进反继甚转", u"且是已言"},
+};
+
+bool isClassicalWord(char32_t code, char32_t before, char32_t after) {
+    for (const ClassicalWord& w : kClassicalWords)
+        if (code == w.word)
+            return !isOneOf(before, w.modernBefore) && !isOneOf(after, w.modernAfter);
+    return false;
 }
 
 } // namespace
@@ -26,8 +46,8 @@ bool readsAsClassical(const QList<TextCharacter>& characters) {
         modern += isOneOf(code, kModernParticles);
         const char32_t next =
             i + 1 < total && characters[i + 1].joinsPrevious ? characters[i + 1].code : 0;
-        classical += isOneOf(code, kClassicalParticles) ||
-                     (code == U'之' && !isOneOf(next, kModernAfterZhi));
+        const char32_t previous = i > 0 && characters[i].joinsPrevious ? characters[i - 1].code : 0;
+        classical += isOneOf(code, kClassicalParticles) || isClassicalWord(code, previous, next);
     }
     for (qsizetype begin = 0; begin < total;) {
         qsizetype end = begin + 1;

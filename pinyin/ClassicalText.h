@@ -6,6 +6,7 @@
 // Whether a text reads as classical verse or prose (古诗文), so that its
 // characters take their classical readings: most of its characters stand in
 // lines of five or seven, at least two of them; or the particles of 文言
-// (之 乎 者 也 矣 焉 哉 兮 曰) are frequent in it. Either way the particles
+// (之 乎 者 也 矣 焉 哉 兮 曰 皆 乃, and 于 其 而 outside today's words) are
+// frequent in it. Either way the particles
 // of today's speech (的 们 吗 呢 吧 啊 呀 么) must be rare.
 bool readsAsClassical(const QList<TextCharacter>& characters);

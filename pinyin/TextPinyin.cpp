@@ -98,6 +98,8 @@ public:
                 readings[at] =
                     segment.syllables.isEmpty() ? characterReading(at) : syllables[k].toString();
         }
+        if (m_classical)
+            giveNeutralSyllablesTheirTones(readings);
         applyOneAndBu(readings, options);
         for (qsizetype i = 0; i < m_chars.size(); ++i)
             if (!m_chars[i].forcedReading.isEmpty())
@@ -238,6 +240,20 @@ private:
         const QStringView inText = WordDictionary::embedded().find(
             QStringView(m_text).sliced(m_offsets[i], m_offsets[i + 1] - m_offsets[i]));
         return inText.isEmpty() ? readings.front() : inText.toString();
+    }
+
+    // Verse has no neutral tones: 葡萄 pú táo, 妃子 fēi zǐ, each the toned
+    // reading of the same spelling.
+    void giveNeutralSyllablesTheirTones(QStringList& readings) const {
+        for (qsizetype i = 0; i < readings.size(); ++i) {
+            if (readings[i].isEmpty() || readings[i] == u"r" || toneOf(readings[i]) != 0)
+                continue;
+            for (const QString& reading : readingsOf(code(i)))
+                if (toneOf(reading) != 0 && toneless(reading) == readings[i]) {
+                    readings[i] = reading;
+                    break;
+                }
+        }
     }
 
     // 一 and 不 in their base tones, or changed before the next syllable.

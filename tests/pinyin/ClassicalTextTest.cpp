@@ -17,6 +17,9 @@ constexpr Detection kTexts[] = {
     {"学而时习之，不亦说乎？有朋自远方来，不亦乐乎？", true},
     {"小鸟在树上唱歌，小朋友们在草地上做游戏。", false},
     {"妈妈说：我们一会儿去公园玩儿吧。", false},
+    {"群儿戏于庭，一儿登瓮，足跌没水中，众皆弃去，光持石击瓮破之，水迸，儿得活。", true},
+    // 于, 其 and 而 in today's words are no sign of 文言.
+    {"这座城市位于河的北面，其中有一座公园，而且很大。", false},
     // Five-character clauses alone do not make verse when today's particles are many.
     {"我的好朋友，他的小花猫，你的大书包呢？", false},
     // One line of five is not enough.

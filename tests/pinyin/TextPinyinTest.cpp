@@ -119,7 +119,7 @@ constexpr InRegister kRegisterCases[] = {
     {"城阙", "chéng què", nullptr},
     {"安得广厦千万间", "ān de guǎng shà qiān wàn jiān", "ān dé guǎng shà qiān wàn jiān"},
     {"少小离家老大回", "shǎo xiǎo lí jiā lǎo dà huí", "shào xiǎo lí jiā lǎo dà huí"},
-    {"一骑红尘妃子笑", "yì qí hóng chén fēi zi xiào", "yí jì hóng chén fēi zi xiào"},
+    {"一骑红尘妃子笑", "yì qí hóng chén fēi zi xiào", "yí jì hóng chén fēi zǐ xiào"},
     {"骑马", "qí mǎ", nullptr},
     {"没石棱中", "méi shí léng zhōng", "mò shí léng zhōng"},
     {"乡音无改鬓毛衰", "xiāng yīn wú gǎi bìn máo shuāi", "xiāng yīn wú gǎi bìn máo cuī"},
@@ -133,7 +133,7 @@ constexpr InRegister kRegisterCases[] = {
     {"量一量", "liáng yi liáng", nullptr},
     {"转了转", "zhuàn le zhuàn", nullptr},
     {"种树", "zhòng shù", nullptr},
-    {"种子", "zhǒng zi", nullptr},
+    {"种子", "zhǒng zi", "zhǒng zǐ"},
     {"转圈", "zhuàn quān", nullptr},
     {"有空", "yǒu kòng", nullptr},
     {"打中了", "dǎ zhòng le", nullptr},
@@ -150,19 +150,22 @@ constexpr InRegister kRegisterCases[] = {
     {"着急地", "zháo jí de", nullptr},
     {"在地上", "zài dì shàng", nullptr},
     {"文件夹", "wén jiàn jiā", nullptr},
-    {"咳嗽", "ké sou", nullptr},
+    {"咳嗽", "ké sou", "ké sòu"},
     // 一 ending a word keeps yī before any syllable, the neutral ones too.
     {"唯一的", "wéi yī de", nullptr},
     {"统一了", "tǒng yī le", nullptr},
     {"万一", "wàn yī", nullptr},
     {"第一个", "dì yī gè", nullptr},
     {"一个", "yí gè", nullptr},
+    // Verse has no neutral tones.
+    {"葡萄美酒夜光杯", "pú tao měi jiǔ yè guāng bēi", "pú táo měi jiǔ yè guāng bēi"},
+    {"临行密密缝", "lín xíng mì mì fèng", "lín xíng mì mì féng"},
     // 儿化: the r joins the syllable before 儿, which reads nothing of its own.
     {"一会儿", "yí huìr", nullptr},
     {"一点儿", "yì diǎnr", nullptr},
     {"玩儿", "wánr", nullptr},
     {"小孩儿", "xiǎo háir", nullptr},
-    {"儿子", "ér zi", nullptr},
+    {"儿子", "ér zi", "ér zǐ"},
     {"女儿", "nǚ ér", nullptr},
 };
 
@@ -176,10 +179,9 @@ QString readingsIn(const char* text, ReadingRegister reading) {
 
 TEST(TextPinyin, ModernAndClassicalReadings) {
     for (const InRegister& c : kRegisterCases) {
-        EXPECT_EQ(readingsIn(c.text, ReadingRegister::Modern), QString::fromUtf8(c.modern))
-            << c.text;
-        EXPECT_EQ(readingsIn(c.text, ReadingRegister::Classical),
-                  QString::fromUtf8(c.classical ? c.classical : c.modern))
+        EXPECT_EQ(readingsIn(c.text, ReadingRegister::Modern).toStdString(), c.modern) << c.text;
+        EXPECT_EQ(readingsIn(c.text, ReadingRegister::Classical).toStdString(),
+                  c.classical ? c.classical : c.modern)
             << c.text << " as 古诗文";
     }
 }
