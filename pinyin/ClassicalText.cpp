@@ -5,7 +5,9 @@
 
 namespace {
 
-constexpr std::u16string_view kModernParticles = u"的们吗呢吧啊呀么";
+constexpr std::u16string_view kModernParticles = u"的们吗呢吧啊呀么了这";
+// What a child's sentence of five holds and a couplet of verse hardly does.
+constexpr std::u16string_view kModernWords = u"着很在您他她它个那";
 constexpr std::u16string_view kClassicalParticles = u"乎者也矣焉哉兮曰皆乃";
 
 bool isOneOf(char32_t code, std::u16string_view set) {
@@ -40,10 +42,11 @@ bool readsAsClassical(const QList<TextCharacter>& characters) {
     const qsizetype total = characters.size();
     if (total == 0)
         return false;
-    qsizetype modern = 0, classical = 0, inVerseLines = 0, verseLines = 0;
+    qsizetype modern = 0, modernWords = 0, classical = 0, inVerseLines = 0, verseLines = 0;
     for (qsizetype i = 0; i < total; ++i) {
         const char32_t code = characters[i].code;
         modern += isOneOf(code, kModernParticles);
+        modernWords += isOneOf(code, kModernWords);
         const char32_t next =
             i + 1 < total && characters[i + 1].joinsPrevious ? characters[i + 1].code : 0;
         const char32_t previous = i > 0 && characters[i].joinsPrevious ? characters[i - 1].code : 0;
@@ -61,7 +64,10 @@ bool readsAsClassical(const QList<TextCharacter>& characters) {
     }
     if (modern * 25 > total)
         return false;
-    const bool verse = verseLines >= 2 && inVerseLines * 5 >= total * 3;
+    // Three lines of verse or more (咏鹅, a 绝句), or a couplet and nothing else that has no
+    // word of a child's sentence (小鸟在唱歌，小鱼在游泳 is no verse).
+    const bool verse = (verseLines >= 3 && inVerseLines * 5 >= total * 3) ||
+                       (verseLines >= 2 && inVerseLines == total && modern + modernWords == 0);
     const bool prose = classical >= 2 && classical * 20 >= total && modern * 2 < classical;
     return verse || prose;
 }

@@ -7,6 +7,7 @@
 #include "pinyin/WordDictionary.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -309,15 +310,41 @@ ReadingRegister readingRegisterOption(bool classical, bool modern, QString& erro
 QStringList pinyinInContext(const QList<TextCharacter>& characters, const PinyinOptions& options) {
     QStringList readings;
     readings.reserve(characters.size());
-    const bool classical =
-        options.reading == ReadingRegister::Classical ||
-        (options.reading == ReadingRegister::Detect && readsAsClassical(characters));
-    for (qsizetype begin = 0; begin < characters.size();) {
-        qsizetype end = begin + 1;
-        while (end < characters.size() && characters[end].joinsPrevious)
-            ++end;
-        readings += Run(characters, begin, end, classical).read(options);
-        begin = end;
+    // The end of the run of characters standing together from `begin`.
+    const auto runEnd = [&](qsizetype begin, qsizetype end) {
+        while (++begin < end && characters[begin].joinsPrevious) {
+        }
+        return begin;
+    };
+    // Each part between white space is read as it reads: a copybook may hold
+    // a title, a poem and a story. A part of lines of five or seven alone (a
+    // poem written line by line) is verse when the whole text reads as verse.
+    const bool detect = options.reading == ReadingRegister::Detect;
+    std::optional<bool> allClassical;
+    for (qsizetype part = 0; part < characters.size();) {
+        qsizetype partEnd = part + 1;
+        while (partEnd < characters.size() && !characters[partEnd].afterSpace)
+            ++partEnd;
+        bool onlyVerseLines = true;
+        for (qsizetype begin = part; begin < partEnd;) {
+            const qsizetype end = runEnd(begin, partEnd);
+            onlyVerseLines = onlyVerseLines && (end - begin == 5 || end - begin == 7);
+            begin = end;
+        }
+        bool classical = options.reading == ReadingRegister::Classical;
+        if (detect && readsAsClassical(characters.mid(part, partEnd - part))) {
+            classical = true;
+        } else if (detect && onlyVerseLines) {
+            if (!allClassical)
+                allClassical = readsAsClassical(characters);
+            classical = *allClassical;
+        }
+        for (qsizetype begin = part; begin < partEnd;) {
+            const qsizetype end = runEnd(begin, partEnd);
+            readings += Run(characters, begin, end, classical).read(options);
+            begin = end;
+        }
+        part = partEnd;
     }
     return readings;
 }

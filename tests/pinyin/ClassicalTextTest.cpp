@@ -22,6 +22,9 @@ constexpr Detection kTexts[] = {
     {"这座城市位于河的北面，其中有一座公园，而且很大。", false},
     // Five-character clauses alone do not make verse when today's particles are many.
     {"我的好朋友，他的小花猫，你的大书包呢？", false},
+    // A child's sentences of five are no verse.
+    {"小鸟在唱歌，小鱼在游泳。", false},
+    {"春天来了，花儿开了。", false},
     // One line of five is not enough.
     {"白日依山尽", false},
     // 之 in 之一, 之间 is today's Chinese.

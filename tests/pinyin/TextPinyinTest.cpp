@@ -197,6 +197,17 @@ TEST(TextPinyin, APoemIsDetectedAsClassicalAndAChildsSentenceIsNot) {
     // 静夜思: 疑是 … 思 as the poem reads; 还 in a poem and in a sentence.
     EXPECT_EQ(pinyinOfText(u"春风又绿江南岸，明月何时照我还。"_qs, detect).last(), u"huán"_qs);
     EXPECT_EQ(pinyinOfText(u"我还要一个苹果。"_qs, detect)[1], u"hái"_qs);
+    // A poem line by line is verse as a whole; a poem above a story is read line by line.
+    EXPECT_EQ(pinyinOfText(u"春风又绿江南岸\n明月何时照我还"_qs, detect).last(), u"huán"_qs);
+    const QStringList mixed = pinyinOfText(
+        u"春风又绿江南岸，明月何时照我还。\n我还要吃一个苹果，妈妈说我们明天再去买。"_qs, detect);
+    EXPECT_EQ(mixed[13], u"huán"_qs);
+    EXPECT_EQ(mixed[15], u"hái"_qs);
+    // Most clauses of five or seven, but the story's line reads as today's Chinese.
+    const QStringList story = pinyinOfText(
+        u"床前明月光，疑是地上霜。\n举头望明月，低头思故乡。\n我们一块儿玩儿，一点儿也不累。"_qs,
+        detect);
+    EXPECT_EQ(story[21], u"men"_qs);
     // Asked for today's readings, the poem keeps them.
     EXPECT_EQ(pinyinOfText(u"春风又绿江南岸，明月何时照我还。"_qs, {true, ReadingRegister::Modern})
                   .last(),
