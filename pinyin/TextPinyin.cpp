@@ -214,13 +214,15 @@ private:
         case U'朴': // beginning a name outside the words (朴素, 质朴): the family name Piáo
             return !before && after ? QStringLiteral("piáo") : readings.front();
         case U'覃': // the family name Qín; after a name's first character, Tán (郑覃, 毛泽覃)
-            return before ? QStringLiteral("tán") : readings.front();
+            return before && !m_afterWord[i] ? QStringLiteral("tán") : readings.front();
         case U'肖': // in text outside the words (生肖, 肖像): the family name, names from abroad
             return before || after ? QStringLiteral("xiāo") : readings.front();
         case U'卷': // a volume on its own between other text: 《隋书》卷四
             return !before && !after ? QStringLiteral("juàn") : plainReading(i, readings);
-        case U'率': // lǜ ends its words (效率, 频率); before another character, to lead: 率军
-            return after ? QStringLiteral("shuài") : readings.front();
+        case U'莞': // wǎn only in 莞尔; elsewhere the places 东莞, 莞城
+            return after == U'尔' ? readings.front() : QStringLiteral("guǎn");
+        case U'吧': // the particle ends a phrase: 走吧; before another character, a bar: 吧台
+            return after ? QStringLiteral("bā") : plainReading(i, readings);
         case U'弄': // a lane on its own between numbers: 武康路40弄1号
             return !before && !after ? QStringLiteral("lòng") : plainReading(i, readings);
         case U'子':
