@@ -15,6 +15,8 @@ namespace {
 constexpr std::u16string_view kFullToneBeforeZi =
     u"孔孟老庄荀墨韩男女电分原质粒因离光种卵君天弟学才母父妻孝臣诸赤游瓜莲之其太庶嫡次幼王世一二三"
     u"四五六七八九十";
+// Particles of speech, neutral in verse too.
+constexpr std::u16string_view kSpokenParticles = u"吧啦呢吗啊呀么嘛哩哦呗";
 // Kinship terms whose doubled form reads the second syllable neutral (妈妈).
 constexpr std::u16string_view kKinship = u"妈爸哥姐弟妹爷奶姥叔伯舅婶姑姨婆公娘嫂";
 constexpr std::u16string_view kDigits = u"〇零一二三四五六七八九十两";
@@ -151,7 +153,9 @@ private:
                     segment.syllables = m_classical ? classical.find(word) : QStringView();
                     if (segment.syllables.isEmpty())
                         segment.syllables = dictionary.find(word);
-                    if (!segment.syllables.isEmpty() && !agrees(begin, length, segment.syllables))
+                    if (!segment.syllables.isEmpty() &&
+                        (!agrees(begin, length, segment.syllables) ||
+                         erhuaBeforeAWord(end, segment.syllables)))
                         segment.syllables = {};
                 }
                 if (length > 1 && segment.syllables.isEmpty())
@@ -167,6 +171,16 @@ private:
         for (qsizetype end = n; end > 0; end -= best[end].last.length)
             result.prepend(best[end].last);
         return result;
+    }
+
+    // A word ending in the 儿化 r (这儿, 玩儿) whose 儿 begins a word with the
+    // next character (这儿童 is 这 + 儿童, 事儿子 is 事 + 儿子).
+    bool erhuaBeforeAWord(qsizetype end, QStringView syllables) const {
+        if (!syllables.endsWith(u" r") || end >= m_chars.size())
+            return false;
+        const QStringView er =
+            QStringView(m_text).sliced(m_offsets[end - 1], m_offsets[end + 1] - m_offsets[end - 1]);
+        return !WordDictionary::embedded().find(er).isEmpty();
     }
 
     // The reading of a character that no word covers.
@@ -206,9 +220,10 @@ private:
                                                        : QStringLiteral("zhǐ");
         case U'量': // an amount after a noun (质量, 雨量); to measure only on its own
             return before ? QStringLiteral("liàng") : readings.front();
-        case U'啦': // the particle ends a phrase: 好啦; elsewhere a sound or a name: 哆啦
+        case U'啦': // the particle (好啦好啦); doubled, a sound: 啦啦啦
+            return before == c || after == c ? QStringLiteral("lā") : readings.front();
         case U'哩': // the particle ends a phrase: 来哩; elsewhere a mile or a name: 英哩
-            return after ? QString::fromUtf16(c == U'啦' ? u"lā" : u"lǐ") : readings.front();
+            return after ? QStringLiteral("lǐ") : readings.front();
         case U'仔': // after a word's first syllable: 牛仔, 幼仔, 湾仔 (仔细 is a word)
             return before ? QStringLiteral("zǎi") : readings.front();
         case U'朴': // beginning a name outside the words (朴素, 质朴): the family name Piáo
@@ -221,8 +236,6 @@ private:
             return !before && !after ? QStringLiteral("juàn") : plainReading(i, readings);
         case U'莞': // wǎn only in 莞尔; elsewhere the places 东莞, 莞城
             return after == U'尔' ? readings.front() : QStringLiteral("guǎn");
-        case U'吧': // the particle ends a phrase: 走吧; before another character, a bar: 吧台
-            return after ? QStringLiteral("bā") : plainReading(i, readings);
         case U'弄': // a lane on its own between numbers: 武康路40弄1号
             return !before && !after ? QStringLiteral("lòng") : plainReading(i, readings);
         case U'子':
@@ -246,10 +259,11 @@ private:
     }
 
     // Verse has no neutral tones: 葡萄 pú táo, 妃子 fēi zǐ, each the toned
-    // reading of the same spelling.
+    // reading of the same spelling; the particles of speech keep theirs.
     void giveNeutralSyllablesTheirTones(QStringList& readings) const {
         for (qsizetype i = 0; i < readings.size(); ++i) {
-            if (readings[i].isEmpty() || readings[i] == u"r" || toneOf(readings[i]) != 0)
+            if (readings[i].isEmpty() || readings[i] == u"r" || toneOf(readings[i]) != 0 ||
+                isOneOf(code(i), kSpokenParticles))
                 continue;
             for (const QString& reading : readingsOf(code(i)))
                 if (toneOf(reading) != 0 && toneless(reading) == readings[i]) {

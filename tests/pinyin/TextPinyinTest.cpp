@@ -166,6 +166,13 @@ constexpr InRegister kRegisterCases[] = {
     {"玩儿", "wánr", nullptr},
     {"小孩儿", "xiǎo háir", nullptr},
     {"儿子", "ér zi", "ér zǐ"},
+    // A 儿 that begins a word with the next character is no 儿化 suffix.
+    {"这儿童乐园", "zhè ér tóng lè yuán", nullptr},
+    {"事儿子", "shì ér zi", "shì ér zǐ"},
+    {"这儿有花", "zhèr yǒu huā", nullptr},
+    // Particles stay particles when doubled phrases follow each other.
+    {"好啦好啦", "hǎo la hǎo la", nullptr},
+    {"好吧好吧", "hǎo ba hǎo ba", nullptr},
     {"女儿", "nǚ ér", nullptr},
 };
 
