@@ -151,6 +151,10 @@ constexpr InRegister kRegisterCases[] = {
     {"在地上", "zài dì shàng", nullptr},
     {"文件夹", "wén jiàn jiā", nullptr},
     {"咳嗽", "ké sou", "ké sòu"},
+    // Words that keep the reading a default alone no longer gives.
+    {"夹袄", "jiá ǎo", nullptr},
+    {"癞蛤蟆", "lài há ma", "lài há má"},
+    {"倒映", "dào yìng", nullptr},
     // 一 ending a word keeps yī before any syllable, the neutral ones too.
     {"唯一的", "wéi yī de", nullptr},
     {"统一了", "tǒng yī le", nullptr},
