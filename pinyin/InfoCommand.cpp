@@ -12,7 +12,7 @@ namespace {
 
 struct CharacterFacts {
     QString character;
-    QString pinyin;
+    QString pinyin; // empty for a 儿 that only adds 儿化 to the syllable before it
     QStringList readings;
     int strokes = 0;           // 0: unknown
     QList<int> radicalStrokes; // 1-based
@@ -62,13 +62,15 @@ QString asJson(const CharacterFacts& f) {
     for (const QString& n : f.strokeNames)
         names.append(quoted(n));
     const bool known = !f.readings.isEmpty();
-    return QStringLiteral(R"({"char": %1, "pinyin": %2, "readings": %3, "strokes": %4, )"
+    const bool erhua = known && f.pinyin.isEmpty(); // 一会儿: "huìr" on 会, "" on 儿
+    return QStringLiteral(R"({"char": %1, "pinyin": %2, %7"readings": %3, "strokes": %4, )"
                           R"("radicalStrokes": %5, "strokeNames": %6})")
-        .arg(quoted(f.character), f.pinyin.isEmpty() ? null : quoted(f.pinyin),
+        .arg(quoted(f.character), known ? quoted(f.pinyin) : null,
              known ? u'[' + readings.join(QStringLiteral(", ")) + u']' : null,
              f.strokes ? QString::number(f.strokes) : null,
              known ? u'[' + joined(f.radicalStrokes, u", ") + u']' : null,
-             known ? u'[' + names.join(QStringLiteral(", ")) + u']' : null);
+             known ? u'[' + names.join(QStringLiteral(", ")) + u']' : null,
+             erhua ? QStringLiteral(R"("erhuaSuffix": true, )") : QString());
 }
 
 // The line with each character and its bracket replaced by its syllable, the
@@ -80,9 +82,11 @@ QString pinyinLine(QStringView line, const QList<TextCharacter>& characters,
     for (qsizetype i = 0; i < characters.size(); ++i) {
         const TextCharacter& c = characters[i];
         out += line.sliced(at, c.position - at);
-        if (c.joinsPrevious)
+        const bool erhua = pinyin[i].isEmpty() && !readingsOf(c.code).isEmpty();
+        if (c.joinsPrevious && !erhua)
             out += u' ';
-        out += pinyin[i].isEmpty() ? line.sliced(c.position, c.length).toString() : pinyin[i];
+        if (!erhua) // its r is on the syllable before it
+            out += pinyin[i].isEmpty() ? line.sliced(c.position, c.length).toString() : pinyin[i];
         at = c.position + c.length;
     }
     out += line.sliced(at);
@@ -94,7 +98,8 @@ QString pinyinLine(QStringView line, const QList<TextCharacter>& characters,
 InfoArguments parseInfoArguments(const QStringList& arguments) {
     InfoArguments result;
     QCommandLineParser parser;
-    if (!parseToolArguments(parser, {"text-file"}, {"json", "pinyin", "sandhi"}, arguments, result))
+    if (!parseToolArguments(parser, {"text-file"},
+                            {"json", "pinyin", "sandhi", "classical", "modern"}, arguments, result))
         return result;
     if (parser.isSet(QStringLiteral("text-file")) && !parser.positionalArguments().isEmpty()) {
         result.error = QStringLiteral("--text-file takes no TEXT");
@@ -109,6 +114,11 @@ InfoArguments parseInfoArguments(const QStringList& arguments) {
                             : parser.isSet(QStringLiteral("pinyin")) ? InfoFormat::PinyinOnly
                                                                      : InfoFormat::Lines;
     result.options.toneSandhi = parser.isSet(QStringLiteral("sandhi"));
+    result.options.reading =
+        readingRegisterOption(parser.isSet(QStringLiteral("classical")),
+                              parser.isSet(QStringLiteral("modern")), result.error);
+    if (!result.error.isEmpty())
+        return result;
     result.options.text = parser.positionalArguments();
     return result;
 }
@@ -126,6 +136,9 @@ QString infoUsage() {
         "  --json     one JSON array per input line, one object per character\n"
         "  --pinyin   only the pinyin of each line, other characters kept as they are\n"
         "  --sandhi   一 and 不 take their changed tones (一、不变调)\n"
+        "  --classical, --modern\n"
+        "             classical readings (古诗文读音: 为 wéi, 还 huán) or today's; without\n"
+        "             either, each line as it reads\n"
         "  --text-file FILE\n"
         "             the lines of FILE (- for standard input), UTF-8 or GB 18030, each\n"
         "             line in its own context\n"
@@ -137,7 +150,8 @@ QString infoUsage() {
 QString describeInfoLine(QStringView line, const InfoOptions& options, QString& error) {
     const ReadingText text = readReadingText(line);
     error = text.error;
-    const QStringList pinyin = pinyinInContext(text.characters, {options.toneSandhi});
+    const QStringList pinyin =
+        pinyinInContext(text.characters, {options.toneSandhi, options.reading});
     if (options.format == InfoFormat::PinyinOnly)
         return pinyinLine(line, text.characters, pinyin);
     QStringList parts;

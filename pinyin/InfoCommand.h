@@ -2,6 +2,7 @@
 #pragma once
 
 #include "output/CommandLineChoices.h"
+#include "pinyin/TextPinyin.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,9 +15,10 @@ enum class InfoFormat { Lines, Json, PinyinOnly };
 
 struct InfoOptions {
     InfoFormat format = InfoFormat::Lines;
-    bool toneSandhi = false; // --sandhi: "一、不变调"
-    QStringList text;        // the TEXT arguments; none: read standard input
-    QString textFile;        // --text-file: the lines of this file (- for standard input)
+    bool toneSandhi = false;                           // --sandhi: "一、不变调"
+    ReadingRegister reading = ReadingRegister::Detect; // --classical, --modern
+    QStringList text; // the TEXT arguments; none: read standard input
+    QString textFile; // --text-file: the lines of this file (- for standard input)
 };
 
 using InfoArguments = ToolArguments<InfoOptions>;

@@ -32,7 +32,7 @@ bool isReadingOf(const QString& reading, const QStringList& readings) {
 
 ReadingText readReadingText(QStringView text) {
     ReadingText result;
-    qsizetype previousEnd = -1;
+    qsizetype previousEnd = -1, afterSpace = 0;
     for (qsizetype at = 0; at < text.size();) {
         char32_t code = text[at].unicode();
         qsizetype width = 1;
@@ -41,10 +41,13 @@ ReadingText readReadingText(QStringView text) {
             width = 2;
         }
         if (!isChineseCharacter(code)) {
+            if (QChar::isSpace(code))
+                afterSpace = at + 1;
             at += width;
             continue;
         }
-        TextCharacter character{code, at, width, {}, at == previousEnd};
+        TextCharacter character{
+            code, at, width, {}, at == previousEnd, previousEnd >= 0 && afterSpace > previousEnd};
         const Bracket bracket = bracketAt(text, at + width);
         if (const QString reading = normalizedSyllable(bracket.content); !reading.isEmpty()) {
             character.length += bracket.length;

@@ -43,3 +43,9 @@ const WordDictionary& WordDictionary::embedded() {
                                            QStringLiteral("词语拼音表 pywords"));
     return dictionary;
 }
+
+const WordDictionary& WordDictionary::classical() {
+    static const WordDictionary dictionary(readResource(QStringLiteral("pyclassical")),
+                                           QStringLiteral("古诗文读音表 pyclassical"));
+    return dictionary;
+}

@@ -7,7 +7,10 @@
 #include <QStringView>
 
 // Words with their pinyin ("银行" → "yín háng"), for reading running text.
-// The embedded table "pywords" holds one word a line, "银行|yín háng".
+// The embedded table "pywords" holds one word a line, "银行|yín háng";
+// "pyclassical" the words and single characters that read otherwise in
+// classical verse and prose ("为|wéi"). A 儿 that only adds 儿化 to the
+// syllable before it reads "r" ("一会儿|yī huì r").
 class WordDictionary {
 public:
     // Throws AssetError naming `what` when a line is malformed or a word's
@@ -21,8 +24,9 @@ public:
     qsizetype longestWord() const { return m_longest; }
     qsizetype size() const { return m_words.size(); }
 
-    // The embedded dictionary, loaded on first use.
+    // The embedded dictionaries, each loaded on first use.
     static const WordDictionary& embedded();
+    static const WordDictionary& classical();
 
 private:
     QString m_text; // the views below point into it

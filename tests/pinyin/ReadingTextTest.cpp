@@ -22,6 +22,13 @@ TEST(ReadingText, OnlyChineseCharactersCountAndBracketsForceTheirReadings) {
     EXPECT_TRUE(read.characters[4].joinsPrevious);
     EXPECT_FALSE(readReadingText(u"长(zhǎng)大"_qs).characters.isEmpty());
     EXPECT_TRUE(readReadingText(u"长(zhǎng)大"_qs).characters[1].joinsPrevious);
+    // White space parts a poem from its title and a story: a comma or a letter does not.
+    const QList<TextCharacter> parts = readReadingText(u"静夜思 李白\n床前，明A月"_qs).characters;
+    QList<bool> afterSpace;
+    for (const TextCharacter& c : parts)
+        afterSpace.append(c.afterSpace);
+    EXPECT_EQ(afterSpace,
+              (QList<bool>{false, false, false, true, false, true, false, false, false}));
 }
 
 TEST(ReadingText, AReadingTheCharacterDoesNotHaveIsRefusedByName) {
