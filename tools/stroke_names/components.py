@@ -43,12 +43,13 @@ FAMILY_PAIRS = [
 ]
 # One way only: the component's name wins over the character's, never the other way round. A
 # 卧钩 read as a 竖弯钩 or 横钩 (心 in 聪), a 斜钩 cut into a 竖提 (戈), a 竖折 or 竖弯 whose foot
-# rises like a 提, a steep 撇 or an upright 点 the classifier took for a 竖. But a 竖 of the
+# rises like a 提, a steep 撇 or an upright 点 the classifier took for a 竖, the flat 捺 of 辶
+# and 走 taken for a 横, 辶's small zigzag (横折折撇) taken for a 横折. But a 竖 of the
 # component is never a 撇 or 点 of the character: that run is another component (卑's 撇 is
 # no 竖 of 土), and a 竖弯钩 is never a 斜钩 (戊's 斜钩 is no 竖弯钩 of 儿).
 ONE_WAY = [
     ("卧钩", "竖弯钩"), ("卧钩", "横钩"), ("斜钩", "竖提"), ("竖折", "竖提"), ("竖弯", "竖提"),
-    ("撇", "竖"), ("点", "竖"),
+    ("撇", "竖"), ("点", "竖"), ("捺", "横"), ("横折折撇", "横折"),
 ]
 _WINS = {pair for a, b in FAMILY_PAIRS for pair in ((a, b), (b, a))} | set(ONE_WAY)
 
@@ -63,8 +64,8 @@ POSITIONAL = {
                       "hook",
 }
 
-# Coarse classes for finding candidate runs quickly: every name of a family in one class.
-_COARSE = {"横": "h", "提": "h", "竖钩": "v", "竖": "v", "撇": "v", "点": "v", "捺": "v"}
+# Coarse classes for finding candidate runs quickly: strokes with a turn or hook, and the rest.
+_COARSE = {"横": "v", "提": "v", "竖钩": "v", "竖": "v", "撇": "v", "点": "v", "捺": "v"}
 
 
 def coarse(names):
@@ -72,13 +73,16 @@ def coarse(names):
 
 
 LEFT = "<"  # "女<好|撇点 撇 提": the names of 女 on the left, shaped as the first strokes of 好
+TOP = "^"  # "禾^香|撇 横 竖 撇 点": the names of 禾 on top, shaped as the first strokes of 香
 LEFT_EDGE, LEFT_REACH = 0.15, 0.6  # on the left: from this share of the width to at most that
-LEFT_MATCH = 0.07  # a component on the left matches its example this closely
+TOP_CLEAR = 0.3  # on top: this share of the height below it is free of it
+LEFT_MATCH = 0.07  # a component on the left or top matches its example this closely
 
 
 def load_components(path, left=None):
     """{component: [names]} from lines "几|撇 横折弯钩"; "#" starts a comment. Lines
-    "女<好|撇点 撇 提" go into `left` ({component: (example character, [names])})."""
+    "女<好|撇点 撇 提" (on the left) and "禾^香|撇 横 竖 撇 点" (on top) go into `left`
+    ({"女<": (example character, [names])})."""
     out = {}
     with open(path, encoding="utf-8") as f:
         for number, line in enumerate(f, 1):
@@ -86,10 +90,11 @@ def load_components(path, left=None):
             if not line:
                 continue
             char, names = line.split("|", 1)
-            if LEFT in char:
-                comp, example = char.split(LEFT)
+            where = LEFT if LEFT in char else TOP if TOP in char else None
+            if where:
+                comp, example = char.split(where)
                 if left is not None:
-                    left[comp] = (example, names.split())
+                    left[comp + where] = (example, names.split())
                 continue
             if char in out:
                 raise ValueError(f"{path}:{number}: {char} is listed twice")
@@ -195,6 +200,14 @@ def find(components, strokes, names):
     return out
 
 
+def on_top(strokes, start, n):
+    """Whether strokes[start:start + n] stand at the top of the character, something below."""
+    ys = [y for s in strokes for _, y in s.median]
+    run_y = [y for s in strokes[start:start + n] for _, y in s.median]
+    y0, height = min(ys), max(ys) - min(ys)
+    return height > 0 and min(run_y) - y0 >= TOP_CLEAR * height
+
+
 def on_the_left(strokes, start, n):
     """Whether strokes[start:start + n] stand on the left of the character, down to its foot
     (the upper 土 of 圭 in 卦 is on the left, but its 横 does not rise)."""
@@ -211,8 +224,9 @@ def on_the_left(strokes, start, n):
 def apply(components, strokes, names, left=None):
     """Names every component as the component table does; returns (names, changes, found).
 
-    left: {component: [names]} where a component on the left is written otherwise (a 横 that
-    rises into a 提): there those names are taken over the positional ones too.
+    left: {component + "<" or "^": (example, [names])} where a component on the left or on top
+    is written otherwise (a 横 that rises into a 提, a 捺 that shortens to a 点): there those
+    names are taken over the positional ones too.
     changes: [(char, stroke number, before, after, component)]; found: the matches kept
     (a stroke belongs to the first component found over it)."""
     left = left or {}
@@ -241,7 +255,8 @@ def apply(components, strokes, names, left=None):
             if relation(comp_name, here) == "family":
                 names[f.char][f.start + i] = comp_name
                 changes.append((f.char, f.start + i + 1, here, comp_name, f.component))
-    for comp, (example, wanted) in left.items():
+    for key, (example, wanted) in left.items():
+        comp, placed = key[:-1], on_the_left if key.endswith(LEFT) else on_top
         n = len(wanted)
         own = shape([s.median for s in strokes[example][:n]])
         for char, ss in strokes.items():
@@ -250,13 +265,13 @@ def apply(components, strokes, names, left=None):
                 if here == wanted or any(relation(c, h) is None
                                          for c, h in zip(components[comp], here)):
                     continue
-                if not on_the_left(ss, start, n) or distance(
+                if not placed(ss, start, n) or distance(
                         own, shape([s.median for s in ss[start:start + n]])) >= LEFT_MATCH:
                     continue
                 for i, name in enumerate(wanted):
                     if here[i] != name:
                         names[char][start + i] = name
-                        changes.append((char, start + i + 1, here[i], name, comp + LEFT))
+                        changes.append((char, start + i + 1, here[i], name, key))
     return names, changes, kept
 
 

@@ -74,9 +74,9 @@ class ComponentTest(unittest.TestCase):
         left = {}
         table = components.load_components(components.components_path(TOOLS), left)
         self.assertEqual(table["殳"], ["撇", "横折弯", "横撇", "捺"])
-        self.assertEqual(left["女"], ("好", ["撇点", "撇", "提"]))
-        for comp, (_, names) in left.items():
-            self.assertEqual(len(names), len(table[comp]), comp)
+        self.assertEqual(left["女<"], ("好", ["撇点", "撇", "提"]))
+        for key, (_, names) in left.items():
+            self.assertEqual(len(names), len(table[key[:-1]]), key)
 
 
 if __name__ == "__main__":
