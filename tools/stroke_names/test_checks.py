@@ -9,6 +9,10 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 from stroke_names import by_hand, rime  # noqa: E402
+from stroke_names.check import STANDARD  # noqa: E402
+
+TOOLS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+TABLE = os.path.join(os.path.dirname(TOOLS), "assets", "data", "strokenames")
 
 
 class RimeTest(unittest.TestCase):
@@ -33,6 +37,17 @@ class RimeTest(unittest.TestCase):
 
 
 class ByHandTest(unittest.TestCase):
+    def test_the_table_names_every_character_of_the_list_as_named_by_hand(self):
+        with open(TABLE, encoding="utf-8") as f:
+            table = {c: ns.split(" ") for c, ns in (line.rstrip("\n").split("|", 1) for line in f)}
+        named, _ = by_hand.load(by_hand.table_path(TOOLS))
+        self.assertGreaterEqual(len(named), 400)
+        self.assertEqual({n for ns in named.values() for n in ns}, STANDARD)  # every name
+        with tempfile.TemporaryDirectory() as folder:
+            problems = by_hand.check(by_hand.table_path(TOOLS), os.path.join(folder, "r.md"),
+                                     table)
+        self.assertEqual(problems, [])
+
     def test_every_difference_needs_a_verdict_naming_the_tables_name(self):
         table = {"了": ["横撇", "竖钩"], "永": ["点", "横折钩", "横撇", "撇", "捺"]}
         with tempfile.TemporaryDirectory() as folder:
