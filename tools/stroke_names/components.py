@@ -53,15 +53,17 @@ ONE_WAY = [
 ]
 _WINS = {pair for a, b in FAMILY_PAIRS for pair in ((a, b), (b, a))} | set(ONE_WAY)
 
-# (the component's name, the character's): why the standard writes it so in that position.
+# (the component's name, the character's): why the standard writes it so in that position,
+# and where the component must stand for it ("left" reaching the character's foot, "top").
 POSITIONAL = {
-    ("横", "提"): "the last 横 of a component on the left (女, 王, 土, 子, 虫, 工) rises into a 提",
-    ("捺", "点"): "a component on the left or top (木, 禾, 火, 又, 米, 人, 大) shortens its 捺 "
-                 "to a 点 to make room",
-    ("竖弯钩", "竖提"): "竖弯钩 on the left (七 in 切, 匕 in 比) ends in a 提",
-    ("竖钩", "竖"): "小 and 亅 on top (尖, 尚) lose their hook",
-    ("竖弯钩", "竖弯"): "a 竖弯钩 with a component below or to its right (西, 四 in 酉) loses its "
-                      "hook",
+    ("横", "提"): ("the last 横 of a component on the left (女, 王, 土, 子, 虫, 工) rises into "
+                 "a 提", ("left",)),
+    ("捺", "点"): ("a component on the left or top (木, 禾, 火, 又, 米, 人, 大) shortens its 捺 "
+                 "to a 点 to make room", ("left", "top")),
+    ("竖弯钩", "竖提"): ("竖弯钩 on the left (七 in 切, 匕 in 比) ends in a 提", ("left",)),
+    ("竖钩", "竖"): ("小 and 亅 on top (尖, 尚) lose their hook", ("top",)),
+    ("竖弯钩", "竖弯"): ("a 竖弯钩 with a component below or to its right (西, 四 in 酉) loses "
+                     "its hook", ("left", "top")),
 }
 
 # Coarse classes for finding candidate runs quickly: strokes with a turn or hook, and the rest.
@@ -178,8 +180,12 @@ def find(components, strokes, names):
             if char == comp:
                 continue
             here = names[char][start:start + n]
-            if any(relation(c, h) is None for c, h in zip(comp_names, here)):
+            relations = [relation(c, h) for c, h in zip(comp_names, here)]
+            if None in relations:
                 continue
+            if any(r == "positional" and not placed(strokes[char], start, n, POSITIONAL[
+                    (c, h)][1]) for r, c, h in zip(relations, comp_names, here)):
+                continue  # a 提 where the component is not on the left: another component
             theirs = shape([s.median for s in strokes[char][start:start + n]])
             d = distance(own, theirs)
             if d >= MATCH:
@@ -198,6 +204,12 @@ def find(components, strokes, names):
     # the larger component first, then the closer match
     out.sort(key=lambda f: (-len(components[f.component]), f.distance))
     return out
+
+
+def placed(strokes, start, n, places):
+    """Whether strokes[start:start + n] stand in one of the places ("left", "top")."""
+    return ("left" in places and on_the_left(strokes, start, n)) or \
+        ("top" in places and on_top(strokes, start, n))
 
 
 def on_top(strokes, start, n):

@@ -111,10 +111,13 @@ def component_lines(table, judged, least=5):
         "There the component's names are taken where the table's differ only as names the "
         "classifier and cnchar-order cannot tell apart (横撇/横钩/横折, 横折折/横折弯, "
         "竖折折/竖折撇, 斜钩/卧钩, 竖折/竖弯, 横折弯钩/横斜钩, 点/撇); the standard decides those "
-        "by the component. A difference the standard makes by position stays:", "",
+        "by the component. A difference the standard makes by position stays, where the "
+        "component stands there (on the left down to the character's foot, or on top); "
+        "elsewhere such a run is another component:", "",
         "| the component's name | the character's | why |", "|---|---|---|",
     ]
-    lines += [f"| {a} | {b} | {why} |" for (a, b), why in components.POSITIONAL.items()]
+    lines += [f"| {a} | {b} | {why} ({' or '.join(where)}) |"
+              for (a, b), (why, where) in components.POSITIONAL.items()]
     lines += ["", "### Consistency", "",
               f"Every component found in at least {least} characters (itself included), with how "
               "many characters name each of its strokes as the component table does. Every other "
