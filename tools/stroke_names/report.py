@@ -92,7 +92,7 @@ def write_report(path, judged, verdicts, total_chars, total_strokes, cnchar_vers
     return after
 
 
-def component_lines(table, judged, least=5):
+def component_lines(table, judged, least=5, placed=None):
     """The names by component: what the component table changed, and for every component
     found in at least `least` characters how many name each of its strokes the same way."""
     from . import components
@@ -118,6 +118,13 @@ def component_lines(table, judged, least=5):
     ]
     lines += [f"| {a} | {b} | {why} ({' or '.join(where)}) |"
               for (a, b), (why, where) in components.POSITIONAL.items()]
+    if placed:
+        lines += ["", "Components the standard writes otherwise on the left (down to the "
+                  "character's foot) or on top, taken wherever the component stands there, "
+                  "with a character that shows it:", "",
+                  "| component | where | names there | as in |", "|---|---|---|---|"]
+        lines += [f"| {key[:-1]} | {'on the left' if key.endswith(components.LEFT) else 'on top'} "
+                  f"| {' '.join(names)} | {example} |" for key, (example, names) in placed.items()]
     lines += ["", "### Consistency", "",
               f"Every component found in at least {least} characters (itself included), with how "
               "many characters name each of its strokes as the component table does. Every other "
