@@ -84,3 +84,12 @@ def name_all(strokes, letters, verdicts, components=None, left=None):
 def table_bytes(names):
     """Lines "永|点 横折钩 横撇 撇 捺" in UTF-8, LF ended, in the order of the other tables."""
     return "".join(f"{c}|{' '.join(ns)}\n" for c, ns in names.items()).encode("utf-8")
+
+
+def agreeing_with_reference(strokes, letters, table):
+    """How many strokes of the characters cnchar pairs with ours the table names as cnchar's
+    letter allows."""
+    return sum(reference.agrees(name, letter)
+               for char, ss in strokes.items()
+               if letters.get(char) is not None and reference.aligned(ss, letters[char])
+               for name, letter in zip(table[char], letters[char]))

@@ -28,7 +28,9 @@ def added_line(judged, verdicts, count):
 
 
 def write_report(path, judged, verdicts, total_chars, total_strokes, cnchar_version,
-                 added="", extra=()):
+                 added="", extra=(), final=None):
+    """final: how many compared strokes the written table, after the components and the
+    strokes set by hand, names as cnchar-order's letters allow."""
     extra = list(extra)
     pairs = sorted(judged.disagreements.items(), key=lambda kv: (-len(kv[1]), kv[0]))
     differing = sum(len(v) for v in judged.disagreements.values())
@@ -48,7 +50,11 @@ def write_report(path, judged, verdicts, total_chars, total_strokes, cnchar_vers
         f"- Compared: {judged.compared_chars} characters, {judged.compared_strokes} strokes. "
         f"Not compared: {len(judged.unaligned)} characters whose cnchar letters can't be paired "
         "with our strokes one to one (another count or order; the stroke-order audit "
-        "`tools/stroke_audit.md` covers those), and the characters cnchar lacks.", "",
+        "`tools/stroke_audit.md` covers those), and the characters cnchar lacks.",
+        "- Named by component after the verdicts (below), then checked by `tools/check_stroke_names` "
+        "against Rime's stroke table (`tools/stroke_names_rime.md`) and our list named by hand "
+        "(`tools/stroke_names_by_hand.md`); the characters whose names changed are drawn in "
+        "`docs/stroke-names/`.", "",
         "| | characters | strokes |", "|---|---|---|",
         f"| the classifier agrees | {judged.agreeing_chars} "
         f"({_percent(judged.agreeing_chars, judged.compared_chars)}) | "
@@ -58,8 +64,10 @@ def write_report(path, judged, verdicts, total_chars, total_strokes, cnchar_vers
         f"| judged: ours kept | | {differing - taken - len(judged.unjudged)} |",
         f"| unjudged | | {len(judged.unjudged)} |",
         f"| the table agrees, after the verdicts | | {after} "
-        f"({_percent(after, judged.compared_strokes)}) |", "",
-    ] + ([added, ""] if added else []) + [
+        f"({_percent(after, judged.compared_strokes)}) |",
+    ] + ([f"| the written table agrees (after the components and the strokes set by hand) | | "
+          f"{final} ({_percent(final, judged.compared_strokes)}) |"] if final is not None else []
+         ) + [""] + ([added, ""] if added else []) + [
         "Method. The disagreements fall into a few dozen pairs of names (ours, the "
         "reference's). Each pair was judged by a person from the characters first listed "
         "under it: which component the stroke belongs to and the name the standard "
