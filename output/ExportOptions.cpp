@@ -118,6 +118,8 @@ QString exportUsage() {
         "                          adds in the highlight colour\n"
         "  --highlight-color COLOR colour of the new stroke (default: #ff0000)\n"
         "  --stroke-numbers        笔画序号: each cell's stroke number in its corner\n"
+        "  --stroke-names          笔画名称: the name of each cell's new stroke under\n"
+        "                          the cell (横折钩, 竖弯钩, ...)\n"
         "  --color-radical         部首着色: the radical's strokes in the radical colour\n"
         "                          (a cell's new stroke keeps the highlight)\n"
         "  --radical-color COLOR   colour of the radical (default: #1e90ff)\n"
@@ -140,7 +142,7 @@ ExportArguments parseExportArguments(const QStringList& arguments) {
                              "radical-color", "animation",  "anim-size",   "speed",
                              "text-file"},
                             {"all", "all-supported", "outline", "highlight-new-stroke",
-                             "stroke-numbers", "color-radical", "steps", "no-loop"},
+                             "stroke-numbers", "stroke-names", "color-radical", "steps", "no-loop"},
                             arguments, result))
         return result;
 
@@ -179,6 +181,7 @@ ExportArguments parseExportArguments(const QStringList& arguments) {
     colour("highlight-color", sheet.highlightColor);
     sheet.highlightNewStroke = isSet("highlight-new-stroke") || isSet("highlight-color");
     sheet.strokeNumbers = isSet("stroke-numbers");
+    sheet.strokeNames = isSet("stroke-names");
     colour("radical-color", sheet.radicalColor);
     sheet.colorRadical = isSet("color-radical") || isSet("radical-color");
     int screenDpi = 96;

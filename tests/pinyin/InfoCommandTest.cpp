@@ -22,7 +22,7 @@ TEST(InfoCommand, JsonHoldsOneObjectPerChineseCharacterInOrder) {
               uR"("strokes": 4, "radicalStrokes": [], "strokeNames": ["撇", "横", "竖提", "捺"]}, )"
               uR"({"char": "好", "pinyin": "hǎo", "readings": ["hǎo", "hào"], "strokes": 6, )"
               uR"("radicalStrokes": [1, 2, 3], )"
-              uR"("strokeNames": ["撇点", "撇", "横", "横撇", "竖钩", "横"]}])"
+              uR"("strokeNames": ["撇点", "撇", "提", "横撇", "竖钩", "横"]}])"
               u"\n"_qs);
     EXPECT_EQ(
         described("永", InfoFormat::Json),
@@ -49,7 +49,7 @@ TEST(InfoCommand, JsonHoldsOneObjectPerChineseCharacterInOrder) {
 TEST(InfoCommand, LinesAndPinyinFormats) {
     EXPECT_EQ(described("行 好", InfoFormat::Lines),
               u"行\txíng\txíng háng héng\t6\t-\t撇 撇 竖 横 横 竖钩\n"
-              u"好\thǎo\thǎo hào\t6\t1,2,3\t撇点 撇 横 横撇 竖钩 横\n"_qs);
+              u"好\thǎo\thǎo hào\t6\t1,2,3\t撇点 撇 提 横撇 竖钩 横\n"_qs);
     EXPECT_EQ(described("我是一个学生(sheng1)。Hi!", InfoFormat::PinyinOnly, true),
               u"wǒ shì yí gè xué shēng。Hi!\n"_qs);
     EXPECT_EQ(described("好，好 a", InfoFormat::PinyinOnly), u"hǎo，hǎo a\n"_qs);
