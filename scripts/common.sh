@@ -17,7 +17,7 @@ PACKAGES=(
     poppler-utils cups printer-driver-cups-pdf strace
     imagemagick gifsicle
     desktop-file-utils appstream dpkg-dev
-    clang-format git
+    clang-format git valgrind
 )
 
 install_missing_packages() {
