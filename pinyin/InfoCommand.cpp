@@ -129,20 +129,22 @@ public:
 
     Got next(QByteArray& line) {
         while (true) {
-            const qsizetype end = m_buffer.indexOf('\n', m_searched);
+            const qsizetype end = m_buffer.indexOf('\n', m_start + m_searched);
             if (end >= 0) {
-                if (end > LargestInfoLine)
+                if (end - m_start > LargestInfoLine)
                     return Got::TooLong;
-                line = m_buffer.first(end);
-                m_buffer.remove(0, end + 1);
+                line = m_buffer.sliced(m_start, end - m_start);
+                m_start = end + 1;
                 m_searched = 0;
                 if (line.endsWith('\r'))
                     line.chop(1);
                 return Got::Line;
             }
-            m_searched = m_buffer.size();
-            if (m_buffer.size() > LargestInfoLine + 1)
+            m_searched = m_buffer.size() - m_start;
+            if (m_searched > LargestInfoLine + 1)
                 return Got::TooLong;
+            // What was handed out goes before more is read.
+            m_buffer.remove(0, std::exchange(m_start, 0));
             char chunk[65536];
             const qint64 got = m_input.read(chunk, sizeof chunk);
             if (got > 0) {
@@ -166,7 +168,8 @@ public:
 private:
     QIODevice& m_input;
     QByteArray m_buffer;
-    qsizetype m_searched = 0; // where the buffer holds no line break before
+    qsizetype m_start = 0;    // where the next line begins in the buffer
+    qsizetype m_searched = 0; // how far from there the buffer holds no line break
 };
 
 } // namespace
@@ -211,7 +214,9 @@ QString infoUsage() {
         "             line in its own context\n"
         "  -h, --help show this help\n"
         "\n"
-        "Exit status: 0, or 2 for bad options, input that is not UTF-8 or a refused reading.\n");
+        "Lines of up to 1 MB are read, text files of up to 64 MB.\n"
+        "Exit status: 0; 1 when standard output cannot be written; 2 for bad options,\n"
+        "input that is not UTF-8, a line or file over its limit or a refused reading.\n");
 }
 
 QString describeInfoLine(QStringView line, const InfoOptions& options, QString& error) {

@@ -18,6 +18,7 @@ PACKAGES=(
     imagemagick gifsicle
     desktop-file-utils appstream dpkg-dev
     clang-format git valgrind
+    clang libclang-rt-14-dev
 )
 
 install_missing_packages() {
