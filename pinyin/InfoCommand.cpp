@@ -127,6 +127,9 @@ public:
     explicit LineReader(QIODevice& input) : m_input(input) {}
     enum class Got { Line, End, TooLong, Failed };
 
+    // Whether the next line has come already, whole.
+    bool lineReady() const { return m_buffer.indexOf('\n', m_start) >= 0; }
+
     Got next(QByteArray& line) {
         while (true) {
             const qsizetype end = m_buffer.indexOf('\n', m_start + m_searched);
@@ -229,30 +232,35 @@ QString describeInfoLine(QStringView line, const InfoOptions& options, QString& 
 
 int runInfoCommand(const InfoOptions& options, QIODevice& input, QTextStream& out,
                    QTextStream& errors) {
+    // What was answered goes out; 1 when it cannot.
+    const auto flushed = [&] {
+        out.flush();
+        if (out.status() == QTextStream::Ok)
+            return 0;
+        errors << standardOutputFailure(QStringLiteral("momiao-info"),
+                                        out.device() ? out.device()->errorString() : QString());
+        return 1;
+    };
     const auto report = [&](qsizetype number, const QString& problem) {
+        if (const int status = flushed(); status != 0)
+            return status;
         errors << "momiao-info: "
                << (number > 0 ? QStringLiteral("line %1: ").arg(number) : QString()) << problem
                << "\n";
         errors.flush();
+        return 2;
     };
-    // Each line is answered at once, so a script that sends one line and
-    // waits for its answer gets it.
-    const auto describe = [&](QStringView line, qsizetype number) {
+    // Each line is answered once no further line has come with it, so a
+    // script that sends one line and waits for its answer gets it, and a
+    // file is not written one line at a time.
+    const auto describe = [&](QStringView line, qsizetype number, bool answerNow) {
         QString error;
-        if (!writeInfoLine(line, options, out, error)) {
-            report(number, error);
-            return 2;
-        }
-        out.flush();
-        if (out.status() != QTextStream::Ok) {
-            errors << standardOutputFailure(QStringLiteral("momiao-info"),
-                                            out.device() ? out.device()->errorString() : QString());
-            return 1;
-        }
-        return 0;
+        if (!writeInfoLine(line, options, out, error))
+            return report(number, error);
+        return answerNow ? flushed() : 0;
     };
     if (!options.text.isEmpty())
-        return describe(options.text.join(u' '), 0);
+        return describe(options.text.join(u' '), 0, true);
 
     QBuffer file;
     std::optional<QStringDecoder> fileDecoder;
@@ -277,10 +285,8 @@ int runInfoCommand(const InfoOptions& options, QIODevice& input, QTextStream& ou
             else
                 problem = QStringLiteral("%1 is neither UTF-8 nor GB 18030 text").arg(name);
         }
-        if (!fileDecoder) {
-            report(0, problem);
-            return 2;
-        }
+        if (!fileDecoder)
+            return report(0, problem);
         if (bytes->startsWith("\xef\xbb\xbf"))
             bytes->remove(0, 3);
         file.setData(*bytes);
@@ -291,15 +297,13 @@ int runInfoCommand(const InfoOptions& options, QIODevice& input, QTextStream& ou
         QByteArray bytes;
         switch (lines.next(bytes)) {
         case LineReader::Got::End:
-            return 0;
+            return flushed();
         case LineReader::Got::TooLong:
-            report(number, QStringLiteral("longer than %1 MB, the longest line read")
-                               .arg(LargestInfoLine / (1024 * 1024)));
-            return 2;
+            return report(number, QStringLiteral("longer than %1 MB, the longest line read")
+                                      .arg(LargestInfoLine / (1024 * 1024)));
         case LineReader::Got::Failed:
-            report(0, QStringLiteral("cannot read standard input: %1")
-                          .arg(dynamic_cast<const StandardInput&>(input).failure()));
-            return 2;
+            return report(0, QStringLiteral("cannot read standard input: %1")
+                                 .arg(dynamic_cast<const StandardInput&>(input).failure()));
         case LineReader::Got::Line:
             break;
         }
@@ -307,10 +311,12 @@ int runInfoCommand(const InfoOptions& options, QIODevice& input, QTextStream& ou
         QStringDecoder& decoder = fileDecoder ? *fileDecoder : utf8;
         const QString line = decoder.decode(bytes);
         if (decoder.hasError()) {
+            if (const int status = flushed(); status != 0)
+                return status;
             errors << "momiao-info: line " << number << " is not UTF-8\n";
             return 2;
         }
-        if (const int status = describe(line, number); status != 0)
+        if (const int status = describe(line, number, !lines.lineReady()); status != 0)
             return status;
     }
 }

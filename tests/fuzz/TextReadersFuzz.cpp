@@ -58,7 +58,9 @@ void checkInfoLines(const QByteArray& bytes, InfoFormat format) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     if (const std::optional<QString> text = decodeUtf8OrGb18030(bytes)) {
-        check(!text->startsWith(QChar(0xfeff)));
+        // No character takes more units than its bytes (one byte order mark
+        // is dropped; a second would be a character of the text).
+        check(text->size() <= bytes.size());
         for (const QStringView line : QStringView(*text).split(u'\n'))
             checkReadingText(line);
     }
