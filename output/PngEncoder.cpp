@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "output/PngEncoder.h"
 
+#include "output/PixelMemory.h"
 #include "output/ThreadCompressor.h"
 
 #include <algorithm>
 #include <cstring>
-#include <mutex>
 #include <new>
 #include <vector>
 
@@ -61,43 +61,6 @@ void filterUp(uchar* out, const uchar* row, const uchar* above, qsizetype size) 
         out[i] = uchar(row[i] - above[i]);
 }
 
-// Row buffers handed from one picture to the next, on any thread, so that a
-// picture after the first costs no fresh pages. Only a few are kept, and
-// none of a very large picture, so what is held does not grow with the
-// number of threads.
-class RowBufferPool {
-public:
-    static constexpr size_t KeepEach = 16u << 20;
-    static constexpr size_t KeepInAll = 48u << 20;
-
-    std::vector<uchar> take() {
-        const std::lock_guard lock(m_mutex);
-        if (m_spare.empty())
-            return {};
-        std::vector<uchar> buffer = std::move(m_spare.back());
-        m_spare.pop_back();
-        m_kept -= buffer.capacity();
-        return buffer;
-    }
-    void give(std::vector<uchar>&& buffer) {
-        const std::lock_guard lock(m_mutex);
-        if (buffer.capacity() > KeepEach || m_kept + buffer.capacity() > KeepInAll)
-            return;
-        m_kept += buffer.capacity();
-        m_spare.push_back(std::move(buffer));
-    }
-
-private:
-    std::mutex m_mutex;
-    std::vector<std::vector<uchar>> m_spare;
-    size_t m_kept = 0;
-};
-
-RowBufferPool& rowBuffers() {
-    static RowBufferPool pool;
-    return pool;
-}
-
 // The pixels as PNG keeps them: straight alpha, in R, G, B, A byte order.
 QImage::Format pngFormat(bool alpha) {
     return alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888;
@@ -109,10 +72,8 @@ constexpr int RowsPerBand = 64;
 
 // Each row prefixed with its filter byte, Up: the difference to the row above
 // (the first row's "above" is all zeros, so it stays as it is).
-void filterRows(std::vector<uchar>& rows, const QImage& image, bool alpha) {
+void filterRows(uchar* out, const QImage& image, bool alpha) {
     const qsizetype rowBytes = qsizetype(image.width()) * (alpha ? 4 : 3);
-    rows.resize(size_t(image.height()) * size_t(rowBytes + 1));
-    uchar* out = rows.data();
     std::vector<uchar> above;
     for (int top = 0; top < image.height(); top += RowsPerBand) {
         const int count = std::min(RowsPerBand, image.height() - top);
@@ -137,15 +98,15 @@ void filterRows(std::vector<uchar>& rows, const QImage& image, bool alpha) {
 // Our rows mostly repeat the row above and shrink to a small fraction; the
 // compressor is first given room for a twelfth of them, and the whole bound
 // only when that does not do.
-QByteArray deflated(const std::vector<uchar>& rows) {
+QByteArray deflated(const uchar* rows, size_t rowsSize) {
     libdeflate_compressor* compressor = threadCompressor<CompressionLevel>();
     if (!compressor)
         return {};
-    const size_t bound = libdeflate_zlib_compress_bound(compressor, rows.size());
-    for (const size_t room : {std::min(bound, rows.size() / 12 + 4096), bound}) {
+    const size_t bound = libdeflate_zlib_compress_bound(compressor, rowsSize);
+    for (const size_t room : {std::min(bound, rowsSize / 12 + 4096), bound}) {
         QByteArray packed(qsizetype(room), Qt::Uninitialized);
         const size_t size =
-            libdeflate_zlib_compress(compressor, rows.data(), rows.size(), packed.data(), room);
+            libdeflate_zlib_compress(compressor, rows, rowsSize, packed.data(), room);
         if (size > 0) {
             packed.resize(qsizetype(size));
             packed.squeeze();
@@ -162,11 +123,12 @@ QByteArray packedRows(const QImage& image, bool alpha) {
     // A colour table would not survive the band-wise conversion.
     const QImage pixels =
         image.colorCount() > 0 ? image.convertToFormat(QImage::Format_ARGB32) : image;
-    std::vector<uchar> rows = rowBuffers().take();
-    filterRows(rows, pixels, alpha);
-    QByteArray packed = deflated(rows);
-    rowBuffers().give(std::move(rows));
-    return packed;
+    const qsizetype rowBytes = qsizetype(pixels.width()) * (alpha ? 4 : 3);
+    const PixelBuffer rows(size_t(pixels.height()) * size_t(rowBytes + 1));
+    if (rows.isNull())
+        return {};
+    filterRows(rows.data(), pixels, alpha);
+    return deflated(rows.data(), rows.size());
 }
 
 QByteArray header(const QImage& pixels, uchar colourType) {
