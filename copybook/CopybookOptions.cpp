@@ -152,6 +152,18 @@ CopybookArguments parseCopybookArguments(const QStringList& arguments) {
     values.pick("content", Contents, look.content,
                 "chars, words, pinyin-to-words or words-to-pinyin");
     look.answerPages = values.isSet("answers");
+    // Worksheets have neither a stroke line nor stroke names; only
+    // worksheets have answer pages.
+    const bool worksheet = look.content == CopybookContent::PinyinToWords ||
+                           look.content == CopybookContent::WordsToPinyin;
+    if (chinese && worksheet)
+        for (const char* name : {"stroke-order", "stroke-names"})
+            if (values.isSet(name))
+                errors << QStringLiteral("--%1 is not for worksheets (--content %2)")
+                              .arg(QLatin1String(name), values.value("content"));
+    if (chinese && !worksheet && look.answerPages)
+        errors << QStringLiteral(
+            "--answers is for worksheets (--content pinyin-to-words or words-to-pinyin)");
     int screenDpi = 96;
     values.number("screen-dpi", 1, 10000, screenDpi, "a resolution from 1 to 10000");
     options.screenPointsPerPixel = 72.0 / screenDpi;
@@ -167,8 +179,12 @@ CopybookArguments parseCopybookArguments(const QStringList& arguments) {
         else if (QString problem;
                  const auto text = readTextFile(values.value("text-file"), problem))
             options.text = *text;
-        else
-            errors << problem;
+        else {
+            // The file's problem alone: the text it did not give is no other fault.
+            result.error = problem;
+            result.offerHelp = false;
+            return result;
+        }
     } else if (!texts.isEmpty())
         options.text = texts.front();
     else

@@ -8,6 +8,7 @@
 
 #include <QCommandLineParser>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -41,6 +42,11 @@ void readAnimationOptions(OptionValues& values, QStringList& errors, ExportOptio
             errors << QStringLiteral("--%1 needs --animation").arg(QLatin1String(name));
     if (!animated)
         return;
+    // An animation's size is --anim-size and its type --animation's.
+    for (const char* name : {"type", "dpi"})
+        if (values.isSet(name))
+            errors
+                << QStringLiteral("--%1 is for pictures, not --animation").arg(QLatin1String(name));
     AnimationRequest request;
     values.pick("animation", AnimationTypes, request.type, "gif, apng or svg");
     AnimationClipSettings& clip = request.clip;
@@ -49,7 +55,8 @@ void readAnimationOptions(OptionValues& values, QStringList& errors, ExportOptio
     if (values.isSet("speed")) {
         bool ok = false;
         clip.speed = values.value("speed").toDouble(&ok);
-        if (!ok || clip.speed < animationSpeeds().front() || clip.speed > animationSpeeds().back())
+        if (!ok || !std::isfinite(clip.speed) || clip.speed < animationSpeeds().front() ||
+            clip.speed > animationSpeeds().back())
             errors << badValue(QStringLiteral("speed"), values.value("speed"),
                                QStringLiteral("a speed from 0.5 to 3"));
     }
@@ -210,8 +217,12 @@ ExportArguments parseExportArguments(const QStringList& arguments) {
             errors << QStringLiteral("--text-file takes neither TEXT nor --all");
         else if (QString problem; const auto text = readTextFile(value("text-file"), problem))
             options.texts = QStringList{*text};
-        else
-            errors << problem;
+        else {
+            // The file's problem alone: the text it did not give is no other fault.
+            result.error = problem;
+            result.offerHelp = false;
+            return result;
+        }
     }
     const bool onlySpace =
         std::all_of(options.texts.begin(), options.texts.end(),

@@ -3,6 +3,7 @@
 
 #include <QByteArrayView>
 #include <QHash>
+#include <QMultiHash>
 #include <QString>
 #include <QStringView>
 
@@ -23,6 +24,11 @@ public:
     // The longest word, in UTF-16 code units.
     qsizetype longestWord() const { return m_longest; }
     qsizetype size() const { return m_words.size(); }
+    // Whether some word reads the character in the neutral tone as `syllable`
+    // (子 as "zi" in 桌子).
+    bool readsNeutral(char32_t character, QStringView syllable) const {
+        return m_neutral.contains(character, syllable.toString());
+    }
 
     // The embedded dictionaries, each loaded on first use.
     static const WordDictionary& embedded();
@@ -32,4 +38,5 @@ private:
     QString m_text; // the views below point into it
     QHash<QStringView, QStringView> m_words;
     qsizetype m_longest = 0;
+    QMultiHash<char32_t, QString> m_neutral;
 };

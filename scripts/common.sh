@@ -17,7 +17,8 @@ PACKAGES=(
     poppler-utils cups printer-driver-cups-pdf strace
     imagemagick gifsicle time
     desktop-file-utils appstream dpkg-dev
-    clang-format git
+    clang-format git valgrind
+    clang libclang-rt-14-dev
 )
 
 install_missing_packages() {
