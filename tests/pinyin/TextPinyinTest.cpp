@@ -169,6 +169,8 @@ constexpr InRegister kRegisterCases[] = {
     {"一点儿", "yì diǎnr", nullptr},
     {"玩儿", "wánr", nullptr},
     {"小孩儿", "xiǎo háir", nullptr},
+    // The tab's own sample text, as the song's score prints it.
+    {"小船儿推开波浪", "xiǎo chuánr tuī kāi bō làng", nullptr},
     {"儿子", "ér zi", "ér zǐ"},
     // A 儿 that begins a word with the next character is no 儿化 suffix.
     {"这儿童乐园", "zhè ér tóng lè yuán", nullptr},
