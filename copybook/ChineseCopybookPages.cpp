@@ -158,8 +158,10 @@ ChineseCopybookFlow copybookFlow(const QList<CopybookCharacter>& characters,
                 height += lineHeights.value(characters[k].character);
             return height;
         };
+    // A word split from its model copy reads as a new word on the next page.
+    const bool keepWhole = settings.keepBlocksWhole || settings.content == CopybookContent::Words;
     return ChineseCopybookFlow(blocks.size(), settings.rowsPerCharacter, layout.rowsPerPage,
-                               layout.rowPitch(), lineHeight);
+                               layout.rowPitch(), lineHeight, keepWhole);
 }
 
 } // namespace

@@ -286,3 +286,15 @@ TEST_F(CopybookCommand, CharactersWithoutStrokeDataGiveTheirOwnStatusAfterThePag
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("pages/1.jpg")));
     EXPECT_EQ(runCopybook({"--out", pdf(), "永"}).exitCode, 0);
 }
+
+TEST_F(CopybookCommand, WholeBlocksMoveACharacterThatWouldBreakToTheNextPage) {
+    // Four rows a character, fifteen a page: ten characters take 40 rows, three
+    // pages, when cut; kept whole, three characters a page, four pages.
+    const HeadlessRun cut = runCopybook({"--rows", "4", "--out", pdf(), "一二三四五六七八九十"});
+    ASSERT_EQ(cut.exitCode, 0) << cut.standardError.toStdString();
+    EXPECT_EQ(pdfInfoField(pdf(), QStringLiteral("Pages")), QStringLiteral("3"));
+    const HeadlessRun whole =
+        runCopybook({"--rows", "4", "--whole-blocks", "--out", pdf(), "一二三四五六七八九十"});
+    ASSERT_EQ(whole.exitCode, 0) << whole.standardError.toStdString();
+    EXPECT_EQ(pdfInfoField(pdf(), QStringLiteral("Pages")), QStringLiteral("4"));
+}

@@ -194,8 +194,8 @@ TEST_F(WordPages, RowsAndPagesForWordsOfOneToTwelveCharacters) {
         settings.rowsPerCharacter = c.rows;
         EXPECT_EQ(pages(c.text).pageCount(), c.pages);
     }
-    // The 12-character line fills its row; the second block goes on at the
-    // top of page 2 and keeps its whole word there.
+    // The 12-character line fills its row; the second block, 8 rows that
+    // would not fit under the first, starts page 2 whole, with its model.
     settings.rowsPerCharacter = 8;
     settings.tracingRows = 1;
     const QString text = twelve + QStringLiteral(" ") + twelve;
@@ -206,12 +206,14 @@ TEST_F(WordPages, RowsAndPagesForWordsOfOneToTwelveCharacters) {
         SCOPED_TRACE(column);
         EXPECT_EQ(cellAt(first, at, 1, column), Cell::Model);
         EXPECT_EQ(cellAt(first, at, 2, column), Cell::GridOnly);
-        EXPECT_EQ(cellAt(first, at, 9, column), Cell::Model);
+        EXPECT_EQ(cellAt(first, at, 9, column), Cell::Blank);
     }
     const QImage second = render(text, 2);
-    for (int column = 1; column <= 12; ++column)
-        EXPECT_EQ(cellAt(second, at, 1, column), Cell::GridOnly) << column;
-    EXPECT_EQ(cellAt(second, at, 2, 1), Cell::Blank);
+    for (int column = 1; column <= 12; ++column) {
+        EXPECT_EQ(cellAt(second, at, 1, column), Cell::Model) << column;
+        EXPECT_EQ(cellAt(second, at, 8, column), Cell::GridOnly) << column;
+    }
+    EXPECT_EQ(cellAt(second, at, 9, 1), Cell::Blank);
 }
 
 // With the stroke-order line, each character gets its line the first time a
