@@ -112,7 +112,7 @@ void MainWindow::copybookArrangementChanged() {
 }
 
 void MainWindow::pickCopybookColour(ColorSwatch* swatch) {
-    if (const std::optional<QColor> picked = dialogs().chooseColor(this))
+    if (const std::optional<QColor> picked = dialogs().chooseColor(this, swatch->color()))
         swatch->setColor(*picked);
     m_copybookPreviewButton->click();
 }
@@ -176,17 +176,13 @@ void MainWindow::saveCopybook() {
 void MainWindow::printCopybook() {
     if (m_copybookTextEdit->text().isEmpty() || refusesBracketReading())
         return;
-    const std::unique_ptr<ChineseCopybookPages> pages = copybookPages();
+    std::shared_ptr<const ChineseCopybookPages> pages = copybookPages();
     if (!pages || pages->pageCount() == 0)
         return;
     CopybookPrintJob job;
-    job.printButton = m_copybookPrintButton;
-    job.saveGroup = m_copybookSaveGroup;
-    job.format = copybookPictureFormat();
+    job.controls = {m_copybookPrintButton, m_copybookPdfButton, m_copybookSaveGroup};
     job.title = chineseCopybookTitle();
-    job.tempPicDir = m_state.TempPicDir;
-    job.tempPicDirProblem = m_state.TempPicDirProblem;
-    PrintCopybookPages(this, job, *pages, m_state.PrintPageFiles);
+    PrintCopybookPages(this, job, std::move(pages));
 }
 
 void MainWindow::exportCopybookPdf() {

@@ -20,11 +20,10 @@ Dialogs::Answer QtDialogs::question(QWidget* parent, const QString& text) {
     return box.exec() == QMessageBox::Ok ? Answer::Yes : Answer::Cancel;
 }
 
-std::optional<QColor> QtDialogs::chooseColor(QWidget* parent) {
-    const QColor picked = QColorDialog::getColor(m_lastColor, parent);
+std::optional<QColor> QtDialogs::chooseColor(QWidget* parent, const QColor& current) {
+    const QColor picked = QColorDialog::getColor(current, parent);
     if (!picked.isValid())
         return std::nullopt;
-    m_lastColor = picked;
     return picked;
 }
 
@@ -54,7 +53,11 @@ std::optional<QString> QtDialogs::chooseFolder(QWidget* parent, const QString& t
     return folder;
 }
 
-bool QtDialogs::print(QWidget* parent, QPrinter& printer) {
+bool QtDialogs::print(QWidget* parent, QPrinter& printer, int pageCount) {
     QPrintDialog dialog(&printer, parent);
+    dialog.setMinMax(1, std::max(1, pageCount));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
+                      QAbstractPrintDialog::PrintCollateCopies |
+                      QAbstractPrintDialog::PrintShowPageSize);
     return dialog.exec() == QDialog::Accepted;
 }

@@ -49,6 +49,19 @@ private:
     int m_total = -1;
 };
 
+// Hands the calls on to a progress the test keeps, to read it after the
+// run has let go of its own.
+class SharedProgress final : public PageProgress {
+public:
+    explicit SharedProgress(std::shared_ptr<PageProgress> progress)
+        : m_progress(std::move(progress)) {}
+    void setPagesDone(int done, int total) override { m_progress->setPagesDone(done, total); }
+    bool wasCancelled() override { return m_progress->wasCancelled(); }
+
+private:
+    std::shared_ptr<PageProgress> m_progress;
+};
+
 inline MakePageProgress scripted(int cancelAfter = -1) {
     return [cancelAfter](QWidget*) { return std::make_unique<ScriptedProgress>(cancelAfter); };
 }
