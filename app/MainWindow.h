@@ -220,6 +220,7 @@ private:
     QToolButton* m_saveAnimationButton = nullptr;
     QActionGroup* m_animationSizes = nullptr; // "200" … "800", 400 chosen
     QAction* m_animationLoopAction = nullptr; // "循环播放", on
+    QAction* m_animationSheetLookAction = nullptr; // "用笔顺图的颜色和标注", off
     void createAnimationExportButton();
     void saveAnimation();
     QString characterToSave();
