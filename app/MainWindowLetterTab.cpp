@@ -146,7 +146,8 @@ void MainWindow::createLetterTab() {
     m_letterSaveButton->setFixedWidth(44);
     for (RadioGroup* group : {m_letterPictureTypeGroup, m_letterResolutionGroup}) {
         static_cast<QGridLayout*>(group->layout())->setHorizontalSpacing(4);
-        group->setStyleSheet(group->styleSheet() + QStringLiteral(" QRadioButton { spacing: 2px; }"));
+        group->setStyleSheet(group->styleSheet() +
+                             QStringLiteral(" QRadioButton { spacing: 2px; }"));
     }
     m_letterSaveGroup->setGeometry(630, 34, m_letterSaveGroup->sizeHint().width(), 93);
 

@@ -2,14 +2,14 @@
 #include "commands/CopybookOutput.h"
 
 #include "commands/ChooseFolder.h"
-#include "commands/CopybookProgressDialog.h"
 #include "commands/CopybookPrintRun.h"
+#include "commands/CopybookProgressDialog.h"
 #include "commands/OutputControlsLock.h"
-#include "commands/PrinterSetup.h"
 #include "commands/PrintProgressDialog.h"
-#include "copybook/PrintSheetOrder.h"
+#include "commands/PrinterSetup.h"
 #include "commands/SavePictureCommand.h"
 #include "copybook/CopybookPdf.h"
+#include "copybook/PrintSheetOrder.h"
 #include "strokes/StrokeGlyph.h"
 #include "ui/Seams.h"
 

@@ -13,8 +13,7 @@ QString printedMessage(int sheets) {
 
 CopybookPrintRun::CopybookPrintRun(QWidget* parent, std::unique_ptr<QPrinter> printer,
                                    std::shared_ptr<const CopybookPages> pages, QList<int> sheets,
-                                   std::unique_ptr<PageProgress> progress,
-                                   QList<QWidget*> controls)
+                                   std::unique_ptr<PageProgress> progress, QList<QWidget*> controls)
     : QObject(parent), m_parent(parent), m_printer(std::move(printer)), m_pages(std::move(pages)),
       m_sheets(std::move(sheets)), m_progress(std::move(progress)) {
     m_controlsLock.emplace(controls);

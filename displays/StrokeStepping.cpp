@@ -4,8 +4,8 @@
 #include "assets/CharacterData.h"
 #include "assets/TextCharacters.h"
 #include "strokes/FontGlyphSource.h"
-#include "strokes/StrokeNames.h"
 #include "strokes/SheetAids.h"
+#include "strokes/StrokeNames.h"
 #include "strokes/StrokeStepFrame.h"
 #include "ui/ImageBox.h"
 
@@ -32,11 +32,12 @@ void ShowStrokeStep(ImageBox* target, const QString& ch, int step, const MovingD
         aids.numbers = glyphs.strokeNumbers(
             count, NumberedCell{QPoint(cell.left, cell.top), cell.side, glyph.outline});
     if (const char32_t code = singleCodePoint(ch); look.strokeNames && code)
-        aids.names = placedStrokeNames(glyphs, strokeNamesOf(code), QPoint(cell.left, cell.top),
-                                       cell.side);
+        aids.names =
+            placedStrokeNames(glyphs, strokeNamesOf(code), QPoint(cell.left, cell.top), cell.side);
     QImage& picture = target->picture().isNull() ? target->freshPicture() : target->picture();
-    const bool runsOn = drawStrokeStep(picture, fonts.pixelsPerPoint, cell, glyph, look, step,
-                                       [target] { target->repaint(); }, aids);
+    const bool runsOn = drawStrokeStep(
+        picture, fonts.pixelsPerPoint, cell, glyph, look, step, [target] { target->repaint(); },
+        aids);
     if (!runsOn)
         stepTimer->stop();
     else if (!stepTimer->isActive())

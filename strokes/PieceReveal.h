@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "strokes/SheetSettings.h"
-
 #include "strokes/MovingDisplayLayout.h"
 #include "strokes/PracticeGrid.h"
+#include "strokes/SheetSettings.h"
 
 #include <QImage>
 #include <QList>

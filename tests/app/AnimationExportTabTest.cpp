@@ -118,10 +118,18 @@ int pixelsOf(const QString& path, Hue hue) {
             const QColor c = last.pixelColor(x, y);
             const int r = c.red(), g = c.green(), b = c.blue();
             switch (hue) {
-            case Hue::Blue: count += b - std::max(r, g) > 100; break;
-            case Hue::Green: count += g - std::max(r, b) > 30; break;
-            case Hue::Black: count += std::max({r, g, b}) < 60; break;
-            case Hue::Olive: count += std::min(r, g) - b > 30 && std::abs(r - g) < 30; break;
+            case Hue::Blue:
+                count += b - std::max(r, g) > 100;
+                break;
+            case Hue::Green:
+                count += g - std::max(r, b) > 30;
+                break;
+            case Hue::Black:
+                count += std::max({r, g, b}) < 60;
+                break;
+            case Hue::Olive:
+                count += std::min(r, g) - b > 30 && std::abs(r - g) < 30;
+                break;
             }
         }
     return count;

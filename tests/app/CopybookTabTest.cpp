@@ -304,8 +304,8 @@ TEST_F(CopybookTab, PrintsExactlyThePagesOfTheRangeInVectorForm) {
         GTEST_SKIP() << "poppler-utils is not installed";
     const QString characters = QStringLiteral(
         "天地人你我他一二三四五上下口耳目手足站坐日月水火山石田禾对云雨风花鸟虫六七八九十爸妈");
-    for (const PrintRangeCase c : {PrintRangeCase{"TwoOfFour", 4, 2, 2},
-                                   PrintRangeCase{"ThreeToFiveOf120", 120, 3, 5}}) {
+    for (const PrintRangeCase c :
+         {PrintRangeCase{"TwoOfFour", 4, 2, 2}, PrintRangeCase{"ThreeToFiveOf120", 120, 3, 5}}) {
         SCOPED_TRACE(c.name);
         QString text;
         for (int page = 0; page < c.pageCount; ++page)

@@ -306,7 +306,8 @@ TEST_F(MainWindowStart, EveryColourDialogOpensOnItsSwatchsColour) {
         for (int tab = 0; tab < tabs->count(); ++tab)
             if (tabs->widget(tab)->isAncestorOf(swatch))
                 showTab(tabs->widget(tab));
-        const QColor own = QColor::fromRgb(0x20, 0x90, 0x40 + int(seams.dialogs.colorsOpenedOn.size()));
+        const QColor own =
+            QColor::fromRgb(0x20, 0x90, 0x40 + int(seams.dialogs.colorsOpenedOn.size()));
         swatch->setColor(own);
         seams.dialogs.colors.push_back(std::nullopt); // cancelled
         QTest::mouseClick(swatch, Qt::LeftButton);

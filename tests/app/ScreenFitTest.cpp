@@ -14,20 +14,20 @@
 #include "windows/FullScreenWindow.h"
 
 #include <QAbstractButton>
-#include <QCheckBox>
-#include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QFrame>
-#include <QGuiApplication>
-#include <QHash>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTest>
 #include <functional>
@@ -218,13 +218,15 @@ std::string clipping(const QWidget* control) {
         option.initFrom(control);
         const QStyle* style = control->style();
         if (qobject_cast<const QRadioButton*>(control))
-            needed += QSize(style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, control) +
-                                style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, control),
-                            0);
+            needed +=
+                QSize(style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, control) +
+                          style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, control),
+                      0);
         else if (qobject_cast<const QCheckBox*>(control))
-            needed += QSize(style->pixelMetric(QStyle::PM_IndicatorWidth, &option, control) +
-                                style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, control),
-                            0);
+            needed +=
+                QSize(style->pixelMetric(QStyle::PM_IndicatorWidth, &option, control) +
+                          style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, control),
+                      0);
         else if (qobject_cast<const QPushButton*>(control))
             needed = metrics.tightBoundingRect(text).size(); // the ink of a large font
         if (control->width() < needed.width() || control->height() < needed.height())

@@ -195,7 +195,7 @@ TEST(LearningOrder, IsTheFirstLevelOfTheStandardTableInItsOrder) {
 
 TEST(LearningOrder, AFaultyTableIsRefused) {
     EXPECT_EQ(parseCharacterRow("一乙\n", QStringLiteral("t")), (QList<char32_t>{U'一', U'乙'}));
-    for (const QByteArrayView bad : {QByteArrayView("一乙"), QByteArrayView("一A\n"),
-                                     QByteArrayView("一\n乙\n")})
+    for (const QByteArrayView bad :
+         {QByteArrayView("一乙"), QByteArrayView("一A\n"), QByteArrayView("一\n乙\n")})
         EXPECT_THROW(parseCharacterRow(bad, QStringLiteral("t")), AssetError) << bad.data();
 }

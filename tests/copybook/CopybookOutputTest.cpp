@@ -11,15 +11,15 @@
 #include <QDir>
 #include <QImageReader>
 #include <QPainter>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
-#include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QThreadPool>
-#include <QSignalSpy>
 #include <QTimer>
 #include <atomic>
 #include <gtest/gtest.h>
@@ -235,7 +235,6 @@ TEST_F(EarlierCopybookFixture, ALongerCopybookReplacesTheShorterWithoutRemovingA
                                     "notes.txt"}));
 }
 
-
 bool havePoppler() {
     return !QStandardPaths::findExecutable("pdfinfo").isEmpty() &&
            !QStandardPaths::findExecutable("pdftoppm").isEmpty() &&
@@ -297,7 +296,10 @@ struct PrintFixture : testing::Test {
         const int sheets = pdfInfoField(pdf, QStringLiteral("Pages")).toInt();
         for (int sheet = 1; sheet <= sheets; ++sheet) {
             const QImage picture = rasterisedPdfPage(pdf, sheet, 10);
-            shades << (picture.isNull() ? -1 : picture.pixelColor(picture.width() * 3 / 4, picture.height() * 3 / 4).value());
+            shades << (picture.isNull()
+                           ? -1
+                           : picture.pixelColor(picture.width() * 3 / 4, picture.height() * 3 / 4)
+                                 .value());
         }
         return shades;
     }
@@ -376,9 +378,9 @@ TEST_F(PrintFixture, CancelStopsBetweenSheetsWithoutAMessage) {
     answerWithPdf();
     auto progress = std::make_shared<ScriptedProgress>(2);
     bool printed = true;
-    ASSERT_TRUE(print(std::make_shared<ShadedPages>(20), [progress](QWidget*) {
-        return std::make_unique<SharedProgress>(progress);
-    }, &printed));
+    ASSERT_TRUE(print(
+        std::make_shared<ShadedPages>(20),
+        [progress](QWidget*) { return std::make_unique<SharedProgress>(progress); }, &printed));
     EXPECT_FALSE(printed);
     EXPECT_EQ(progress->done(), 2);
     EXPECT_EQ(progress->total(), 20);

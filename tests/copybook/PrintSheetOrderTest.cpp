@@ -28,7 +28,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A range typed past the end keeps to the pages there are.
         SheetOrderCase{"RangeClippedToTheLastPage", {.fromPage = 3, .toPage = 9}, 4, {3, 4}},
         SheetOrderCase{"RangeBeyondTheCopybook", {.fromPage = 6, .toPage = 8}, 4, {}},
-        SheetOrderCase{"CollatedCopies", {.fromPage = 2, .toPage = 3, .copies = 2}, 4, {2, 3, 2, 3}},
+        SheetOrderCase{
+            "CollatedCopies", {.fromPage = 2, .toPage = 3, .copies = 2}, 4, {2, 3, 2, 3}},
         SheetOrderCase{"UncollatedCopies",
                        {.fromPage = 2, .toPage = 3, .copies = 2, .collate = false},
                        4,

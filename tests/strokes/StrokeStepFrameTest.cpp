@@ -175,15 +175,16 @@ TEST(StrokeStepFrame, EachStepAddsItsStrokesNumberAndShowsItsName) {
             // longer name before must go.
             QPainterPath name;
             nameAt << QPointF(run.cell.left + 10 + 20 * k, run.cell.top + run.cell.side + 10);
-            name.addRect(QRectF(run.cell.left + 4, run.cell.top + run.cell.side + 6,
-                                12 + 20 * (2 - k), 8));
+            name.addRect(
+                QRectF(run.cell.left + 4, run.cell.top + run.cell.side + 6, 12 + 20 * (2 - k), 8));
             aids.names << name;
         }
-        drawStrokeStep(run.picture, PixelsPerPoint, run.cell, glyph, run.look, -1, [] {}, aids);
+        drawStrokeStep(
+            run.picture, PixelsPerPoint, run.cell, glyph, run.look, -1, [] {}, aids);
         for (int step = 0; step < 3; ++step) {
             SCOPED_TRACE(step);
-            drawStrokeStep(run.picture, PixelsPerPoint, run.cell, glyph, run.look, step, [] {},
-                           aids);
+            drawStrokeStep(
+                run.picture, PixelsPerPoint, run.cell, glyph, run.look, step, [] {}, aids);
             for (int k = 0; k < 3; ++k) {
                 EXPECT_EQ(run.picture.pixel(pixelOf(numberAt[k])) == qRgb(0, 0, 0), k <= step)
                     << "number " << k;

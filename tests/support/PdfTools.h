@@ -37,7 +37,8 @@ inline QStringList pdfFonts(const QString& path) {
 // The pictures pdfimages lists, one line each, without its two heading
 // lines; {"unreadable"} when it cannot read the file.
 inline QStringList pdfImages(const QString& path) {
-    const HeadlessRun run = runHeadless(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
+    const HeadlessRun run =
+        runHeadless(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
     if (run.exitCode != 0)
         return {QStringLiteral("unreadable")};
     return run.standardOutput.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);

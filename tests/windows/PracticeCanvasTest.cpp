@@ -291,12 +291,13 @@ TEST(PracticeNext, GoesToTheNextSupportedCharacterOfTheTextThenOfTheLearningOrde
         int index;
     };
     for (const Row& row : {
-             Row{"我永", 0, "我永", 1}, Row{"我x永", 0, "我x永", 2},
+             Row{"我永", 0, "我永", 1},
+             Row{"我x永", 0, "我x永", 2},
              Row{"永我", 1, "永我戒", 2}, // 戒 is learnt after 我
              Row{"丁", 0, "丁七", 1},     // 乙 is passed over
              Row{"我", -1, "我", 0},
-             Row{"永", 0, "永", -1},   // the last one learnt, and not 氽 after it
-             Row{"x", 0, "x一", 1},    // from a character never learnt, the first
+             Row{"永", 0, "永", -1}, // the last one learnt, and not 氽 after it
+             Row{"x", 0, "x一", 1},  // from a character never learnt, the first
              Row{"氽", 0, "氽一", 1},
          }) {
         const PracticeStep step =
