@@ -11,6 +11,7 @@
 #include "copybook/CopybookTexts.h"
 #include "copybook/PageNumberFont.h"
 #include "copybook/WordListFile.h"
+#include "output/FolderPath.h"
 #include "pinyin/ReadingText.h"
 #include "strokes/FontGlyphSource.h"
 #include "strokes/GlyphModel.h"
@@ -201,6 +202,7 @@ void MainWindow::openWordList() {
                                QStringLiteral("文本文件(*.txt);;所有文件(*)"));
     if (!chosen || chosen->isEmpty())
         return;
+    m_state.LastChosenFolder = withTrailingSeparator(QFileInfo(*chosen).absolutePath());
     const WordListRead read = readWordList(*chosen);
     if (!read.error.isEmpty()) {
         dialogs().message(this, read.error);
@@ -221,6 +223,7 @@ void MainWindow::saveWordList() {
         QStringLiteral("文本文件(*.txt)"));
     if (!chosen || chosen->isEmpty())
         return;
+    m_state.LastChosenFolder = withTrailingSeparator(QFileInfo(*chosen).absolutePath());
     if (QFileInfo::exists(*chosen) &&
         dialogs().question(this, overwriteQuestion()) != Dialogs::Answer::Yes)
         return;

@@ -10,6 +10,7 @@
 #include "commands/SavePictureCommand.h"
 #include "copybook/CopybookPdf.h"
 #include "copybook/PrintSheetOrder.h"
+#include "output/FolderPath.h"
 #include "strokes/StrokeGlyph.h"
 #include "ui/Seams.h"
 
@@ -95,16 +96,18 @@ QString pdfPathFor(const QString& chosenPath) {
     return chosenPath + QStringLiteral(".pdf");
 }
 
-bool ExportCopybookPdf(QWidget* parent, const QString& startFolder, const CopybookPages& pages,
+bool ExportCopybookPdf(QWidget* parent, QString& lastChosenFolder, const CopybookPages& pages,
                        const QString& title, std::initializer_list<QWidget*> controls,
                        const MakePageProgress& makeProgress) {
     const QString proposed = title + QStringLiteral(".pdf");
     const std::optional<QString> chosen = dialogs().saveFileName(
         parent, QStringLiteral("导出PDF"),
-        startFolder.isEmpty() ? proposed : QDir(startFolder).filePath(proposed),
+        lastChosenFolder.isEmpty() ? proposed : QDir(lastChosenFolder).filePath(proposed),
         QStringLiteral("PDF文件(*.pdf)"));
     if (!chosen || chosen->isEmpty())
         return false;
+    // The next dialog opens where the user went, not where pages were saved before.
+    lastChosenFolder = withTrailingSeparator(QFileInfo(*chosen).absolutePath());
     const QString path = pdfPathFor(*chosen);
     if (QFileInfo::exists(path) &&
         dialogs().question(parent, overwriteQuestion()) != Dialogs::Answer::Yes)

@@ -59,15 +59,15 @@ CopybookPrintRun* PrintCopybookPages(QWidget* parent, const CopybookPrintJob& jo
                                      const MakePageProgress& makeProgress = printProgressDialogs());
 
 // "导出PDF" of a copybook tab: asks for a file with the save dialog,
-// proposing `title`.pdf in `startFolder` (the folder last chosen for
-// saving, or none), adds ".pdf" to a name without it and asks before
-// replacing a file. Then writes every page into that one PDF (with
+// proposing `title`.pdf in `lastChosenFolder` (the folder last chosen, or
+// none), which then takes the chosen file's folder; adds ".pdf" to a name
+// without it and asks before replacing a file. Then writes every page into that one PDF (with
 // progress; the user may cancel, which keeps any earlier file) while the
 // `controls` are disabled, and tells the user "暂时不能读取笔画数据！" once
 // when some character had no stroke data, then "保存完毕！", or the file and
 // the reason it could not be written. True when the PDF was written.
 bool ExportCopybookPdf(
-    QWidget* parent, const QString& startFolder, const CopybookPages& pages, const QString& title,
+    QWidget* parent, QString& lastChosenFolder, const CopybookPages& pages, const QString& title,
     std::initializer_list<QWidget*> controls,
     const MakePageProgress& makeProgress = progressDialogs(QStringLiteral("正在导出PDF")));
 
