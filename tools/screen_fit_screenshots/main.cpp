@@ -52,8 +52,8 @@ int main(int argc, char* argv[]) {
     bool saved = saveScreen(folder, prefix + QStringLiteral("-main-window.png"));
     // The copybook tabs, whose save groups are the tightest.
     auto* tabs = findControl<QTabWidget>(form, "pgc1");
-    for (const auto& [tab, name] : {std::pair{"ts3", "-copybook-tab.png"},
-                                    std::pair{"ts4", "-letter-tab.png"}}) {
+    for (const auto& [tab, name] :
+         {std::pair{"ts3", "-copybook-tab.png"}, std::pair{"ts4", "-letter-tab.png"}}) {
         tabs->setCurrentWidget(findControl<QWidget>(form, tab));
         saved &= saveScreen(folder, prefix + QLatin1String(name));
     }
