@@ -4,7 +4,8 @@
 #include <algorithm>
 
 ChineseCopybookFlow::ChineseCopybookFlow(qsizetype length, int rowsPerCharacter, int rowsPerPage,
-                                         int rowPitch, StrokeLineHeight strokeLineHeight)
+                                         int rowPitch, StrokeLineHeight strokeLineHeight,
+                                         bool keepBlocksWhole)
     : m_length(std::max<qsizetype>(length, 0)), m_rowsPerCharacter(std::max(rowsPerCharacter, 1)),
       m_rowsPerPage(std::max(rowsPerPage, 1)), m_rowPitch(std::max(rowPitch, 1)),
       m_strokeLineHeight(std::move(strokeLineHeight)) {
@@ -12,8 +13,16 @@ ChineseCopybookFlow::ChineseCopybookFlow(qsizetype length, int rowsPerCharacter,
     const qint64 pageHeight = qint64(m_rowsPerPage) * m_rowPitch;
     qint64 y = 0;
     for (Place at = streamStart(); at.character < m_length; at = next(at)) {
-        // A stroke-order line needs room for the block's first row under it.
-        const qint64 room = at.part == 0 ? partHeight(at) + m_rowPitch : m_rowPitch;
+        // A stroke-order line needs room for the block's first row under it;
+        // a block kept whole, room for all of it.
+        qint64 room = at.part == 0 ? partHeight(at) + m_rowPitch : m_rowPitch;
+        const bool blockStart = at.part == 0 || (at.part == 1 && !hasStrokeLine(at.character));
+        if (keepBlocksWhole && blockStart) {
+            const qint64 block =
+                qint64(m_rowsPerCharacter) * m_rowPitch + (at.part == 0 ? partHeight(at) : 0);
+            if (block <= pageHeight)
+                room = block;
+        }
         if (m_pageStarts.isEmpty() || (y > 0 && y + room > pageHeight)) {
             m_pageStarts.append(at);
             y = 0;
@@ -30,13 +39,15 @@ int ChineseCopybookFlow::partHeight(Place place) const {
     return place.part == 0 ? m_strokeLineHeight(place.character) : m_rowPitch;
 }
 
+bool ChineseCopybookFlow::hasStrokeLine(qsizetype character) const {
+    return m_strokeLineHeight && character < m_length && m_strokeLineHeight(character) > 0;
+}
+
 ChineseCopybookFlow::Place ChineseCopybookFlow::next(Place place) const {
     if (place.part < m_rowsPerCharacter)
         return {place.character, place.part + 1};
     const qsizetype following = place.character + 1;
-    const bool line =
-        m_strokeLineHeight && following < m_length && m_strokeLineHeight(following) > 0;
-    return {following, line ? 0 : 1};
+    return {following, hasStrokeLine(following) ? 0 : 1};
 }
 
 int ChineseCopybookFlow::pageCount() const {

@@ -36,9 +36,11 @@ class ChineseCopybookFlow {
 public:
     // A text of `length` characters of `rowsPerCharacter` rows each,
     // `rowsPerPage` rows a page at `rowPitch` points. Without
-    // `strokeLineHeight` no block has a stroke-order line.
+    // `strokeLineHeight` no block has a stroke-order line. With
+    // `keepBlocksWhole` a block that does not fit whole under the blocks
+    // before it starts the next page, unless it is taller than a page.
     ChineseCopybookFlow(qsizetype length, int rowsPerCharacter, int rowsPerPage, int rowPitch,
-                        StrokeLineHeight strokeLineHeight = {});
+                        StrokeLineHeight strokeLineHeight = {}, bool keepBlocksWhole = false);
 
     int pageCount() const;
     // Page `page` (from 1; 0 and below show page 1); empty past the end.
@@ -57,6 +59,7 @@ private:
     Place streamStart() const;
     int partHeight(Place place) const;
     Place next(Place place) const;
+    bool hasStrokeLine(qsizetype character) const;
 
     qsizetype m_length;
     int m_rowsPerCharacter;

@@ -158,8 +158,10 @@ ChineseCopybookFlow copybookFlow(const QList<CopybookCharacter>& characters,
                 height += lineHeights.value(characters[k].character);
             return height;
         };
+    // A word split from its model copy reads as a new word on the next page.
+    const bool keepWhole = settings.keepBlocksWhole || settings.content == CopybookContent::Words;
     return ChineseCopybookFlow(blocks.size(), settings.rowsPerCharacter, layout.rowsPerPage,
-                               layout.rowPitch(), lineHeight);
+                               layout.rowPitch(), lineHeight, keepWhole);
 }
 
 } // namespace
@@ -180,6 +182,9 @@ ChineseCopybookPages::ChineseCopybookPages(const GlyphSource& glyphs,
         m_sheets = dictationSheets(m_words, CopybookCellsPerRow, layout.rowsPerPage);
     if (m_settings.pinyinGrid && pageNumberOutline) {
         m_pinyinXBounds = pageNumberOutline(QStringLiteral("x"), QPointF()).boundingRect();
+        m_pinyinScale = pinyinScale(
+            m_pinyinXBounds, pageNumberOutline(PinyinExtremeLetters, QPointF()).boundingRect(),
+            layout.pinyinLine);
         m_readings = blockReadings(text, m_characters, m_settings);
     }
     firstPage = usableCopybookPage(firstPage);
@@ -194,7 +199,7 @@ ChineseCopybookPages::ChineseCopybookPages(const GlyphSource& glyphs,
             if (!m_readings.isEmpty() && !m_pinyin.contains(reading))
                 m_pinyin.insert(reading,
                                 pinyinInBand(pageNumberOutline(reading, QPointF()), m_pinyinXBounds,
-                                             layout.pinyinLine, layout.cell));
+                                             m_pinyinScale, layout.pinyinLine, layout.cell));
         }
     }
     if (m_settings.pageNumbers)
@@ -223,8 +228,10 @@ void ChineseCopybookPages::gatherGlyph(const GlyphSource& glyphs, const QString&
         return;
     cellGlyph.glyph = strokesOf(glyphs.glyph(character, layout.emSize, QPointF(zx, zy)));
     cellGlyph.hasStrokes = !cellGlyph.glyph.strokes.isEmpty();
-    if (m_settings.hollowTracing)
+    if (m_settings.hollowTracing) {
         cellGlyph.hollow = compacted(hollowOutline(cellGlyph.glyph.strokes));
+        cellGlyph.hollowWidth = hollowLineWidth(cellGlyph.glyph.strokes);
+    }
     if (m_settings.strokeOrderLine) {
         // Centred for a cell of the em size plus CellMargin, moved to the smaller line cell.
         const int em = layout.strokeEmSize();
@@ -243,6 +250,13 @@ const ChineseCopybookPages::CellGlyph& ChineseCopybookPages::glyphOf(qsizetype c
     static const CellGlyph none;
     const auto found = m_glyphs.constFind(m_characters[character].character);
     return found != m_glyphs.cend() ? *found : none;
+}
+
+QString ChineseCopybookPages::practisedText() const {
+    QString text;
+    for (const CopybookCharacter& character : m_characters)
+        text += character.character;
+    return text;
 }
 
 int ChineseCopybookPages::pageCount() const {
@@ -279,36 +293,40 @@ void ChineseCopybookPages::drawDictationSheet(QPainter& painter, int page,
     const bool answers = m_settings.answerPages && (page - 1) % perSheet == 1;
     const bool pinyinGiven = m_settings.content == CopybookContent::PinyinToWords;
     const QBrush modelBrush(opaque(m_settings.modelColor));
-    const QBrush tracingBrush(opaque(m_settings.tracingColor));
     QPen grid = gridPen(opaque(m_settings.gridColor), 1.0);
     const bool bandLines = m_settings.gridStyle != GridStyle::None;
     for (const DictationItem& item : m_sheets[sheet]) {
         const CopybookWord& word = m_words[item.word];
         const QPoint numberCell = layout.cellTopLeft(item.row, item.column + 1);
-        // The number sits on the cells' middle line, right against the word.
+        // The number sits on the cells' middle line, a millimetre clear of
+        // the word's first cell (of its line's outer half, and a soft edge).
+        constexpr qreal NumberGap = 72 / 25.4 + 0.5 + 0.25;
         const QPainterPath number = m_itemNumbers.value(item.number);
         const QRectF numberBox = number.boundingRect();
         painter.fillPath(
-            number.translated(numberCell.x() + layout.cell - numberBox.right() - 3,
+            number.translated(numberCell.x() + layout.cell - numberBox.right() - NumberGap,
                               numberCell.y() + layout.cell / 2.0 - numberBox.center().y()),
             modelBrush);
         for (qsizetype i = 0; i < word.length; ++i) {
             const qsizetype character = word.first + i;
             const QPoint corner = layout.cellTopLeft(item.row, item.column + 2 + int(i));
             const QPoint band = corner - QPoint(0, layout.cellOffset());
+            // The first cell's left side is the number cell's, which has no grid.
+            const SharedSides shared{i > 0, false};
             if (bandLines)
                 drawPinyinBand(painter, grid, band.x(), band.y(), layout.cell, layout.pinyinLine,
-                               m_settings.gridLineStyle);
+                               m_settings.gridLineStyle, shared.left);
+            // What the child reads and the answers alike in the model colour:
+            // the tracing colour would fade on a photocopy.
             if (pinyinGiven || answers)
                 painter.fillPath(m_pinyin.value(m_readings.value(character)).translated(band),
-                                 pinyinGiven ? modelBrush : tracingBrush);
+                                 modelBrush);
             DrawPracticeGrid(painter, grid, corner.x(), corner.y(), layout.cell,
-                             m_settings.gridStyle, m_settings.gridLineStyle);
+                             m_settings.gridStyle, m_settings.gridLineStyle, shared);
             if (!pinyinGiven || answers) {
                 painter.save();
                 painter.translate(corner);
-                fillStrokes(painter, glyphOf(character).glyph.strokes,
-                            pinyinGiven ? tracingBrush : modelBrush);
+                fillStrokes(painter, glyphOf(character).glyph.strokes, modelBrush);
                 painter.restore();
             }
         }
@@ -375,7 +393,10 @@ bool ChineseCopybookPages::drawPage(QPainter& painter, int page, QSizeF pagePoin
         const QList<int> copies = wordCopyColumns(word.length, CopybookCellsPerRow, gaps);
         for (int copy = 0; copy < copies.size(); ++copy) {
             const CopybookInk ink = copybookInk(row, copy, rule);
+            const bool followsCopy = copy > 0 && copies[copy - 1] + word.length == copies[copy];
             for (qsizetype i = 0; i < word.length; ++i) {
+                // The cell to the left draws the side they share.
+                const SharedSides shared{i > 0 || followsCopy, false};
                 const qsizetype character = word.first + i;
                 const CellGlyph& cellGlyph = glyphOf(character);
                 complete = complete && cellGlyph.hasStrokes;
@@ -385,7 +406,7 @@ bool ChineseCopybookPages::drawPage(QPainter& painter, int page, QSizeF pagePoin
                     const QPoint band(corner.x(), rowTop);
                     if (bandLines)
                         drawPinyinBand(painter, grid, band.x(), band.y(), layout.cell,
-                                       layout.pinyinLine, m_settings.gridLineStyle);
+                                       layout.pinyinLine, m_settings.gridLineStyle, shared.left);
                     if (ink != CopybookInk::Empty)
                         painter.fillPath(
                             m_pinyin.value(m_readings.value(character)).translated(band),
@@ -395,7 +416,7 @@ bool ChineseCopybookPages::drawPage(QPainter& painter, int page, QSizeF pagePoin
                 painter.save();
                 painter.translate(corner - QPoint(layout.left, layout.top));
                 DrawPracticeGrid(painter, grid, layout.left, layout.top, layout.cell,
-                                 m_settings.gridStyle, m_settings.gridLineStyle);
+                                 m_settings.gridStyle, m_settings.gridLineStyle, shared);
                 painter.translate(layout.left, layout.top);
                 switch (ink) {
                 case CopybookInk::Model:
@@ -403,7 +424,8 @@ bool ChineseCopybookPages::drawPage(QPainter& painter, int page, QSizeF pagePoin
                     break;
                 case CopybookInk::Tracing:
                     if (m_settings.hollowTracing)
-                        drawHollow(painter, cellGlyph.hollow, m_settings.tracingColor);
+                        drawHollow(painter, cellGlyph.hollow, m_settings.tracingColor,
+                                   cellGlyph.hollowWidth);
                     else
                         fillStrokes(painter, cellGlyph.glyph.strokes, tracingBrush);
                     break;

@@ -38,6 +38,7 @@ public:
 
     int pageCount() const override;
     bool drawPage(QPainter& painter, int page, QSizeF pagePoints) const override;
+    QString practisedText() const override;
 
 private:
     // A character's glyph with its top-left cell corner at (0, 0); no
@@ -48,6 +49,7 @@ private:
         StrokeGlyph glyph;
         bool hasStrokes = false;
         QPainterPath hollow;
+        qreal hollowWidth = 0;
         StrokeGlyph strokeLineGlyph;
     };
 
@@ -75,7 +77,8 @@ private:
     // text, and each reading's outline with the top-left of its band at (0, 0).
     QStringList m_readings;
     QHash<QString, QPainterPath> m_pinyin;
-    QRectF m_pinyinXBounds; // the letter x in the page-number outline
+    QRectF m_pinyinXBounds;  // the letter x in the page-number outline
+    qreal m_pinyinScale = 0; // of every reading
     PageNumberDigits m_pageNumbers;
     // A worksheet's items sheet by sheet, and each item's number "1.", "2.", ….
     QList<QList<DictationItem>> m_sheets;

@@ -30,4 +30,7 @@ struct ChineseCopybookSettings {
     bool hollowTracing = false;   // "描红样式" "空心": tracing copies as outlines
     CopybookContent content = CopybookContent::Characters; // "内容"
     bool answerPages = false; // "答案页": a worksheet's answers after it
+    // "字块不跨页": a character's block that does not fit whole at the foot of
+    // a page starts the next one. Words' blocks are always kept whole.
+    bool keepBlocksWhole = false;
 };

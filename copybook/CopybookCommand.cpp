@@ -5,6 +5,7 @@
 #include "copybook/ChineseCopybookLayout.h"
 #include "copybook/ChineseCopybookPages.h"
 #include "copybook/CopybookPdf.h"
+#include "copybook/CopybookText.h"
 #include "copybook/CopybookTexts.h"
 #include "copybook/PageNumberFont.h"
 #include "output/FolderPath.h"
@@ -55,17 +56,41 @@ void noteGlyphsShrunkToFit(const CopybookCommandOptions& options, QTextStream& e
                       .arg(chinese ? layout.emSize : letterGlyphSize(type, pointsPerPixel));
 }
 
+// The characters of a Chinese copybook's text that have no stroke data,
+// each once, in the order of the text.
+QStringList charactersWithoutStrokes(const CopybookCommandOptions& options,
+                                     const PrivateFonts& fonts) {
+    QStringList missing;
+    if (options.kind != CopybookKind::Chinese)
+        return missing;
+    const FontGlyphSource glyphs(fonts, SheetStrokeFontFamily);
+    const int em = chineseCopybookLayout(options.screenPointsPerPixel, wholeA4Points(),
+                                         options.chinese.pinyinGrid)
+                       .emSize;
+    for (const CopybookCharacter& character : copybookCharacters(options.text)) {
+        int zx = 0;
+        int zy = 0;
+        if (!missing.contains(character.character) &&
+            glyphs.strokeCount(character.character, em, zx, zy) < 1)
+            missing << character.character;
+    }
+    return missing;
+}
+
 // One line per report, as scripts read standard error.
-template <typename Run> int report(const Run& run, QTextStream& errors) {
+template <typename Run>
+int report(const Run& run, QTextStream& errors, const QStringList& withoutStrokes) {
     if (run.strokeDataMissing)
-        errors << "momiao-copybook: " << noStrokeDataMessage()
-               << " (some characters are drawn without glyph)\n";
+        errors << "momiao-copybook: " << noStrokeDataMessage() << " ("
+               << (withoutStrokes.isEmpty() ? QStringLiteral("some characters")
+                                            : withoutStrokes.join(u' '))
+               << ": drawn with their grid only)\n";
     if (!run.failure) {
         errors << "momiao-copybook: "
                << QString(run.failure.message).replace(QLatin1Char('\n'), u' ') << "\n";
         return 1;
     }
-    return 0;
+    return run.strokeDataMissing ? CopybookNoStrokeDataStatus : 0;
 }
 
 } // namespace
@@ -86,7 +111,8 @@ int runCopybookCommand(const CopybookCommandOptions& options, const PrivateFonts
         return 1;
     }
     if (options.pdf)
-        return report(writeCopybookPdf(*pages, options.out, titleOf(options), progress), errors);
+        return report(writeCopybookPdf(*pages, options.out, titleOf(options), progress), errors,
+                      charactersWithoutStrokes(options, fonts));
     const QString folder = withTrailingSeparator(options.out);
     const EarlierPageFiles earlier = findEarlierPageFiles(folder, options.type, pages->pageCount());
     // A page whose name a folder (or anything but a file) already has would
@@ -110,5 +136,5 @@ int runCopybookCommand(const CopybookCommandOptions& options, const PrivateFonts
         writeCopybookPageFiles(*pages, folder, options.type, options.resolution, progress);
     if (run.complete())
         run.failure = removePageFiles(earlier.beyond);
-    return report(run, errors);
+    return report(run, errors, charactersWithoutStrokes(options, fonts));
 }

@@ -18,7 +18,7 @@ const Choice<CopybookKind> Kinds[] = {{"chinese", "汉字字帖", CopybookKind::
 // Options that only the Chinese copybook tab has.
 const char* const ChineseOnly[] = {"grid",         "line-style",   "two-sided", "pinyin",
                                    "stroke-order", "stroke-names", "sandhi",    "content",
-                                   "answers",      "classical",    "modern"};
+                                   "answers",      "classical",    "modern",    "whole-blocks"};
 
 const Choice<CopybookContent> Contents[] = {
     {"chars", "单字", CopybookContent::Characters},
@@ -79,6 +79,9 @@ QString copybookUsage() {
         "                          punctuation or line breaks), 看拼音写词语 or\n"
         "                          看词语写拼音 worksheets (default: chars)\n"
         "  --answers               答案页: an answer page after each worksheet\n"
+        "  --whole-blocks          字块不跨页: a character's rows that would not fit\n"
+        "                          at the foot of a page start the next one (words'\n"
+        "                          rows always do)\n"
         "\n"
         "  --screen-dpi N          pixels per inch of the screen the glyph size is\n"
         "                          measured in (default: 96)\n"
@@ -87,7 +90,8 @@ QString copybookUsage() {
         "The item texts of the program (such as 米字格) are accepted as well.\n"
         "Exit status: 0 when every page was written, 1 when a file could not be\n"
         "written or the folder holds page pictures of an earlier run (see --force),\n"
-        "2 for bad options.\n");
+        "2 for bad options, 3 when every page was written but some characters had\n"
+        "no stroke data (named on standard error, drawn with their grid only).\n");
 }
 
 CopybookArguments parseCopybookArguments(const QStringList& arguments) {
@@ -98,7 +102,7 @@ CopybookArguments parseCopybookArguments(const QStringList& arguments) {
             {"kind", "out", "type", "dpi", "rows", "tracing-rows", "color", "trace-color",
              "grid-color", "grid", "line-style", "screen-dpi", "text-file", "content"},
             {"no-model", "no-page-numbers", "hollow", "two-sided", "pinyin", "stroke-order",
-             "stroke-names", "sandhi", "force", "answers", "classical", "modern"},
+             "stroke-names", "sandhi", "force", "answers", "classical", "modern", "whole-blocks"},
             arguments, result))
         return result;
 
@@ -152,6 +156,7 @@ CopybookArguments parseCopybookArguments(const QStringList& arguments) {
     values.pick("content", Contents, look.content,
                 "chars, words, pinyin-to-words or words-to-pinyin");
     look.answerPages = values.isSet("answers");
+    look.keepBlocksWhole = values.isSet("whole-blocks");
     // Worksheets have neither a stroke line nor stroke names; only
     // worksheets have answer pages.
     const bool worksheet = look.content == CopybookContent::PinyinToWords ||

@@ -37,6 +37,10 @@ public:
     // Runs on worker threads, several pages at a time: it may read only what
     // the object gathered when it was made.
     virtual bool drawPage(QPainter& painter, int page, QSizeF pagePoints) const = 0;
+
+    // The characters the pages practise, in order: a PDF's title is made of
+    // the first of them.
+    virtual QString practisedText() const { return {}; }
 };
 
 // An A4 page bitmap at a picture resolution: 794 × 1123 pixels at 96 dpi,

@@ -5,7 +5,6 @@
 #include "output/WholeFileWrite.h"
 
 #include <QDir>
-#include <QPageSize>
 #include <QPainter>
 #include <QThreadPool>
 #include <atomic>
@@ -102,15 +101,29 @@ QString copybookPdfCreator() {
     return QStringLiteral("墨苗汉字笔顺学习软件");
 }
 
+QString copybookPdfTitle(const QString& practised, const QString& fallback) {
+    constexpr int TitleCharacters = 20;
+    const QString text = practised.simplified();
+    if (text.isEmpty())
+        return fallback;
+    QString title;
+    int characters = 0;
+    for (qsizetype i = 0; i < text.size() && characters < TitleCharacters; ++characters) {
+        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        title += text.mid(i, length);
+        i += length;
+    }
+    return title.size() < text.size() ? title + QStringLiteral("…") : title;
+}
+
 CopybookPdfRun writeCopybookPdf(const CopybookPages& pages, const QString& path,
                                 const QString& title, PageProgress& progress) {
     CopybookPdfRun run;
     const int total = pages.pageCount();
     progress.setPagesDone(0, total);
     const QSizeF pagePoints = copybookPagePoints(PictureResolution::Dpi300);
-    // A4 in whole points, as printers and viewers round it; the page is
-    // drawn from the sheet's top left.
-    const QSizeF sheet = QPageSize(QPageSize::A4).sizePoints();
+    // The page is drawn from the sheet's top left.
+    const QSizeF sheet = PdfA4Points;
     const WriteResult pdfWriteFailed =
         WriteResult::failed(WriteResult::Kind::WriteFailed, QStringLiteral("PDF写入失败"));
     const WriteResult written = writeWholeFile(path, [&](QIODevice& file) {
@@ -127,7 +140,9 @@ CopybookPdfRun writeCopybookPdf(const CopybookPages& pages, const QString& path,
                 return pdfWriteFailed;
             progress.setPagesDone(page, total);
         }
-        return writer.finish(title, copybookPdfCreator()) ? WriteResult::ok() : pdfWriteFailed;
+        return writer.finish(copybookPdfTitle(pages.practisedText(), title), copybookPdfCreator())
+                   ? WriteResult::ok()
+                   : pdfWriteFailed;
     });
     if (!written && !run.cancelled)
         run.failure = pdfFailure(path, written);

@@ -14,12 +14,16 @@ struct CopybookPdfRun {
 // The PDF's creator in its metadata: the program's name.
 QString copybookPdfCreator();
 
+// The PDF's title in its metadata: the first characters of `practised`
+// (the characters the pages practise), or `fallback` when there are none.
+QString copybookPdfTitle(const QString& practised, const QString& fallback);
+
 // Writes every page of `pages` into one PDF at `path`, A4 portrait, one page
-// per sheet, titled `title` ("语文汉字字帖", …). The pages are drawn in
-// vector form with the same drawing as the page pictures, at the size of the
-// 300-dpi page picture in points, so the glyphs are filled paths: the file
-// embeds no font and a page rasterised at 300 dpi is that picture (A4 is
-// written as 595 × 842 whole points, so the raster has one more row of white).
+// per sheet, titled with the pages' first characters (or `title`, "语文汉字字帖",
+// …, when they have none). The pages are drawn in vector form with the same
+// drawing as the page pictures, at the size of the 300-dpi page picture in
+// points, so the glyphs are filled paths and a page rasterised at 300 dpi is
+// that picture; the sheet is A4 exactly, 595.276 × 841.890 points.
 // Pages are drawn on the thread pool a few ahead of the writer. The file
 // is written through a temporary file, so a failure or cancel leaves an
 // earlier file of that name as it was. `progress` is told after every page

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QMutex>
+#include <QPainterPathStroker>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
@@ -76,91 +77,35 @@ QPainterPath shapedLowercase(QPainterPath outline, const LetterFontMetrics& metr
     return outline;
 }
 
-// The contours of `outline`, each as its points in order (on and off the
-// curve alike), the closing point that repeats the first left out.
-QList<QList<int>> contourPoints(const QPainterPath& outline) {
-    QList<QList<int>> contours;
-    for (int i = 0; i < outline.elementCount(); ++i) {
-        if (outline.elementAt(i).isMoveTo())
-            contours.append(QList<int>());
-        contours.back().append(i);
-    }
-    for (QList<int>& contour : contours)
-        if (contour.size() > 1 && QPointF(outline.elementAt(contour.front())) ==
-                                      QPointF(outline.elementAt(contour.back())))
-            contour.removeLast();
-    return contours;
+constexpr qreal ShapingUnitsPerPoint = 10;
+
+// The band within `reach` of the edge of `shape`, on both sides of it.
+QPainterPath edgeBand(const QPainterPath& shape, qreal reach, Qt::PenJoinStyle join) {
+    QPainterPathStroker edge;
+    edge.setWidth(2 * reach);
+    edge.setJoinStyle(join);
+    edge.setCapStyle(Qt::FlatCap);
+    return edge.createStroke(shape);
 }
 
-QPointF unitNormal(QPointF from, QPointF to) {
-    const QPointF along = to - from;
-    const qreal length = std::hypot(along.x(), along.y());
-    return length > 0 ? QPointF(-along.y() / length, along.x() / length) : QPointF();
-}
-
-// `outline` thinned by `thinning` units on every side: each point moves into
-// the filled side along the bisector of its two edges' normals, far enough
-// that both edges move by `thinning`, as fonts are made bolder or lighter.
-// Every contour of a font winds with its filled side on the same hand, so
-// one test on a point of the outline tells that hand for all of them.
-QPainterPath thinned(QPainterPath outline, qreal thinning) {
-    const QList<QList<int>> contours = contourPoints(outline);
-    qreal hand = 0;
-    for (const QList<int>& contour : contours) {
-        for (int k = 0; k + 1 < contour.size() && hand == 0; ++k) {
-            const QPointF a = outline.elementAt(contour[k]);
-            const QPointF b = outline.elementAt(contour[k + 1]);
-            const QPointF normal = unitNormal(a, b);
-            if (normal.isNull() || !outline.elementAt(contour[k + 1]).isLineTo())
-                continue;
-            const QPointF middle = (a + b) / 2;
-            hand = outline.contains(middle + normal) ? 1 : -1;
-        }
-        if (hand != 0)
-            break;
-    }
-    if (hand == 0)
-        return outline;
-    QPainterPath result = outline;
-    for (const QList<int>& contour : contours) {
-        const qsizetype n = contour.size();
-        for (qsizetype k = 0; k < n; ++k) {
-            const QPointF here = outline.elementAt(contour[k]);
-            // The nearest distinct neighbours on either side.
-            QPointF before = here, after = here;
-            for (qsizetype j = 1; j < n && before == here; ++j)
-                before = outline.elementAt(contour[(k - j + n) % n]);
-            for (qsizetype j = 1; j < n && after == here; ++j)
-                after = outline.elementAt(contour[(k + j) % n]);
-            const QPointF in = unitNormal(before, here) * hand;
-            const QPointF out = unitNormal(here, after) * hand;
-            QPointF bisector = in + out;
-            const qreal length = std::hypot(bisector.x(), bisector.y());
-            if (length < 1e-9)
-                continue;
-            bisector /= length;
-            // Sharp corners move no more than twice as far as the edges.
-            const qreal reach = thinning / std::max(QPointF::dotProduct(bisector, in), 0.5);
-            const QPointF moved = here + bisector * reach;
-            result.setElementPositionAt(contour[k], moved.x(), moved.y());
-            if (k == 0) {
-                // The closing point that repeats the first moves with it.
-                const int last = contour.back() + 1;
-                if (last < outline.elementCount() && !outline.elementAt(last).isMoveTo() &&
-                    QPointF(outline.elementAt(last)) == here)
-                    result.setElementPositionAt(last, moved.x(), moved.y());
-            }
-        }
-    }
+// `outline` thinned by `thinning` units on every side, as one shape: the
+// contours that overlap (the strokes of X, the leg and bowl of R) are first
+// joined, and then a band of the thinning's width is taken off along the
+// joined edge, so the letter stays whole where its strokes meet and round
+// letters lose as much as straight ones. Before that the narrow notches
+// where strokes meet at a sharp angle (the arms of K at the stem) are
+// filled as far as the thinning reaches, so that the necks between them
+// keep their width.
+QPainterPath thinned(const QPainterPath& outline, qreal thinning) {
+    const QPainterPath whole = outline.simplified();
+    // Every edge of the joined shape is an edge of one of the contours, so
+    // the band along all of them grows the shape as its own edge would.
+    const QPainterPath grown = whole.united(edgeBand(outline, thinning, Qt::RoundJoin));
+    // The joined shape's edge is made of short straight pieces: where they
+    // meet at a slant, bevels are as good as rounds and far fewer.
+    QPainterPath result = grown.subtracted(edgeBand(grown, 2 * thinning, Qt::BevelJoin));
+    result.setFillRule(Qt::WindingFill);
     return result;
-}
-
-// A capital at `scale` points per unit, thinned by `thinning` points on every side.
-QPainterPath shapedCapital(const QPainterPath& outline, qreal scale, qreal thinning) {
-    QPainterPath shape =
-        QTransform::fromScale(scale, scale).map(thinned(outline, thinning / scale));
-    shape.setFillRule(Qt::WindingFill);
-    return shape;
 }
 
 QPainterPath inkCentred(QPainterPath outline, qreal baselineY) {
@@ -196,6 +141,31 @@ LetterFontMetrics letterFontMetrics(const EmbeddedFont& font) {
     return metrics;
 }
 
+CapitalShaping capitalShaping(const EmbeddedFont& font, QChar letter) {
+    // The stem of "l" stands for the stroke weight: at the capitals' scale
+    // it is heavier by the difference of the two scales, which thinning
+    // takes off again. Thinning takes as much off the top and the bottom,
+    // so the scale leaves room for it, and the thinned capital is moved
+    // back down onto the baseline.
+    const LetterFontMetrics metrics = letterFontMetrics(font);
+    CapitalShaping capital;
+    if (metrics.xHeight <= 0 || metrics.capHeight <= 0)
+        return capital;
+    const qreal scale = FourLines::XHeight / metrics.xHeight;
+    const qreal stem = designOutline(font, u'l').boundingRect().width();
+    capital.scale = (FourLines::AscenderTop - stem * scale) / (metrics.capHeight - stem);
+    capital.thinning = stem * (capital.scale - scale) / 2;
+    // Round tops and bottoms (O, Q, C, G, S) overshoot the flat ones by as
+    // much: such a letter is made smaller so that it, too, keeps between the
+    // first line and the third.
+    const qreal overshoot =
+        std::max(0.0, -designOutline(font, letter).boundingRect().top() - metrics.capHeight);
+    capital.scale *= metrics.capHeight / (metrics.capHeight + 2 * overshoot);
+    capital.drop =
+        (metrics.capHeight + overshoot) * capital.scale - capital.thinning - FourLines::AscenderTop;
+    return capital;
+}
+
 QPainterPath fourLineLetter(const EmbeddedFont& font, QChar letter) {
     static ShapedLetterCache cache;
     const QPair<const void*, ushort> key(font.fileBytes.constData(), letter.unicode());
@@ -210,16 +180,14 @@ QPainterPath fourLineLetter(const EmbeddedFont& font, QChar letter) {
     if (!outline.isEmpty() && metrics.xHeight > 0 && metrics.capHeight > 0) {
         const qreal scale = FourLines::XHeight / metrics.xHeight;
         if (letter.isUpper()) {
-            // The stem of "l" stands for the stroke weight: at the capitals'
-            // scale it is heavier by the difference of the two scales, which
-            // thinning takes off again. Thinning takes as much off the top
-            // and the bottom, so the scale leaves room for it, and the
-            // thinned capital is moved back down onto the baseline.
-            const qreal stem = designOutline(font, u'l').boundingRect().width();
-            const qreal capitalScale =
-                (FourLines::AscenderTop - stem * scale) / (metrics.capHeight - stem);
-            const qreal thinning = stem * (capitalScale - scale) / 2;
-            shaped = shapedCapital(outline, capitalScale, thinning).translated(0, thinning);
+            // Shaped in tenths of a point, fine enough for any print and
+            // coarse enough for the joining to be quick.
+            const CapitalShaping capital = capitalShaping(font, letter);
+            const qreal work = ShapingUnitsPerPoint * capital.scale;
+            shaped = QTransform::fromScale(1 / ShapingUnitsPerPoint, 1 / ShapingUnitsPerPoint)
+                         .map(thinned(QTransform::fromScale(work, work).map(outline),
+                                      capital.thinning * ShapingUnitsPerPoint))
+                         .translated(0, capital.drop);
         } else {
             shaped = shapedLowercase(outline, metrics, scale,
                                      FourLines::AscenderTop - metrics.ascender * scale,

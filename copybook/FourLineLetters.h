@@ -39,9 +39,21 @@ LetterFontMetrics letterFontMetrics(const EmbeddedFont& font);
 //   letter's longest stretch of outline without a point stays straight and
 //   takes the difference;
 // - capitals are drawn up to the first line at their own, larger scale, then
-//   thinned by the difference in stroke weight, so they are as heavy as the
-//   lowercase letters.
+//   thinned by the difference in stroke weight as one shape, so they are as
+//   heavy as the lowercase letters and stay whole where their strokes meet.
 QPainterPath fourLineLetter(const EmbeddedFont& font, QChar letter);
+
+// How fourLineLetter shapes a capital: the font's letter at `scale` points
+// per font unit, its overlapping contours joined into one shape, thinned by
+// `thinning` points along its whole edge and moved down by `drop` points,
+// so that it reaches from the baseline to just below the first line. Round
+// capitals, which overshoot the flat ones in the font, get a smaller scale.
+struct CapitalShaping {
+    qreal scale = 0;
+    qreal thinning = 0;
+    qreal drop = 0;
+};
+CapitalShaping capitalShaping(const EmbeddedFont& font, QChar letter);
 
 // The outline of `character` at em size `emSize` points, with the centre of
 // its ink box at (0, 0) and non-zero winding.

@@ -2,6 +2,9 @@
 #include "copybook/HollowTracing.h"
 
 #include <QPainter>
+#include <QPolygonF>
+#include <algorithm>
+#include <cmath>
 
 QPainterPath hollowOutline(const QList<QPainterPath>& shapes) {
     QPainterPath outline;
@@ -14,9 +17,38 @@ QPainterPath hollowOutline(const QList<QPainterPath>& shapes) {
     return outline;
 }
 
-void drawHollow(QPainter& painter, const QPainterPath& outline, QColor colour) {
+namespace {
+
+qreal areaOf(const QPainterPath& shape) {
+    qreal area = 0;
+    for (const QPolygonF& polygon : shape.toFillPolygons()) {
+        qreal twice = 0;
+        for (qsizetype i = 0; i < polygon.size(); ++i) {
+            const QPointF a = polygon[i];
+            const QPointF b = polygon[(i + 1) % polygon.size()];
+            twice += a.x() * b.y() - b.x() * a.y();
+        }
+        area += std::abs(twice) / 2;
+    }
+    return area;
+}
+
+} // namespace
+
+qreal hollowLineWidth(const QList<QPainterPath>& shapes) {
+    qreal width = HollowLineWidth;
+    for (QPainterPath shape : shapes) {
+        shape.setFillRule(Qt::WindingFill);
+        const qreal perimeter = shape.length();
+        if (perimeter > 0)
+            width = std::min(width, 2 * areaOf(shape.simplified()) / perimeter / 3);
+    }
+    return width;
+}
+
+void drawHollow(QPainter& painter, const QPainterPath& outline, QColor colour, qreal width) {
     colour.setAlpha(255);
-    QPen pen(colour, HollowLineWidth);
+    QPen pen(colour, width);
     pen.setJoinStyle(Qt::RoundJoin);
     painter.strokePath(outline, pen);
 }

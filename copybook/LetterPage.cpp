@@ -50,7 +50,7 @@ void drawLetterGrid(QPainter& painter, const LetterPageGeometry& geometry, const
         const int rowTop = geometry.top + row * geometry.rowPitch;
         for (int line = 0; line < 4; ++line) {
             const qreal y = rowTop + line * 10;
-            painter.drawLine(QPointF(geometry.left, y), QPointF(geometry.gridLineEnd, y));
+            painter.drawLine(QPointF(geometry.gridLineStart, y), QPointF(geometry.gridLineEnd, y));
         }
     }
     painter.setPen(Qt::NoPen);
@@ -108,7 +108,8 @@ void drawPage(QPainter& painter, LetterPageType type, QSizeF pagePoints, qreal g
                 QPointF(copy * geometry.copyStep, (row.pageRow - 1) * geometry.rowPitch));
             if (ink == CopybookInk::Tracing && settings.hollowTracing)
                 drawHollow(painter, content.hollowGlyphs.value(settings.text.at(row.character)),
-                           settings.tracingColor);
+                           settings.tracingColor,
+                           content.hollowWidths.value(settings.text.at(row.character)));
             else
                 painter.fillPath(glyph, ink == CopybookInk::Model ? model : tracing);
         }
@@ -133,8 +134,10 @@ LetterPageContent gatherLetterPageContent(const LetterPageSettings& settings,
             if (!content.glyphs.contains(character)) {
                 const QPainterPath glyph = copyOutline(*font, settings.type, character, glyphSize);
                 content.glyphs.insert(character, glyph);
-                if (settings.hollowTracing)
+                if (settings.hollowTracing) {
                     content.hollowGlyphs.insert(character, hollowOutline({glyph}));
+                    content.hollowWidths.insert(character, hollowLineWidth({glyph}));
+                }
             }
     if (settings.showPageNumber)
         for (const int page : pages)

@@ -35,6 +35,7 @@ struct LetterPageContent {
     LetterPageSettings settings;
     QHash<QChar, QPainterPath> glyphs;
     QHash<QChar, QPainterPath> hollowGlyphs; // with hollow tracing only
+    QHash<QChar, qreal> hollowWidths;        // of their outlines
     QHash<int, QPainterPath> pageNumbers;
 };
 
@@ -43,9 +44,9 @@ LetterPageContent gatherLetterPageContent(const LetterPageSettings& settings,
                                           const PrivateFonts& fonts, const QList<int>& pages);
 
 // Draw page `page` (from 1) onto `painter`, whose unit is the point, on a
-// page `pagePoints` large. The letter lines stop `gridInset` points short of
-// the right margin (0 on screen, 5 in page files). A page past the end shows
-// only its number.
+// page `pagePoints` large. The letter lines span the copies less `gridInset`
+// points, half at either end (0 on screen, 5 in page files). A page past the
+// end shows only its number.
 void DrawLetterPage(QPainter& painter, QSizeF pagePoints, qreal gridInset, int page,
                     const LetterPageContent& content);
 void DrawDigitPage(QPainter& painter, QSizeF pagePoints, int page,
@@ -60,6 +61,7 @@ public:
 
     int pageCount() const override;
     bool drawPage(QPainter& painter, int page, QSizeF pagePoints) const override;
+    QString practisedText() const override { return m_content.settings.text; }
 
 private:
     LetterPageContent m_content;

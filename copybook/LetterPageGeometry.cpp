@@ -43,6 +43,12 @@ int largestFittingLetterGlyphSize(LetterPageType type) {
     return size;
 }
 
+// The nearest whole point: the page's margins then differ by less than a
+// point, so it is centred on A4 within 0.2 mm.
+int roundedToInt(long double value) {
+    return truncToInt(value + 0.5L);
+}
+
 } // namespace
 
 int letterGlyphSize(LetterPageType type, double screenPointsPerPixel) {
@@ -64,18 +70,22 @@ LetterPageGeometry letterPageGeometry(LetterPageType type, QSizeF pagePoints,
     if (type == LetterPageType::Letters) {
         geometry.copiesPerRow = LetterCopies;
         geometry.copyStep = geometry.glyphSize + CellMargin;
-        geometry.left = truncToInt((width - LetterCopies * geometry.copyStep) / 2);
-        geometry.top = geometry.left - 5;
+        const long double centred = (width - LetterCopies * geometry.copyStep) / 2;
+        geometry.left = roundedToInt(centred);
+        geometry.top = truncToInt(centred) - 5;
         geometry.rowPitch = LetterRowPitch;
         geometry.firstCopyAnchor =
             QPointF(geometry.left + geometry.copyStep / 2.0, geometry.top + 2 * FourLines::Space);
         geometry.pageNumberOrigin = QPoint(truncToInt(width) - 50, truncToInt(height) - 45);
-        geometry.gridLineEnd = qreal(width - geometry.left - gridInset);
+        // The inset is shared by both ends, so the lines stay centred on the copies.
+        geometry.gridLineStart = geometry.left + gridInset / 2;
+        geometry.gridLineEnd = geometry.left + LetterCopies * geometry.copyStep - gridInset / 2;
     } else {
         geometry.copiesPerRow = DigitCopies;
         geometry.copyStep = geometry.glyphSize;
-        geometry.left = truncToInt((width - DigitCopies * geometry.glyphSize) / 2);
-        geometry.top = geometry.left - 8;
+        const long double centred = (width - DigitCopies * geometry.glyphSize) / 2;
+        geometry.left = roundedToInt(centred);
+        geometry.top = truncToInt(centred) - 8;
         geometry.rowPitch = geometry.glyphSize + DigitRowGap;
         geometry.firstCopyAnchor = QPointF(geometry.left + geometry.glyphSize / 2.0,
                                            geometry.top + geometry.glyphSize / 2.0);

@@ -29,14 +29,16 @@ struct LetterPageGeometry {
     QPointF firstCopyAnchor; // where the first copy's ink is centred (letters: on the baseline)
     QPoint pageNumberOrigin; // top-left of the page number
 
-    // Letters: the right end of the four lines, short of the page's right
-    // margin by the grid inset.
+    // Letters: the two ends of the four lines, the copies' width less half
+    // the grid inset at either end.
+    qreal gridLineStart = 0;
     qreal gridLineEnd = 0;
 };
 
 // The layout of a page `pagePoints` large (the surface's pixels times its
 // points per pixel: 595.5 × 842.25 for the preview, 595.2 × 841.92 for a
-// 300-dpi picture). The glyph size follows the screen's points per pixel
+// 300-dpi picture), centred across it to the nearest point; the top is kept
+// where the truncated margin puts it. The glyph size follows the screen's points per pixel
 // whatever the surface, so every page has its glyphs at the same size in
 // points. The grid inset only shortens the letter lines.
 LetterPageGeometry letterPageGeometry(LetterPageType type, QSizeF pagePoints,

@@ -5,6 +5,7 @@
 #include "output/ThreadCompressor.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QIODevice>
 #include <cstdio>
 
@@ -155,8 +156,10 @@ bool PdfFileWriter::finish(const QString& title, const QString& creator) {
     appendNumber(count, long(m_pageObjects.size()));
     object(CatalogObject, "<< /Type /Catalog /Pages 2 0 R >>");
     object(PageTreeObject, "<< /Type /Pages /Kids [" + kids + "] /Count " + count + " >>");
-    object(InformationObject,
-           "<< /Title " + textString(title) + " /Creator " + textString(creator) + " >>");
+    const std::string now =
+        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss")).toStdString();
+    object(InformationObject, "<< /Title " + textString(title) + " /Creator " +
+                                  textString(creator) + " /CreationDate (D:" + now + "Z) >>");
 
     const long long tableAt = m_written + qint64(tail.size());
     const long size = long(m_offsets.size()) + 1;

@@ -12,6 +12,9 @@
 
 class QIODevice;
 
+// A4 exactly, 210 × 297 mm, in points.
+inline constexpr QSizeF PdfA4Points(210 / 25.4 * 72, 297 / 25.4 * 72);
+
 // `data` in zlib form for a FlateDecode stream.
 std::string pdfDeflate(std::string_view data);
 
@@ -33,7 +36,7 @@ public:
     PdfFileWriter(QIODevice& out, QSizeF sheetPoints);
 
     bool addPage(const PdfCompressedPage& page);
-    // Ends the file; false when some write failed.
+    // Ends the file, its document information dated now; false when some write failed.
     bool finish(const QString& title, const QString& creator);
 
 private:

@@ -76,8 +76,24 @@ PracticeGridShape practiceGridShape(int x, int y, int d, GridStyle style) {
     return shape;
 }
 
+void drawCellSquare(QPainter& painter, const QRectF& square, SharedSides shared) {
+    if (!shared.left && !shared.top) {
+        painter.drawRect(square);
+        return;
+    }
+    // Round the square clockwise from the top left as a rectangle is drawn,
+    // starting after the shared sides.
+    QList<QPointF> corners{square.topLeft(), square.topRight(), square.bottomRight(),
+                           square.bottomLeft(), square.topLeft()};
+    if (shared.top)
+        corners.removeFirst();
+    if (shared.left)
+        corners.removeLast();
+    painter.drawPolyline(corners.constData(), int(corners.size()));
+}
+
 void DrawPracticeGrid(QPainter& painter, QPen& pen, int x, int y, int d, GridStyle style,
-                      GridLineStyle lineStyle) {
+                      GridLineStyle lineStyle, SharedSides shared) {
     if (!hasGrid(style))
         return;
     const PracticeGridShape shape = practiceGridShape(x, y, d, style);
@@ -86,7 +102,7 @@ void DrawPracticeGrid(QPainter& painter, QPen& pen, int x, int y, int d, GridSty
     painter.setBrush(Qt::NoBrush);
 
     setDashed(painter, pen, lineStyle == GridLineStyle::DashedAll);
-    painter.drawRect(shape.square);
+    drawCellSquare(painter, shape.square, shared);
 
     setDashed(painter, pen, lineStyle != GridLineStyle::SolidOuterSolidInner);
     for (const QLineF& line : shape.innerLines)

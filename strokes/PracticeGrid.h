@@ -43,6 +43,20 @@ PracticeGridShape practiceGridShape(int x, int y, int d, GridStyle style);
 // cell's area, as exercise books draw it.
 qreal innerSquareSide(int d);
 
+// The sides of a cell's square that a neighbouring cell draws already: the
+// right side of the cell to the left is this cell's left side, the bottom of
+// the one above its top. A side two cells share is drawn once, so a dashed
+// side shows one dash pattern, not two offset ones that print solid.
+struct SharedSides {
+    bool left = false;
+    bool top = false;
+};
+
+// Draws `square` with the painter's pen, the shared sides left out: whole
+// as a rectangle when none is shared, otherwise as one open line round the
+// remaining sides.
+void drawCellSquare(QPainter& painter, const QRectF& square, SharedSides shared);
+
 // Draws the grid of the square cell (x, y, d) in the painter's unit, in a
 // fixed order: square, horizontal middle, vertical middle, diagonal,
 // anti-diagonal (for 九宫格 the two rows' lines, then the two columns';
@@ -50,4 +64,4 @@ qreal innerSquareSide(int d);
 // style is changed, and it stays at the last style used. Dashes are three pen widths long with gaps
 // of one.
 void DrawPracticeGrid(QPainter& painter, QPen& pen, int x, int y, int d, GridStyle style,
-                      GridLineStyle lineStyle);
+                      GridLineStyle lineStyle, SharedSides shared = {});

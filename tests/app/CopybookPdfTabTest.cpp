@@ -38,12 +38,17 @@ struct TabCase {
     bool digits; // tab 4 switched to digits
     const char* title;
     int pages;
+    const char* documentTitle;
 };
 
 TEST_F(CopybookPdfTabs, ExportsEveryPageIntoOnePdfNamedAfterThePrintTitle) {
-    const TabCase cases[] = {{"chinese", "ts3", "btnCopybookPdf", false, "语文汉字字帖", 7},
-                             {"letters", "ts4", "btnLetterPdf", false, "英文字母字帖", 11},
-                             {"digits", "ts4", "btnLetterPdf", true, "数学数字字帖", 2}};
+    // The file is named after the print title, the document titled with the
+    // text's first characters.
+    const TabCase cases[] = {
+        {"chinese", "ts3", "btnCopybookPdf", false, "语文汉字字帖", 7,
+         "让我们荡起双桨小船儿推开波浪海面倒映着美…"},
+        {"letters", "ts4", "btnLetterPdf", false, "英文字母字帖", 11, "AaBbCcDdEeFfGgHhIiJj…"},
+        {"digits", "ts4", "btnLetterPdf", true, "数学数字字帖", 2, "0123456789"}};
     for (const TabCase& c : cases) {
         SCOPED_TRACE(c.name);
         control<QTabWidget>(form, "pgc1")->setCurrentWidget(control<QWidget>(form, c.tab));
@@ -64,7 +69,7 @@ TEST_F(CopybookPdfTabs, ExportsEveryPageIntoOnePdfNamedAfterThePrintTitle) {
                   QStringList{&c == cases ? proposed : dir.filePath(proposed)});
         EXPECT_EQ(seams.dialogs.messages, QStringList{QStringLiteral("保存完毕！")});
         EXPECT_EQ(pdfInfoField(pdf(), QStringLiteral("Pages")), QString::number(c.pages));
-        EXPECT_EQ(pdfInfoField(pdf(), QStringLiteral("Title")), QString::fromUtf8(c.title));
+        EXPECT_EQ(pdfInfoField(pdf(), QStringLiteral("Title")), QString::fromUtf8(c.documentTitle));
         EXPECT_EQ(pdfFonts(pdf()), QStringList());
         EXPECT_TRUE(button->isEnabled());
     }

@@ -5,6 +5,7 @@
 #include "assets/PrivateFonts.h"
 #include "copybook/ChineseCopybookLayout.h"
 #include "copybook/ChineseCopybookPages.h"
+#include "copybook/PinyinBand.h"
 #include "strokes/GlyphModel.h"
 #include "tests/support/FakeGlyphSource.h"
 #include "tests/support/LetterFont.h"
@@ -65,12 +66,13 @@ PageNumberOutline letterFontOutline() {
 }
 
 // Stands for the letter font: an "x" 10 points square, every other text a
-// bar 20 wide and 10 high. The texts asked for are kept.
+// bar 20 wide and 10 high. The readings asked for are kept (not the x and
+// the extreme letters, which size every reading).
 struct SquareLetters {
     QStringList asked;
     PageNumberOutline outline() {
         return [this](const QString& text, QPointF origin) {
-            if (text != QStringLiteral("x"))
+            if (text != QStringLiteral("x") && text != PinyinExtremeLetters)
                 asked << text;
             QPainterPath path;
             path.addRect(QRectF(origin, QSizeF(text == QStringLiteral("x") ? 10 : 20, 10)));

@@ -189,3 +189,42 @@ TEST(StrokeLineFlow, LinesOfTheirOwnHeightAndNoneWithoutStrokes) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(WholeBlockFlow, ABlockThatWouldBreakStartsTheNextPage) {
+    // Four rows a block, fifteen a page: the fourth block would have rows 13
+    // to 16, so it starts page 2 whole, with its model row.
+    const ChineseCopybookFlow whole(5, 4, 15, 53, {}, true);
+    EXPECT_EQ(whole.pageCount(), 2);
+    const CopybookPagePlan first = whole.page(1);
+    ASSERT_EQ(first.rows.size(), 12);
+    EXPECT_EQ(first.rows.last().row.character, 2);
+    const CopybookPagePlan second = whole.page(2);
+    ASSERT_EQ(second.rows.size(), 8);
+    EXPECT_EQ(second.rows.first().row, (CopybookRow{3, 1, 1, false}));
+    EXPECT_EQ(second.rows.first().y, 0);
+    // Without it the block is cut, as the layout rule has it.
+    const ChineseCopybookFlow cut(5, 4, 15, 53);
+    EXPECT_EQ(cut.page(1).rows.size(), 15);
+    EXPECT_TRUE(cut.page(2).rows.first().row.continued);
+    // A block taller than a page breaks all the same, filling the page.
+    const ChineseCopybookFlow tall(2, 20, 15, 53, {}, true);
+    EXPECT_EQ(tall.page(1).rows.size(), 15);
+    EXPECT_EQ(tall.pageCount(), 3);
+}
+
+TEST(WholeBlockFlow, ABlockWithItsStrokeLineMovesWithIt) {
+    // A line of 60 points before each block of three rows: 60 + 3 × 53 = 219
+    // points; three blocks fill 657 of the page's 15 × 53 = 795, the fourth moves.
+    const ChineseCopybookFlow whole(
+        4, 3, 15, 53, [](qsizetype) { return 60; }, true);
+    EXPECT_EQ(whole.pageCount(), 2);
+    EXPECT_EQ(whole.page(1).strokeLines.size(), 3);
+    const CopybookPagePlan second = whole.page(2);
+    ASSERT_EQ(second.strokeLines.size(), 1);
+    EXPECT_EQ(second.strokeLines.first().character, 3);
+    EXPECT_EQ(second.rows.size(), 3);
+}
+
+} // namespace

@@ -194,3 +194,57 @@ TEST(ChineseCopybookPageNumber, PagePastTheEndShowsOnlyItsNumber) {
 }
 
 } // namespace
+
+namespace {
+
+// The share of the pixels along a grid line (points, at 600 dpi) that the
+// grid colour covers more than half.
+qreal dashCoverage(const QImage& page, QPointF from, QPointF to) {
+    constexpr qreal PixelsPerPoint = 600 / 72.0;
+    const QLineF line(from * PixelsPerPoint, to * PixelsPerPoint);
+    const int steps = int(line.length());
+    int inked = 0;
+    for (int k = 0; k < steps; ++k) {
+        const QColor p = page.pixelColor(line.pointAt((k + 0.5) / steps).toPoint());
+        inked += p.green() - std::max(p.red(), p.blue()) > 0x48;
+    }
+    return qreal(inked) / steps;
+}
+
+TEST(ChineseCopybookDashes, ASharedBorderShowsTheDashesOfAnOuterOne) {
+    // 外虚里虚: two cells side by side share a side, and two pinyin bands an
+    // end; drawn once each, they are as dashed as the outer sides, not solid.
+    FakeGlyphSource glyphs;
+    ChineseCopybookSettings settings = testSettings();
+    settings.gridLineStyle = GridLineStyle::DashedAll;
+    settings.gridStyle = GridStyle::FangGe;
+    settings.pinyinGrid = true;
+    const ChineseCopybookPages pages(glyphs, {}, fakeText(3), settings, PointsPerPixel);
+    const QImage page = RenderCopybookPage(pages, 1, PictureType::Bmp, PictureResolution::Dpi600)
+                            .convertToFormat(QImage::Format_RGB32);
+    const ChineseCopybookLayout layout =
+        chineseCopybookLayout(PointsPerPixel, copybookPagePoints(PictureResolution::Dpi600), true);
+    const QPointF cell = layout.cellTopLeft(1, 1);
+    const qreal d = layout.cell;
+    const qreal inset = d / 8; // clear of the corners, where sides cross
+    const qreal outer = dashCoverage(page, cell + QPointF(0, inset), cell + QPointF(0, d - inset));
+    EXPECT_GT(outer, 0.5);
+    EXPECT_LT(outer, 0.9);
+    for (const int column : {1, 5, 11}) {
+        SCOPED_TRACE(column);
+        const QPointF side = cell + QPointF(column * d, 0);
+        EXPECT_NEAR(dashCoverage(page, side + QPointF(0, inset), side + QPointF(0, d - inset)),
+                    outer, 0.05);
+    }
+    // The bands' ends: the band stands above the cells, three lines high.
+    const QPointF band(cell.x(), layout.top);
+    const qreal height = 3 * layout.pinyinLine;
+    const qreal bandOuter =
+        dashCoverage(page, band + QPointF(0, 1.5), band + QPointF(0, height - 1.5));
+    EXPECT_LT(bandOuter, 0.9);
+    const QPointF end = band + QPointF(d, 0);
+    EXPECT_NEAR(dashCoverage(page, end + QPointF(0, 1.5), end + QPointF(0, height - 1.5)),
+                bandOuter, 0.1);
+}
+
+} // namespace

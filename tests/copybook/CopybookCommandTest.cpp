@@ -32,7 +32,12 @@ TEST_F(CopybookCommand, TheDefaultPdfIsSevenFontFreeA4PagesUnderOneMegabyte) {
     ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
     EXPECT_TRUE(run.standardError.isEmpty()) << run.standardError.toStdString();
     EXPECT_EQ(pdfInfoField(pdf(), QStringLiteral("Pages")), QStringLiteral("7"));
-    EXPECT_EQ(pdfInfoField(pdf(), QStringLiteral("Title")), QStringLiteral("语文汉字字帖"));
+    // Titled with the text's first characters, dated, exactly A4.
+    EXPECT_EQ(pdfInfoField(pdf(), QStringLiteral("Title")),
+              QStringLiteral("让我们荡起双桨小船儿推开波浪海面倒映着美…"));
+    EXPECT_FALSE(pdfInfoField(pdf(), QStringLiteral("CreationDate")).isEmpty());
+    EXPECT_EQ(pdfInfoField(pdf(), QStringLiteral("Page size")),
+              QStringLiteral("595.276 x 841.89 pts (A4)"));
     EXPECT_EQ(pdfInfoField(pdf(), QStringLiteral("Creator")),
               QStringLiteral("墨苗汉字笔顺学习软件"));
     EXPECT_TRUE(pdfInfoField(pdf(), QStringLiteral("Page size")).endsWith(QStringLiteral("(A4)")));
@@ -62,12 +67,15 @@ TEST_F(CopybookCommand, APdfPageAt300DpiMatchesThePagePicture) {
         ASSERT_EQ(pdfInfoField(pdf(), QStringLiteral("Pages")), QStringLiteral("2"));
         const QImage picture(QDir(folder).filePath(QStringLiteral("2.png")));
         ASSERT_EQ(picture.size(), QSize(2480, 3508));
-        // A4 in whole points (595 × 842) is a third of a row taller than the
-        // picture (841.92 points), which pdftoppm rounds up to a row of white.
+        // A4 (595.276 × 841.890 points) is a little wider than the picture
+        // (595.2 points) and a little shorter (841.92), which pdftoppm rounds
+        // to a column more and the same rows.
         const QImage sheet = rasterisedPdfPage(pdf(), 2, 300);
-        ASSERT_EQ(sheet.size(), QSize(2480, 3509));
+        ASSERT_EQ(sheet.size(), QSize(2481, 3508));
         const QImage rasterised = sheet.copy(QRect(QPoint(), picture.size()));
-        EXPECT_LT(shareOfDifferingBlocks(picture, rasterised, 4, 40), 0.0005);
+        // The two rasterisers start the dashes of a digit cell's centre lines
+        // a little apart where the cells fall between pixels.
+        EXPECT_LT(shareOfDifferingBlocks(picture, rasterised, 4, 40), 0.0025);
         // What the comparison tells apart: the page moved by a point, or no page.
         QImage white(picture.size(), QImage::Format_RGB32);
         white.fill(Qt::white);
@@ -82,9 +90,9 @@ TEST_F(CopybookCommand, EachKindGetsItsTitleAndPageCount) {
         const char* kind;
         const char* title;
         int pages;
-    } cases[] = {{"chinese", "语文汉字字帖", 7},
-                 {"letters", "英文字母字帖", 11},
-                 {"digits", "数学数字字帖", 2}};
+    } cases[] = {{"chinese", "让我们荡起双桨小船儿推开波浪海面倒映着美…", 7},
+                 {"letters", "AaBbCcDdEeFfGgHhIiJj…", 11},
+                 {"digits", "0123456789", 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         const HeadlessRun run = runCopybook({"--kind", c.kind, "--out", pdf()});
@@ -240,13 +248,13 @@ TEST_F(CopybookCommand, PagesWithoutTheWordOptionsAreTheOnesMadeBeforeThem) {
     } cases[] = {
         {"defaults",
          {},
-         {{1, "2441a328497b00813fcf95d2840590be"}, {7, "8e858b5e4b17376754e26d3ac55ab0ba"}}},
+         {{1, "beed0078ad51e14b14aa4775be565363"}, {7, "d4964b191b32965a80e20266f2e09ebb"}}},
         {"pinyin, stroke order, sandhi",
          {"--pinyin", "--stroke-order", "--sandhi"},
-         {{1, "6ba9f8e16984f2a9de636736eae41a2f"}, {11, "7d7f0595d34fb54c28bc6c25d8092333"}}},
+         {{1, "8baa91480ca468f4fa3a09c9a81dc3a7"}, {11, "9371ba9caa083c590fd5347dca959cd1"}}},
         {"mi, hollow, two rows",
          {"--grid", "mi", "--hollow", "--rows", "2", "--tracing-rows", "2"},
-         {{1, "3199997d7a00e52309a267f7873cad89"}, {2, "9040598b13a00a628d9178ba557de015"}}},
+         {{1, "a99223ca18a7fdb2bf5147a847cfc8ec"}, {2, "26e803f6eea2ff9057e5c37c41045a72"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -259,4 +267,34 @@ TEST_F(CopybookCommand, PagesWithoutTheWordOptionsAreTheOnesMadeBeforeThem) {
                       QByteArray(md5))
                 << page;
     }
+}
+
+TEST_F(CopybookCommand, CharactersWithoutStrokeDataGiveTheirOwnStatusAfterThePages) {
+    // 㐀 and 䶵 have no stroke data: the pages are written all the same,
+    // the characters named once, and the status tells a script.
+    for (const QStringList& output :
+         {QStringList{"--out", pdf()}, QStringList{"--out", dir.filePath("pages")}}) {
+        SCOPED_TRACE(output.join(u' ').toStdString());
+        const HeadlessRun run = runCopybook(output + QStringList{"永㐀䶵㐀"});
+        EXPECT_EQ(run.exitCode, 3);
+        EXPECT_EQ(run.standardError.count(QStringLiteral("㐀")), 1)
+            << run.standardError.toStdString();
+        EXPECT_EQ(run.standardError.count(QStringLiteral("䶵")), 1);
+        EXPECT_EQ(run.standardError.count(u'\n'), 1);
+    }
+    EXPECT_EQ(pdfInfoField(pdf(), QStringLiteral("Pages")), QStringLiteral("1"));
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("pages/1.jpg")));
+    EXPECT_EQ(runCopybook({"--out", pdf(), "永"}).exitCode, 0);
+}
+
+TEST_F(CopybookCommand, WholeBlocksMoveACharacterThatWouldBreakToTheNextPage) {
+    // Four rows a character, fifteen a page: ten characters take 40 rows, three
+    // pages, when cut; kept whole, three characters a page, four pages.
+    const HeadlessRun cut = runCopybook({"--rows", "4", "--out", pdf(), "一二三四五六七八九十"});
+    ASSERT_EQ(cut.exitCode, 0) << cut.standardError.toStdString();
+    EXPECT_EQ(pdfInfoField(pdf(), QStringLiteral("Pages")), QStringLiteral("3"));
+    const HeadlessRun whole =
+        runCopybook({"--rows", "4", "--whole-blocks", "--out", pdf(), "一二三四五六七八九十"});
+    ASSERT_EQ(whole.exitCode, 0) << whole.standardError.toStdString();
+    EXPECT_EQ(pdfInfoField(pdf(), QStringLiteral("Pages")), QStringLiteral("4"));
 }

@@ -194,8 +194,8 @@ TEST_F(WordPages, RowsAndPagesForWordsOfOneToTwelveCharacters) {
         settings.rowsPerCharacter = c.rows;
         EXPECT_EQ(pages(c.text).pageCount(), c.pages);
     }
-    // The 12-character line fills its row; the second block goes on at the
-    // top of page 2 and keeps its whole word there.
+    // The 12-character line fills its row; the second block, 8 rows that
+    // would not fit under the first, starts page 2 whole, with its model.
     settings.rowsPerCharacter = 8;
     settings.tracingRows = 1;
     const QString text = twelve + QStringLiteral(" ") + twelve;
@@ -206,12 +206,14 @@ TEST_F(WordPages, RowsAndPagesForWordsOfOneToTwelveCharacters) {
         SCOPED_TRACE(column);
         EXPECT_EQ(cellAt(first, at, 1, column), Cell::Model);
         EXPECT_EQ(cellAt(first, at, 2, column), Cell::GridOnly);
-        EXPECT_EQ(cellAt(first, at, 9, column), Cell::Model);
+        EXPECT_EQ(cellAt(first, at, 9, column), Cell::Blank);
     }
     const QImage second = render(text, 2);
-    for (int column = 1; column <= 12; ++column)
-        EXPECT_EQ(cellAt(second, at, 1, column), Cell::GridOnly) << column;
-    EXPECT_EQ(cellAt(second, at, 2, 1), Cell::Blank);
+    for (int column = 1; column <= 12; ++column) {
+        EXPECT_EQ(cellAt(second, at, 1, column), Cell::Model) << column;
+        EXPECT_EQ(cellAt(second, at, 8, column), Cell::GridOnly) << column;
+    }
+    EXPECT_EQ(cellAt(second, at, 9, 1), Cell::Blank);
 }
 
 // With the stroke-order line, each character gets its line the first time a
@@ -270,8 +272,9 @@ TEST(DictationSheets, ItemsFillRowsAndSheets) {
 }
 
 // The sheets as printed: "看拼音写词语" shows the pinyin over empty cells and
-// its answer page the characters in the tracing colour; "看词语写拼音" the
-// characters under an empty band, its answers the pinyin in the tracing colour.
+// its answer page the characters; "看词语写拼音" the characters under an empty
+// band, its answers the pinyin. Answers are in the model colour, which a
+// photocopy keeps. The numbers stand a millimetre clear of their word's box.
 TEST_F(WordPages, WorksheetsAndTheirAnswerPages) {
     int numbersAsked = 0;
     const PageNumberOutline letters = [&](const QString& text, QPointF origin) {
@@ -310,9 +313,9 @@ TEST_F(WordPages, WorksheetsAndTheirAnswerPages) {
     const QList<Case> cases{
         {CopybookContent::PinyinToWords, false, 1, Lean::Model, Lean::None},
         {CopybookContent::PinyinToWords, true, 1, Lean::Model, Lean::None},
-        {CopybookContent::PinyinToWords, true, 2, Lean::Model, Lean::Tracing},
+        {CopybookContent::PinyinToWords, true, 2, Lean::Model, Lean::Model},
         {CopybookContent::WordsToPinyin, false, 1, Lean::None, Lean::Model},
-        {CopybookContent::WordsToPinyin, true, 2, Lean::Tracing, Lean::Model},
+        {CopybookContent::WordsToPinyin, true, 2, Lean::Model, Lean::Model},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.content) * 10 + int(c.answers) * 2 + c.page);
@@ -332,6 +335,11 @@ TEST_F(WordPages, WorksheetsAndTheirAnswerPages) {
         for (int column : {1, 4}) {
             EXPECT_GT(inkIn(page, insideOf(column), Lean::Model), 20) << column;
             EXPECT_EQ(inkIn(page, insideOf(column), Lean::Grid), 0) << column;
+            const QPoint box = at.cellTopLeft(1, column + 1);
+            // From the box line's outer edge, half a point left of its middle.
+            const QRectF clear(box.x() - 0.5 - 72 / 25.4, box.y(), 72 / 25.4 - 0.5, at.cell);
+            EXPECT_EQ(inkIn(page, clear, Lean::Model), 0) << column;
+            EXPECT_GT(inkIn(page, clear.translated(-4, 0), Lean::Model), 0) << column;
         }
         EXPECT_EQ(
             inkIn(page,

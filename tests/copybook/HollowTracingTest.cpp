@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
 // Hollow tracing on both copybook tabs: the tracing copies keep their
 // outline and leave the inside of every stroke unpainted.
+#include "copybook/HollowTracing.h"
+
 #include "assets/AssetLoading.h"
+#include "copybook/ChineseCopybookLayout.h"
 #include "copybook/ChineseCopybookPages.h"
 #include "copybook/LetterPage.h"
 #include "strokes/FontGlyphSource.h"
 #include "tests/support/LetterFont.h"
 #include "tests/support/StrokeAssets.h"
 
+#include <QPainter>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -119,5 +123,60 @@ INSTANTIATE_TEST_SUITE_P(
                        return letterPages(LetterPageType::Digits, QStringLiteral("0478"), hollow);
                    }}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// A stroke's pixels at 600 dpi in a frame of `area` (points).
+QImage strokeMask(const QPainterPath& shape, const QRectF& area, const QPen* hollow = nullptr) {
+    constexpr qreal PixelsPerPoint = 600 / 72.0;
+    QImage image((area.size() * PixelsPerPoint).toSize(), QImage::Format_Grayscale8);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(PixelsPerPoint, PixelsPerPoint);
+    painter.translate(-area.topLeft());
+    QPainterPath filled = shape;
+    filled.setFillRule(Qt::WindingFill);
+    if (hollow)
+        painter.strokePath(filled, *hollow);
+    else
+        painter.fillPath(filled, Qt::black);
+    return image;
+}
+
+TEST(HollowTracingWidth, ThinStrokesOfDenseCharactersStayHollow) {
+    // At 600 dpi every stroke of 馨, 餐, 藏 (thin strokes close together)
+    // stays mostly unpainted inside the outline of the whole character,
+    // whose line is no wider than a third of the thinnest stroke.
+    const SharedState& state = loadedStrokeAssets();
+    const FontGlyphSource glyphs(*state.PrivateFonts, state.StrokeFontFamily);
+    const int em =
+        chineseCopybookLayout(0.75, copybookPagePoints(PictureResolution::Dpi600), false).emSize;
+    for (const QString& character :
+         {QStringLiteral("馨"), QStringLiteral("餐"), QStringLiteral("藏"), QStringLiteral("永")}) {
+        SCOPED_TRACE(character.toStdString());
+        const StrokeGlyph glyph = glyphs.glyph(character, em, QPointF(5, 5));
+        ASSERT_GT(glyph.strokes.size(), 4);
+        const qreal width = hollowLineWidth(glyph.strokes);
+        EXPECT_GT(width, 0.15);
+        EXPECT_LE(width, HollowLineWidth);
+        QPen pen(Qt::black, width);
+        pen.setJoinStyle(Qt::RoundJoin);
+        const QRectF area(0, 0, em + 10, em + 10);
+        const QImage outline = strokeMask(hollowOutline(glyph.strokes), area, &pen);
+        for (qsizetype k = 0; k < glyph.strokes.size(); ++k) {
+            SCOPED_TRACE(k);
+            const QImage stroke = strokeMask(glyph.strokes[k], area);
+            int inside = 0;
+            int hollowInside = 0;
+            for (int y = 0; y < stroke.height(); ++y)
+                for (int x = 0; x < stroke.width(); ++x) {
+                    const bool ofStroke = qGray(stroke.pixel(x, y)) < 20;
+                    inside += ofStroke;
+                    hollowInside += ofStroke && qGray(outline.pixel(x, y)) > 235;
+                }
+            // An outline a point wide leaves a thin stroke of these a few per cent.
+            EXPECT_GT(double(hollowInside) / inside, 0.5);
+        }
+    }
+}
 
 } // namespace

@@ -48,34 +48,36 @@ TEST_P(Geometry, MatchesTheWorkedExample) {
 INSTANTIATE_TEST_SUITE_P(
     At96DotsPerInch, Geometry,
     ::testing::Values(
-        // 595.5 points wide: L = Trunc((595.5 − 14 × 37) / 2) = 38. A letter stands
-        // in the middle of its 37-point slot, on the third line 20 below T.
+        // 595.5 points wide: (595.5 − 14 × 37) / 2 = 38.75, L = 39 to the nearest
+        // point and T = Trunc(38.75) − 5 = 33. A letter stands in the middle of
+        // its 37-point slot, on the third line 20 below T; the lines span the
+        // copies, 14 × 37 points from L.
         GeometryCase{"letters_preview",
                      LetterPageType::Letters,
                      Preview,
                      0.75,
                      0,
                      27,
-                     38,
+                     39,
                      33,
                      52,
                      37,
-                     {56.5, 53},
-                     557.5,
+                     {57.5, 53},
+                     557,
                      {545, 797}},
-        // 2480 × 0.24 = 595.2 points; the lines stop 5 points short.
+        // 2480 × 0.24 = 595.2 points; the lines stop 2.5 points short at either end.
         GeometryCase{"letters_300_dpi",
                      LetterPageType::Letters,
                      Page300,
                      0.75,
                      5,
                      27,
-                     38,
+                     39,
                      33,
                      52,
                      37,
-                     {56.5, 53},
-                     552.2,
+                     {57.5, 53},
+                     554.5,
                      {545, 796}},
         GeometryCase{"letters_600_dpi",
                      LetterPageType::Letters,
@@ -83,25 +85,25 @@ INSTANTIATE_TEST_SUITE_P(
                      0.75,
                      5,
                      27,
-                     38,
+                     39,
                      33,
                      52,
                      37,
-                     {56.5, 53},
-                     552.32,
+                     {57.5, 53},
+                     554.5,
                      {545, 796}},
-        // Digit cells touch: L = Trunc((595.5 − 12 × 44) / 2) = 33.
+        // Digit cells touch: (595.5 − 12 × 44) / 2 = 33.75, L = 34 and T = 33 − 8.
         GeometryCase{"digits_preview",
                      LetterPageType::Digits,
                      Preview,
                      0.75,
                      0,
                      44,
-                     33,
+                     34,
                      25,
                      53,
                      44,
-                     {55, 47},
+                     {56, 47},
                      0,
                      {545, 812}},
         GeometryCase{"digits_300_dpi",
@@ -110,36 +112,36 @@ INSTANTIATE_TEST_SUITE_P(
                      0.75,
                      5,
                      44,
-                     33,
+                     34,
                      25,
                      53,
                      44,
-                     {55, 47},
+                     {56, 47},
                      0,
                      {545, 811}},
         // A 120-dpi screen makes the glyphs smaller on every surface:
-        // Trunc(37 × 0.6) = 22, so L = Trunc((595.2 − 14 × 32) / 2) = 73.
+        // Trunc(37 × 0.6) = 22, so (595.2 − 14 × 32) / 2 = 73.6: L = 74, T = 68.
         GeometryCase{"letters_300_dpi_from_120_dpi_screen",
                      LetterPageType::Letters,
                      Page300,
                      0.6,
                      5,
                      22,
-                     73,
+                     74,
                      68,
                      52,
                      32,
-                     {89, 88},
-                     517.2,
+                     {90, 88},
+                     519.5,
                      {545, 796}}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(DigitCells, CentreLinesCrossInTheMiddleOfEachCell) {
     for (const QSizeF& pagePoints : {Preview, Page300}) {
         const LetterPageGeometry g = letterPageGeometry(LetterPageType::Digits, pagePoints, 0.75);
-        EXPECT_EQ(digitCellCentre(g, 0, 1), QPoint(55, 47));
-        EXPECT_EQ(digitCellCentre(g, 11, 1), QPoint(55 + 11 * 44, 47));
-        EXPECT_EQ(digitCellCentre(g, 0, 15), QPoint(55, 47 + 14 * 53));
+        EXPECT_EQ(digitCellCentre(g, 0, 1), QPoint(56, 47));
+        EXPECT_EQ(digitCellCentre(g, 11, 1), QPoint(56 + 11 * 44, 47));
+        EXPECT_EQ(digitCellCentre(g, 0, 15), QPoint(56, 47 + 14 * 53));
     }
 }
 

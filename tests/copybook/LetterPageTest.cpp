@@ -61,11 +61,11 @@ int inkPixels(const QImage& picture, const QRectF& area, Ink ink, long double po
     return count;
 }
 
-// The room of copy `copy` of page row `row` on a letter page (L 38, T 33,
+// The room of copy `copy` of page row `row` on a letter page (L 39, T 33,
 // 37 points per copy, 52 per row), from above the top line to below the
 // fourth.
 QRectF letterCopy(int copy, int row) {
-    return QRectF(38 + copy * 37, 33 + (row - 1) * 52 - 4, 37, 38);
+    return QRectF(39 + copy * 37, 33 + (row - 1) * 52 - 4, 37, 38);
 }
 
 // A digit cell (L 33, T 25, side 44, 53 per row), without its border.
@@ -165,10 +165,45 @@ TEST(LetterPage, GridLinesStopShortByTheInsetInPageFiles) {
         RenderCopybookPage(LetterPages(settings, loadedLetterFont(), PageFileGridInset), 1,
                            PictureType::Jpg, PictureResolution::Dpi300);
     EXPECT_EQ(file.size(), QSize(2480, 3508));
-    EXPECT_GT(inkPixels(file, QRectF(548, 30, 3, 6), Ink::Grid, 0.24L), 0);
-    EXPECT_EQ(inkPixels(file, QRectF(553, 0, 42, 792), Ink::Grid, 0.24L), 0);
+    // 2.5 points short at either end: from 41.5 to 554.5, centred on the copies.
+    EXPECT_GT(inkPixels(file, QRectF(551, 30, 3, 6), Ink::Grid, 0.24L), 0);
+    EXPECT_EQ(inkPixels(file, QRectF(555, 0, 40, 792), Ink::Grid, 0.24L), 0);
+    EXPECT_EQ(inkPixels(file, QRectF(0, 0, 41, 792), Ink::Grid, 0.24L), 0);
+    EXPECT_GT(inkPixels(file, QRectF(42, 30, 3, 6), Ink::Grid, 0.24L), 0);
     // The same model copy in the same place, drawn finer.
     EXPECT_GT(inkPixels(file, letterCopy(0, 1), Ink::Model, 0.24L), 200);
+}
+
+TEST(LetterPage, LetterAndDigitPagesAreCentredOnA4) {
+    // The ink of a full page at 600 dpi, the page number left out, has margins
+    // left and right that differ by no more than 0.4 mm: centred within 0.2 mm.
+    constexpr qreal A4Width = 595.276;
+    constexpr qreal PixelsPerPoint = 600 / 72.0;
+    for (const LetterPageType type : {LetterPageType::Letters, LetterPageType::Digits}) {
+        SCOPED_TRACE(int(type));
+        LetterPageSettings settings = settingsFor(
+            type, type == LetterPageType::Letters ? Letters : QStringLiteral("0123456789"));
+        settings.showPageNumber = false;
+        settings.tracingRows = 3;
+        const QImage page =
+            RenderCopybookPage(LetterPages(settings, loadedLetterFont(), PageFileGridInset), 1,
+                               PictureType::Bmp, PictureResolution::Dpi600)
+                .convertToFormat(QImage::Format_RGB32);
+        int left = page.width(), right = -1;
+        for (int y = 0; y < page.height(); y += 3) {
+            const auto* line = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+            for (int x = 0; x < page.width(); ++x)
+                if (qGray(line[x]) < 200) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        }
+        ASSERT_GT(right, left);
+        const qreal leftMargin = left / PixelsPerPoint;
+        const qreal rightMargin = A4Width - (right + 1) / PixelsPerPoint;
+        EXPECT_LT(std::abs(leftMargin - rightMargin) / 2, 0.2 * 72 / 25.4)
+            << leftMargin << " " << rightMargin;
+    }
 }
 
 // The runs of pixel rows, [first, last], where the grid colour crosses
@@ -214,7 +249,7 @@ TEST(LetterPage, TheFourLinesLieAtTheirPixelRowsAt300Dpi) {
         EXPECT_LE(last - first + 1, 5);
     }
     // The same rows along the line, from its start to its end.
-    for (const qreal x : {40.0, 200.0, 545.0})
+    for (const qreal x : {42.0, 200.0, 545.0})
         EXPECT_EQ(gridRuns(page, int(x * pixelsPerPoint), 0, int(130 * pixelsPerPoint)), runs) << x;
 }
 

@@ -2,6 +2,7 @@
 // Every letter and digit on a 300-dpi page picture, measured against the
 // four lines of its row or the centre of its cell, as a teacher would hold a
 // ruler to the printed page; and glyphs without holes where strokes cross.
+#include "copybook/FourLineLetters.h"
 #include "copybook/HollowTracing.h"
 #include "copybook/LetterPage.h"
 #include "copybook/PageNumberFont.h"
@@ -61,9 +62,9 @@ QImage page300(const LetterPageSettings& settings, int page) {
                               PictureType::Bmp, PictureResolution::Dpi300);
 }
 
-// On the 300-dpi page of a 96-dpi screen: L 38, T 33, 37 points a copy, 52 a
+// On the 300-dpi page of a 96-dpi screen: L 39, T 33, 37 points a copy, 52 a
 // row, the four lines 10 points apart.
-constexpr qreal LetterLeft = 38, LetterTop = 33, LetterStep = 37, LetterRowPitch = 52;
+constexpr qreal LetterLeft = 39, LetterTop = 33, LetterStep = 37, LetterRowPitch = 52;
 
 enum class Zone { XHeight, Ascender, Capital, LowTop, Descender };
 
@@ -157,10 +158,10 @@ TEST(DigitPlacement, EveryDigitIsCentredInItsCell) {
     const QString digits = QStringLiteral("0123456789");
     const LetterPageSettings settings = oneCopyEach(LetterPageType::Digits, digits);
     const QImage page = page300(settings, 1);
-    // L 33, T 25, cells of 44 points, 53 points a row.
+    // L 34, T 25, cells of 44 points, 53 points a row.
     for (int k = 0; k < digits.size(); ++k) {
         SCOPED_TRACE(QString(digits[k]).toStdString());
-        const QRectF cell(33, 25 + k * 53, 44, 44);
+        const QRectF cell(34, 25 + k * 53, 44, 44);
         const QRectF model = inkBox(page, cell.adjusted(1, 1, -1, -1), Model);
         ASSERT_FALSE(model.isEmpty());
         EXPECT_NEAR(model.center().x(), cell.center().x(), 0.5);
@@ -221,7 +222,7 @@ QImage drawn(const QPainterPath& outline, const std::optional<QPainterPath>& hol
     painter.scale(20, 20);
     painter.translate(-box.topLeft());
     if (hollow)
-        drawHollow(painter, *hollow, Qt::black);
+        drawHollow(painter, *hollow, Qt::black, HollowLineWidth);
     else
         painter.fillPath(outline, Qt::black);
     return image;
@@ -285,6 +286,240 @@ TEST(GlyphHoles, PinyinAndPageNumbersLeaveNoHole) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         EXPECT_EQ(enclosedWhiteRegions(drawn(outline(c.text, QPointF()))), c.counters);
+    }
+}
+
+// Letters and digits as a proof-reader sees them at 600 dpi.
+constexpr qreal ProofPixelsPerPoint = 600.0 / 72;
+const QString AllLetters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+const QString AllDigits = QStringLiteral("0123456789");
+
+// Which pixels of `outline` (points) are more than half covered, at 600 dpi
+// in a frame with a margin of 2 points.
+struct InkMask {
+    int width = 0, height = 0;
+    std::vector<char> ink;
+    bool at(int x, int y) const {
+        return x >= 0 && y >= 0 && x < width && y < height && ink[size_t(y) * width + x];
+    }
+    QRect box() const {
+        QRect box;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (at(x, y))
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    }
+};
+
+InkMask inkMask(const QPainterPath& outline) {
+    const QRectF frame = outline.boundingRect().adjusted(-2, -2, 2, 2);
+    QImage image((frame.size() * ProofPixelsPerPoint).toSize(), QImage::Format_Grayscale8);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(ProofPixelsPerPoint, ProofPixelsPerPoint);
+    painter.translate(-frame.topLeft());
+    painter.fillPath(outline, Qt::black);
+    painter.end();
+    InkMask mask{image.width(), image.height(), {}};
+    mask.ink.resize(size_t(mask.width) * mask.height);
+    for (int y = 0; y < mask.height; ++y)
+        for (int x = 0; x < mask.width; ++x)
+            mask.ink[size_t(y) * mask.width + x] = qGray(image.pixel(x, y)) < 128;
+    return mask;
+}
+
+// The pixels of `mask` farther than `radius` pixels from every pixel it leaves white.
+InkMask eroded(const InkMask& mask, qreal radius) {
+    const int reach = int(std::ceil(radius));
+    QList<QPoint> disc;
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx)
+            if (dx * dx + dy * dy <= radius * radius)
+                disc << QPoint(dx, dy);
+    InkMask result{mask.width, mask.height, std::vector<char>(mask.ink.size(), 0)};
+    for (int y = 0; y < mask.height; ++y)
+        for (int x = 0; x < mask.width; ++x)
+            result.ink[size_t(y) * mask.width + x] =
+                mask.at(x, y) && std::all_of(disc.cbegin(), disc.cend(), [&](QPoint d) {
+                    return mask.at(x + d.x(), y + d.y());
+                });
+    return result;
+}
+
+// How many pieces the ink falls into, pixels touching at corners counting as joined.
+int inkPieces(const InkMask& mask) {
+    std::vector<char> seen(mask.ink.size(), 0);
+    int pieces = 0;
+    for (int y0 = 0; y0 < mask.height; ++y0)
+        for (int x0 = 0; x0 < mask.width; ++x0) {
+            if (!mask.at(x0, y0) || seen[size_t(y0) * mask.width + x0])
+                continue;
+            ++pieces;
+            std::queue<QPoint> queue;
+            queue.push({x0, y0});
+            seen[size_t(y0) * mask.width + x0] = 1;
+            while (!queue.empty()) {
+                const QPoint p = queue.front();
+                queue.pop();
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int x = p.x() + dx, y = p.y() + dy;
+                        if (mask.at(x, y) && !seen[size_t(y) * mask.width + x]) {
+                            seen[size_t(y) * mask.width + x] = 1;
+                            queue.push({x, y});
+                        }
+                    }
+            }
+        }
+    return pieces;
+}
+
+// The weight of a letter's upright stems (and of the sides of round
+// letters) in points: the median width of the ink across the rows between
+// `top` and `bottom` (points above the baseline, where the mask's frame has
+// the baseline at `baselineRow`), bars and bowls wider than `widest` points left out.
+qreal stemWeight(const InkMask& mask, int baselineRow, qreal top, qreal bottom, qreal widest) {
+    std::vector<int> runs;
+    for (int y = baselineRow - int(top * ProofPixelsPerPoint);
+         y <= baselineRow - int(bottom * ProofPixelsPerPoint); ++y) {
+        int run = 0;
+        for (int x = 0; x <= mask.width; ++x) {
+            if (mask.at(x, y)) {
+                ++run;
+                continue;
+            }
+            if (run > 0 && run < widest * ProofPixelsPerPoint)
+                runs.push_back(run);
+            run = 0;
+        }
+    }
+    if (runs.empty())
+        return 0;
+    std::nth_element(runs.begin(), runs.begin() + runs.size() / 2, runs.end());
+    return runs[runs.size() / 2] / ProofPixelsPerPoint;
+}
+
+QPainterPath fontLetter(const EmbeddedFont& font, QChar letter, qreal scale) {
+    const QList<quint32> glyphs = font.designFont.glyphIndexesForString(QString(letter));
+    QPainterPath outline = font.designPath(glyphs.value(0));
+    outline.setFillRule(Qt::WindingFill);
+    return QTransform::fromScale(scale, scale).map(outline);
+}
+
+TEST(LetterShapes, CapitalsStayWholeWhereTheirStrokesMeet) {
+    // The capitals are the font's own letters made lighter along their edge:
+    // every pixel of the font's letter farther in than that thinning is
+    // painted, and the letter is in as many pieces as the font's.
+    const EmbeddedFont& font = *loadedLetterFont().find(LetterFontFamily);
+    for (const QChar letter : AllLetters) {
+        if (!letter.isUpper())
+            continue;
+        SCOPED_TRACE(QString(letter).toStdString());
+        const CapitalShaping capital = capitalShaping(font, letter);
+        ASSERT_GT(capital.thinning, 0.1);
+        const InkMask own = inkMask(fontLetter(font, letter, capital.scale));
+        const InkMask shaped = inkMask(fourLineLetter(font, letter));
+        // Laid over the font's letter where it fits best (the frames of the
+        // two pictures differ by the thinning), every pixel beyond the
+        // thinning and the soft edge either side is inked.
+        const qreal thinning = capital.thinning * ProofPixelsPerPoint;
+        const QPoint centre = shaped.box().center() - eroded(own, thinning).box().center();
+        const InkMask inside = eroded(own, thinning + 1.5);
+        int unpainted = INT_MAX;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) {
+                const QPoint shift = centre + QPoint(dx, dy);
+                int missing = 0;
+                for (int y = 0; y < inside.height; ++y)
+                    for (int x = 0; x < inside.width; ++x)
+                        missing += inside.at(x, y) && !shaped.at(x + shift.x(), y + shift.y());
+                unpainted = std::min(unpainted, missing);
+            }
+        EXPECT_EQ(unpainted, 0);
+        EXPECT_EQ(inkPieces(shaped), inkPieces(own));
+    }
+}
+
+TEST(LetterShapes, EveryLetterAndDigitIsOfOneWeight) {
+    // The letters with upright stems or round sides, capitals as heavy as
+    // small letters, O and Q too; the digits among themselves. Diagonal
+    // strokes are lighter by the font's design (M, N, V, W) and not compared.
+    const EmbeddedFont& font = *loadedLetterFont().find(LetterFontFamily);
+    const int digitSize = letterGlyphSize(LetterPageType::Digits, 0.75);
+    const struct {
+        QString characters;
+        bool letters;
+    } sets[] = {{QStringLiteral("BCDEFGHIJLOPQRTUabcdehijlmnopqrtu"), true},
+                {QStringLiteral("01234689"), false}};
+    for (const auto& set : sets) {
+        QHash<QChar, qreal> weights;
+        std::vector<qreal> sorted;
+        for (const QChar character : set.characters) {
+            QPainterPath glyph = set.letters ? fourLineLetter(font, character)
+                                             : inkCentredGlyph(font, character, digitSize);
+            const QRectF box = glyph.boundingRect();
+            if (!set.letters) // the digit's foot as the baseline
+                glyph.translate(0, -box.bottom());
+            // Baseline 2 points below the frame's bottom or lower, as inkMask has it.
+            const InkMask mask = inkMask(glyph);
+            const int baselineRow =
+                int((0 - (glyph.boundingRect().top() - 2)) * ProofPixelsPerPoint);
+            const qreal height =
+                set.letters ? (character.isUpper() ? 19 : 10) : box.bottom() - box.top();
+            const qreal weight =
+                stemWeight(mask, baselineRow, height * 0.7, height * 0.3, set.letters ? 3 : 6);
+            weights.insert(character, weight);
+            sorted.push_back(weight);
+        }
+        std::sort(sorted.begin(), sorted.end());
+        const qreal median = sorted[sorted.size() / 2];
+        ASSERT_GT(median, 1.0);
+        for (const QChar character : set.characters) {
+            SCOPED_TRACE(QString(character).toStdString());
+            EXPECT_NEAR(weights.value(character), median, median * 0.1);
+        }
+    }
+}
+
+TEST(LetterShapes, HollowCopiesOutlineTheWholeLetterOnce) {
+    // Along the edge of the whole letter only: an outline of each contour
+    // would run through the inside where strokes overlap. The line is a
+    // point wide, 20 pixels in these pictures: half of it and its soft edge
+    // reach 13 pixels in.
+    LetterPageSettings settings = oneCopyEach(LetterPageType::Letters, AllLetters);
+    settings.hollowTracing = true;
+    const LetterPageContent letters = gatherLetterPageContent(settings, loadedLetterFont(), {});
+    settings = oneCopyEach(LetterPageType::Digits, AllDigits);
+    settings.hollowTracing = true;
+    const LetterPageContent digits = gatherLetterPageContent(settings, loadedLetterFont(), {});
+    for (const LetterPageContent* content : {&letters, &digits})
+        for (const QChar character : content->settings.text) {
+            SCOPED_TRACE(QString(character).toStdString());
+            const QPainterPath glyph = content->glyphs.value(character);
+            const QImage filled = drawn(glyph);
+            const QImage hollow = drawn(glyph, content->hollowGlyphs.value(character));
+            EXPECT_EQ(paintedDeepInside(filled, hollow, 13), 0);
+            EXPECT_GT(enclosedWhiteRegions(hollow), enclosedWhiteRegions(filled));
+        }
+}
+
+TEST(LetterShapes, RoundCapitalsKeepWithinTheirLines) {
+    // O and Q as high as H: from the first line to the third, round edges
+    // overshooting by no more than a written line's width.
+    const EmbeddedFont& font = *loadedLetterFont().find(LetterFontFamily);
+    const QRectF h = fourLineLetter(font, u'H').boundingRect();
+    EXPECT_NEAR(h.top(), -FourLines::AscenderTop, 0.05);
+    EXPECT_NEAR(h.bottom(), 0, 0.05);
+    for (const QChar letter : QStringLiteral("OQCGS")) {
+        SCOPED_TRACE(QString(letter).toStdString());
+        const QRectF box = fourLineLetter(font, letter).boundingRect();
+        EXPECT_GE(box.top(), -FourLines::AscenderTop);
+        EXPECT_LE(box.top(), -FourLines::AscenderTop + 0.5);
+        if (letter != u'Q') {
+            EXPECT_LE(box.bottom(), 0.12);
+        }
     }
 }
 

@@ -74,7 +74,7 @@ TEST(ChineseCopybookPagesKept, AllExtrasOnATwoDigitPageDrawAsBefore) {
     const ChineseCopybookPages pages(glyphs, letterFontOutline(), text, settings, 0.75);
     ASSERT_EQ(pages.pageCount(), 11);
     for (const auto& [page, hash] :
-         {std::pair{10, "a80add5d6d08dc4c"}, std::pair{11, "f09d2ad1b35b5ada"}}) {
+         {std::pair{10, "1b623dde427e558a"}, std::pair{11, "e2a5ae8ba2805e1a"}}) {
         SCOPED_TRACE(page);
         EXPECT_EQ(
             pixelHash(RenderCopybookPage(pages, page, PictureType::Bmp, PictureResolution::Dpi96)),

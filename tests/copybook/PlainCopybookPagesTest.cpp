@@ -56,9 +56,9 @@ TEST_P(ChinesePlainPages, EqualTheEarlierDrawing) {
 INSTANTIATE_TEST_SUITE_P(
     Copybook, ChinesePlainPages,
     testing::Values(ChinesePlainCase{"Defaults", [](ChineseCopybookSettings&) {}, 1,
-                                     "bb520bbf9b75ba93"},
+                                     "a797fa2fa3c30a13"},
                     ChinesePlainCase{"DefaultsLastPage", [](ChineseCopybookSettings&) {}, 7,
-                                     "c937c16100060f6b"},
+                                     "0ed9dc306c597549"},
                     ChinesePlainCase{"TwoRowsBothTracedTwoSided",
                                      [](ChineseCopybookSettings& s) {
                                          s.rowsPerCharacter = 2;
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          s.gridStyle = GridStyle::MiZiGe;
                                          s.gridLineStyle = GridLineStyle::DashedAll;
                                      },
-                                     2, "624d801ad4194a5e"},
+                                     2, "1db0329d70d48ecd"},
                     ChinesePlainCase{"NoModelNoGridColoured",
                                      [](ChineseCopybookSettings& s) {
                                          s.modelCopy = false;
@@ -103,26 +103,28 @@ TEST_P(LetterPlainPages, EqualTheEarlierDrawing) {
 }
 
 // Taken again once letters stood on the four lines and digits in the middle
-// of their cells; the extras must leave these pages as they are.
+// of their cells, again once capitals were thinned as one shape and once
+// the pages were centred to the nearest point; the extras must leave these
+// pages as they are.
 INSTANTIATE_TEST_SUITE_P(
     Copybook, LetterPlainPages,
     testing::Values(LetterPlainCase{"Letters", LetterPageType::Letters, [](LetterPageSettings&) {},
-                                    0, 1, "4ac8d33401159239"},
+                                    0, 1, "f0d1ceb35e5748bd"},
                     LetterPlainCase{"LettersInPageFiles", LetterPageType::Letters,
                                     [](LetterPageSettings& s) {
                                         s.rowsPerCharacter = 4;
                                         s.tracingRows = 3;
                                         s.tracingColor = QColor(0x80, 0x80, 0xFF);
                                     },
-                                    PageFileGridInset, 2, "1d3ae3bb9b9933d2"},
+                                    PageFileGridInset, 2, "7a0406a130fbfa28"},
                     LetterPlainCase{"Digits", LetterPageType::Digits, [](LetterPageSettings&) {}, 0,
-                                    1, "4769f817e795ed08"},
+                                    1, "4d768043ec41a2b3"},
                     LetterPlainCase{"DigitsNoModel", LetterPageType::Digits,
                                     [](LetterPageSettings& s) {
                                         s.showModel = false;
                                         s.tracingRows = 2;
                                     },
-                                    0, 2, "b88ec373e2d608d5"}),
+                                    0, 2, "f53dd83017230362"}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 } // namespace
