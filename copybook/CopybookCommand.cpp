@@ -27,8 +27,9 @@ std::unique_ptr<CopybookPages> makePages(const CopybookCommandOptions& options,
                                          const PrivateFonts& fonts) {
     if (options.kind != CopybookKind::Chinese)
         return std::make_unique<LetterPages>(options.letters, fonts, PageFileGridInset);
-    const FontGlyphSource glyphs(fonts, SheetStrokeFontFamily);
-    return std::make_unique<ChineseCopybookPages>(glyphs, letterFontPageNumbers(fonts),
+    // Each page fetches its glyphs as it is drawn, on the threads that draw.
+    auto glyphs = std::make_shared<const FontGlyphSource>(fonts, SheetStrokeFontFamily);
+    return std::make_unique<ChineseCopybookPages>(std::move(glyphs), letterFontPageNumbers(fonts),
                                                   options.text, options.chinese,
                                                   options.screenPointsPerPixel);
 }
