@@ -4,6 +4,7 @@
 #include "output/ThreadCompressor.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -18,7 +19,9 @@ constexpr qsizetype MaxIdatChunk = 1 << 20;
 constexpr char Signature[] = "\x89PNG\r\n\x1a\n";
 constexpr uchar FilterUp = 2;
 constexpr uchar ColourTypeRgb = 2;
+constexpr uchar ColourTypePalette = 3;
 constexpr uchar ColourTypeRgba = 6;
+constexpr int MaxPaletteColours = 256;
 constexpr uchar UnitMetre = 1;
 
 void appendBigEndian(QByteArray& out, quint32 value) {
@@ -65,10 +68,11 @@ void filterUp(uchar* out, const uchar* row, const uchar* above, qsizetype size) 
 struct Scratch {
     std::vector<uchar> rows;
     std::vector<uchar> packed;
+    std::vector<uchar> indices;
 
     void trim() {
         constexpr size_t Keep = 16u << 20;
-        for (std::vector<uchar>* buffer : {&rows, &packed})
+        for (std::vector<uchar>* buffer : {&rows, &packed, &indices})
             if (buffer->capacity() > Keep)
                 std::vector<uchar>().swap(*buffer);
     }
@@ -95,6 +99,74 @@ const std::vector<uchar>& filteredRows(const QImage& pixels, qsizetype rowBytes)
         out += rowBytes;
     }
     return rows;
+}
+
+// The colours of a picture of at most 256 of them, each pixel given as its
+// colour's index, in the order the colours first appear.
+class ColourIndex {
+public:
+    // The index of `colour`, added when new; -1 when the table is full.
+    int indexOf(quint32 colour) {
+        for (quint32 slot = (colour * 0x9E3779B1u) >> (32 - SlotBits);; slot = (slot + 1) & Mask) {
+            if (m_index[slot] < 0) {
+                if (int(m_colours.size()) == MaxPaletteColours)
+                    return -1;
+                m_keys[slot] = colour;
+                m_index[slot] = qint16(m_colours.size());
+                m_colours.push_back(colour);
+                return m_index[slot];
+            }
+            if (m_keys[slot] == colour)
+                return m_index[slot];
+        }
+    }
+    // Each colour's four bytes as they lie in the picture: R, G, B, A.
+    const std::vector<quint32>& colours() const { return m_colours; }
+
+private:
+    static constexpr int SlotBits = 10; // four slots a colour keep the probes short
+    static constexpr quint32 Mask = (1u << SlotBits) - 1;
+    std::array<quint32, 1u << SlotBits> m_keys{};
+    std::array<qint16, 1u << SlotBits> m_index = [] {
+        std::array<qint16, 1u << SlotBits> empty{};
+        empty.fill(-1);
+        return empty;
+    }();
+    std::vector<quint32> m_colours;
+};
+
+// `pixels` (RGBA8888 or RGBX8888) as rows of palette indices, each prefixed
+// with its filter byte, Up; false when it has more than 256 colours.
+bool filteredIndexRows(const QImage& pixels, ColourIndex& palette) {
+    const qsizetype width = pixels.width();
+    std::vector<uchar>& rows = scratch().rows;
+    rows.resize(size_t(pixels.height() * (width + 1)));
+    std::vector<uchar>& indices = scratch().indices;
+    indices.resize(size_t(2 * width));
+    uchar* above = indices.data();
+    uchar* current = above + width;
+    std::fill(above, current, uchar(0));
+    uchar* out = rows.data();
+    quint32 last = 0;
+    int lastIndex = -1;
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* row = reinterpret_cast<const quint32*>(pixels.constScanLine(y));
+        for (qsizetype x = 0; x < width; ++x) {
+            // Pictures are mostly long runs of one colour.
+            if (row[x] != last || lastIndex < 0) {
+                last = row[x];
+                lastIndex = palette.indexOf(last);
+                if (lastIndex < 0)
+                    return false;
+            }
+            current[x] = uchar(lastIndex);
+        }
+        *out++ = FilterUp;
+        filterUp(out, current, above, width);
+        out += width;
+        std::swap(above, current);
+    }
+    return true;
 }
 
 QByteArray deflated(const std::vector<uchar>& rows) {
@@ -163,6 +235,26 @@ QByteArray frameControl(quint32 sequence, const AnimatedPngFrame& frame) {
     return data;
 }
 
+// The palette of a picture of few colours (PLTE) and, when it has alpha,
+// each colour's alpha up to the last colour that is not opaque (tRNS).
+void appendPalette(QByteArray& png, const std::vector<quint32>& colours, bool alpha) {
+    QByteArray rgb;
+    QByteArray alphas;
+    qsizetype lastTranslucent = 0;
+    for (const quint32 colour : colours) {
+        uchar bytes[4];
+        std::memcpy(bytes, &colour, 4);
+        rgb.append(reinterpret_cast<const char*>(bytes), 3);
+        alphas.append(char(bytes[3]));
+        if (bytes[3] != 255)
+            lastTranslucent = alphas.size();
+    }
+    appendChunk(png, "PLTE", rgb);
+    // At least one entry, so that a reader sees a picture with alpha.
+    if (alpha)
+        appendChunk(png, "tRNS", alphas.left(std::max<qsizetype>(1, lastTranslucent)));
+}
+
 } // namespace
 
 QByteArray encodePng(const QImage& image) {
@@ -170,15 +262,35 @@ QByteArray encodePng(const QImage& image) {
         return {};
     try {
         const bool alpha = image.hasAlphaChannel();
-        const QImage pixels = pngPixels(image, alpha);
-        const QByteArray packed = packedRows(pixels, alpha);
+        // A picture of at most 256 colours is written with a palette: the
+        // same pixels in a quarter of the bytes, compressed in a quarter of
+        // the time.
+        const QImage rgba =
+            image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888);
+        if (rgba.isNull())
+            return {};
+        ColourIndex palette;
+        uchar colourType = ColourTypePalette;
+        QByteArray packed;
+        QImage pixels = rgba;
+        if (filteredIndexRows(rgba, palette)) {
+            packed = deflated(scratch().rows);
+            scratch().trim();
+        } else {
+            colourType = alpha ? ColourTypeRgba : ColourTypeRgb;
+            if (!alpha)
+                pixels = pngPixels(image, false);
+            packed = packedRows(pixels, alpha);
+        }
         if (packed.isEmpty())
             return {};
 
         QByteArray png(Signature, sizeof(Signature) - 1);
-        appendChunk(png, "IHDR", header(pixels, alpha ? ColourTypeRgba : ColourTypeRgb));
+        appendChunk(png, "IHDR", header(pixels, colourType));
         if (image.dotsPerMeterX() > 0 && image.dotsPerMeterY() > 0)
             appendChunk(png, "pHYs", physicalSize(image));
+        if (colourType == ColourTypePalette)
+            appendPalette(png, palette.colours(), alpha);
         appendImageData(png, packed);
         appendChunk(png, "IEND", nullptr, 0);
         return png;
