@@ -16,11 +16,18 @@
 
 namespace {
 
-// A script waits for the whole run: nothing to show, nothing to cancel.
-class NoProgress final : public PageProgress {
+// The pages done as a bar on standard error, when it is shown; nothing to cancel.
+class ProgressLinePages final : public PageProgress {
 public:
-    void setPagesDone(int, int) override {}
+    explicit ProgressLinePages(ProgressChoice choice)
+        : m_line(progressShown(choice), QStringLiteral("pages")) {}
+    void setPagesDone(int done, int total) override { m_line.update(done, total); }
     bool wasCancelled() override { return false; }
+    // Ends the bar's line before the reports.
+    void finish() { m_line.interrupt(); }
+
+private:
+    ProgressLine m_line;
 };
 
 std::unique_ptr<CopybookPages> makePages(const CopybookCommandOptions& options,
@@ -73,9 +80,13 @@ int runCopybookCommand(const CopybookCommandOptions& options, const PrivateFonts
                        QTextStream& errors) {
     noteGlyphsShrunkToFit(options, errors);
     const std::unique_ptr<CopybookPages> pages = makePages(options, fonts);
-    NoProgress progress;
-    if (options.pdf)
-        return report(writeCopybookPdf(*pages, options.out, titleOf(options), progress), errors);
+    ProgressLinePages progress(options.progress);
+    if (options.pdf) {
+        const CopybookPdfRun run =
+            writeCopybookPdf(*pages, options.out, titleOf(options), progress);
+        progress.finish();
+        return report(run, errors);
+    }
     if (!QDir().mkpath(options.out)) {
         errors << "momiao-copybook: " << options.out << ": the folder cannot be made\n";
         return 1;
@@ -91,6 +102,7 @@ int runCopybookCommand(const CopybookCommandOptions& options, const PrivateFonts
     }
     PageFilesRun run =
         writeCopybookPageFiles(*pages, folder, options.type, options.resolution, progress);
+    progress.finish();
     if (run.complete())
         run.failure = removePageFiles(earlier.beyond);
     return report(run, errors);
