@@ -1,19 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "output/PngEncoder.h"
 
-#include "output/ThreadCompressor.h"
+#include "output/RunDeflate.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <libdeflate.h>
 #include <new>
 #include <vector>
 
 namespace {
 
-// Level 6 keeps the files as small as Qt's defaults made them; lower levels
-// gain little time on our mostly transparent rows.
-constexpr int CompressionLevel = 6;
 // Readers stream IDAT; several chunks keep each one a modest size.
 constexpr qsizetype MaxIdatChunk = 1 << 20;
 constexpr char Signature[] = "\x89PNG\r\n\x1a\n";
@@ -170,14 +168,10 @@ bool filteredIndexRows(const QImage& pixels, ColourIndex& palette) {
 }
 
 QByteArray deflated(const std::vector<uchar>& rows) {
-    libdeflate_compressor* compressor = threadCompressor<CompressionLevel>();
-    if (!compressor)
-        return {};
     std::vector<uchar>& packed = scratch().packed;
-    packed.resize(libdeflate_zlib_compress_bound(compressor, rows.size()));
-    const size_t size = libdeflate_zlib_compress(compressor, rows.data(), rows.size(),
-                                                 packed.data(), packed.size());
-    return QByteArray(reinterpret_cast<const char*>(packed.data()), qsizetype(size));
+    packed.clear();
+    runDeflate(rows.data(), rows.size(), packed);
+    return QByteArray(reinterpret_cast<const char*>(packed.data()), qsizetype(packed.size()));
 }
 
 QByteArray header(const QImage& pixels, uchar colourType) {
