@@ -7,6 +7,7 @@
 #include <array>
 #include <cstring>
 #include <libdeflate.h>
+#include <mutex>
 #include <new>
 #include <vector>
 
@@ -61,42 +62,77 @@ void filterUp(uchar* out, const uchar* row, const uchar* above, qsizetype size) 
         out[i] = uchar(row[i] - above[i]);
 }
 
-// Working memory kept per thread, so a picture after the first costs no
-// fresh pages; what a very large picture needed is given back after it.
-struct Scratch {
-    std::vector<uchar> rows;
-    std::vector<uchar> packed;
-    std::vector<uchar> indices;
+// Row buffers handed from one picture to the next, on any thread, so that a
+// picture after the first costs no fresh pages. Only a few are kept, and
+// none of a very large picture, so what is held does not grow with the
+// number of threads.
+class RowBufferPool {
+public:
+    static constexpr size_t KeepEach = 16u << 20;
+    static constexpr size_t KeepInAll = 48u << 20;
 
-    void trim() {
-        constexpr size_t Keep = 16u << 20;
-        for (std::vector<uchar>* buffer : {&rows, &packed, &indices})
-            if (buffer->capacity() > Keep)
-                std::vector<uchar>().swap(*buffer);
+    std::vector<uchar> take() {
+        const std::lock_guard lock(m_mutex);
+        if (m_spare.empty())
+            return {};
+        std::vector<uchar> buffer = std::move(m_spare.back());
+        m_spare.pop_back();
+        m_kept -= buffer.capacity();
+        return buffer;
     }
+    void give(std::vector<uchar>&& buffer) {
+        const std::lock_guard lock(m_mutex);
+        if (buffer.capacity() > KeepEach || m_kept + buffer.capacity() > KeepInAll)
+            return;
+        m_kept += buffer.capacity();
+        m_spare.push_back(std::move(buffer));
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::vector<uchar>> m_spare;
+    size_t m_kept = 0;
 };
 
-Scratch& scratch() {
-    thread_local Scratch buffers;
-    return buffers;
+RowBufferPool& rowBuffers() {
+    static RowBufferPool pool;
+    return pool;
 }
+
+// The pixels as PNG keeps them: straight alpha, in R, G, B, A byte order.
+QImage::Format pngFormat(bool alpha) {
+    return alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888;
+}
+
+// Rows are turned into PNG's byte order this many at a time, so no copy of
+// the whole picture is made.
+constexpr int RowsPerBand = 64;
 
 // Each row prefixed with its filter byte, Up: the difference to the row above
 // (the first row's "above" is all zeros, so it stays as it is).
-const std::vector<uchar>& filteredRows(const QImage& pixels, qsizetype rowBytes) {
-    std::vector<uchar>& rows = scratch().rows;
-    rows.resize(size_t(pixels.height() * (rowBytes + 1)));
+void filterRows(std::vector<uchar>& rows, const QImage& image, bool alpha) {
+    const qsizetype rowBytes = qsizetype(image.width()) * (alpha ? 4 : 3);
+    rows.resize(size_t(image.height()) * size_t(rowBytes + 1));
     uchar* out = rows.data();
-    for (int y = 0; y < pixels.height(); ++y) {
-        const uchar* row = pixels.constScanLine(y);
-        *out++ = FilterUp;
-        if (y == 0)
-            std::memcpy(out, row, size_t(rowBytes));
-        else
-            filterUp(out, row, pixels.constScanLine(y - 1), rowBytes);
-        out += rowBytes;
+    std::vector<uchar> above;
+    for (int top = 0; top < image.height(); top += RowsPerBand) {
+        const int count = std::min(RowsPerBand, image.height() - top);
+        const QImage band = QImage(image.constScanLine(top), image.width(), count,
+                                   image.bytesPerLine(), image.format())
+                                .convertToFormat(pngFormat(alpha));
+        if (band.isNull())
+            throw std::bad_alloc();
+        for (int y = 0; y < count; ++y) {
+            const uchar* row = band.constScanLine(y);
+            *out++ = FilterUp;
+            if (top + y == 0)
+                std::memcpy(out, row, size_t(rowBytes));
+            else
+                filterUp(out, row, y == 0 ? above.data() : band.constScanLine(y - 1), rowBytes);
+            out += rowBytes;
+        }
+        above.assign(band.constScanLine(count - 1), band.constScanLine(count - 1) + rowBytes);
     }
-    return rows;
 }
 
 // The colours of a picture of at most 256 of them, each pixel given as its
@@ -133,45 +169,104 @@ private:
     std::vector<quint32> m_colours;
 };
 
-// `pixels` (RGBA8888 or RGBX8888) as rows of palette indices, each prefixed
-// with its filter byte, Up; false when it has more than 256 colours.
-bool filteredIndexRows(const QImage& pixels, ColourIndex& palette) {
-    const qsizetype width = pixels.width();
-    std::vector<uchar>& rows = scratch().rows;
-    rows.resize(size_t(pixels.height() * (width + 1)));
-    std::vector<uchar>& indices = scratch().indices;
-    indices.resize(size_t(2 * width));
+// The rows of `image` as palette indices, each prefixed with its filter
+// byte, Up; false when the image has more than 256 colours.
+bool filterIndexRows(std::vector<uchar>& rows, const QImage& image, bool alpha,
+                     ColourIndex& palette) {
+    const qsizetype width = image.width();
+    rows.resize(size_t(image.height()) * size_t(width + 1));
+    std::vector<uchar> indices(size_t(2 * width), 0);
     uchar* above = indices.data();
     uchar* current = above + width;
-    std::fill(above, current, uchar(0));
     uchar* out = rows.data();
     quint32 last = 0;
     int lastIndex = -1;
-    for (int y = 0; y < pixels.height(); ++y) {
-        const auto* row = reinterpret_cast<const quint32*>(pixels.constScanLine(y));
-        for (qsizetype x = 0; x < width; ++x) {
-            // Pictures are mostly long runs of one colour.
-            if (row[x] != last || lastIndex < 0) {
-                last = row[x];
-                lastIndex = palette.indexOf(last);
-                if (lastIndex < 0)
-                    return false;
+    for (int top = 0; top < image.height(); top += RowsPerBand) {
+        const int count = std::min(RowsPerBand, image.height() - top);
+        // RGBX keeps four bytes a pixel, the fourth 255, for opaque pictures.
+        const QImage band =
+            QImage(image.constScanLine(top), image.width(), count, image.bytesPerLine(),
+                   image.format())
+                .convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888);
+        if (band.isNull())
+            throw std::bad_alloc();
+        for (int y = 0; y < count; ++y) {
+            const auto* row = reinterpret_cast<const quint32*>(band.constScanLine(y));
+            for (qsizetype x = 0; x < width; ++x) {
+                // Pictures are mostly long runs of one colour.
+                if (row[x] != last || lastIndex < 0) {
+                    last = row[x];
+                    lastIndex = palette.indexOf(last);
+                    if (lastIndex < 0)
+                        return false;
+                }
+                current[x] = uchar(lastIndex);
             }
-            current[x] = uchar(lastIndex);
+            *out++ = FilterUp;
+            filterUp(out, current, above, width);
+            out += width;
+            std::swap(above, current);
         }
-        *out++ = FilterUp;
-        filterUp(out, current, above, width);
-        out += width;
-        std::swap(above, current);
     }
     return true;
 }
 
+// Our rows mostly repeat the row above and shrink to a small fraction.
 QByteArray deflated(const std::vector<uchar>& rows) {
-    std::vector<uchar>& packed = scratch().packed;
+    std::vector<uchar> packed = rowBuffers().take();
     packed.clear();
     runDeflate(rows.data(), rows.size(), packed);
-    return QByteArray(reinterpret_cast<const char*>(packed.data()), qsizetype(packed.size()));
+    QByteArray result(reinterpret_cast<const char*>(packed.data()), qsizetype(packed.size()));
+    rowBuffers().give(std::move(packed));
+    return result;
+}
+
+// The filtered and deflated rows of `image`, and its colour type: a palette
+// when it has at most 256 colours and `palette` is given; empty when that
+// failed.
+struct PackedRows {
+    QByteArray packed;
+    uchar colourType = ColourTypeRgba;
+};
+
+PackedRows packedRows(const QImage& image, bool alpha, ColourIndex* palette = nullptr) {
+    if (image.isNull())
+        return {};
+    // A colour table would not survive the band-wise conversion.
+    const QImage pixels =
+        image.colorCount() > 0 ? image.convertToFormat(QImage::Format_ARGB32) : image;
+    std::vector<uchar> rows = rowBuffers().take();
+    PackedRows result;
+    // The same pixels in a quarter of the bytes, compressed in a quarter of the time.
+    if (palette && filterIndexRows(rows, pixels, alpha, *palette)) {
+        result.colourType = ColourTypePalette;
+    } else {
+        filterRows(rows, pixels, alpha);
+        result.colourType = alpha ? ColourTypeRgba : ColourTypeRgb;
+    }
+    result.packed = deflated(rows);
+    rowBuffers().give(std::move(rows));
+    return result;
+}
+
+// The palette of a picture of few colours (PLTE) and, when it has alpha,
+// each colour's alpha up to the last colour that is not opaque (tRNS).
+void appendPalette(QByteArray& png, const std::vector<quint32>& colours, bool alpha) {
+    QByteArray rgb;
+    QByteArray alphas;
+    qsizetype lastTranslucent = 0;
+    for (const quint32 colour : colours) {
+        uchar bytes[4];
+        std::memcpy(bytes, &colour, 4);
+        rgb.append(reinterpret_cast<const char*>(bytes), 3);
+        alphas.append(char(bytes[3]));
+        if (bytes[3] != 255)
+            lastTranslucent = alphas.size();
+    }
+    appendChunk(png, "PLTE", rgb);
+    // At least one entry, so that a reader sees a picture with alpha.
+    if (alpha)
+        appendChunk(png, "tRNS", alphas.left(std::max<qsizetype>(1, lastTranslucent)));
 }
 
 QByteArray header(const QImage& pixels, uchar colourType) {
@@ -190,21 +285,6 @@ QByteArray physicalSize(const QImage& image) {
     appendBigEndian(data, quint32(image.dotsPerMeterY()));
     data.append(char(UnitMetre));
     return data;
-}
-
-// The pixels as PNG keeps them: straight alpha, in R, G, B, A byte order.
-QImage pngPixels(const QImage& image, bool alpha) {
-    return image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
-}
-
-// The filtered and deflated rows of `pixels`; empty when that failed.
-QByteArray packedRows(const QImage& pixels, bool alpha) {
-    if (pixels.isNull())
-        return {};
-    const qsizetype rowBytes = qsizetype(pixels.width()) * (alpha ? 4 : 3);
-    const QByteArray packed = deflated(filteredRows(pixels, rowBytes));
-    scratch().trim();
-    return packed;
 }
 
 void appendImageData(QByteArray& png, const QByteArray& packed) {
@@ -229,26 +309,6 @@ QByteArray frameControl(quint32 sequence, const AnimatedPngFrame& frame) {
     return data;
 }
 
-// The palette of a picture of few colours (PLTE) and, when it has alpha,
-// each colour's alpha up to the last colour that is not opaque (tRNS).
-void appendPalette(QByteArray& png, const std::vector<quint32>& colours, bool alpha) {
-    QByteArray rgb;
-    QByteArray alphas;
-    qsizetype lastTranslucent = 0;
-    for (const quint32 colour : colours) {
-        uchar bytes[4];
-        std::memcpy(bytes, &colour, 4);
-        rgb.append(reinterpret_cast<const char*>(bytes), 3);
-        alphas.append(char(bytes[3]));
-        if (bytes[3] != 255)
-            lastTranslucent = alphas.size();
-    }
-    appendChunk(png, "PLTE", rgb);
-    // At least one entry, so that a reader sees a picture with alpha.
-    if (alpha)
-        appendChunk(png, "tRNS", alphas.left(std::max<qsizetype>(1, lastTranslucent)));
-}
-
 } // namespace
 
 QByteArray encodePng(const QImage& image) {
@@ -256,36 +316,18 @@ QByteArray encodePng(const QImage& image) {
         return {};
     try {
         const bool alpha = image.hasAlphaChannel();
-        // A picture of at most 256 colours is written with a palette: the
-        // same pixels in a quarter of the bytes, compressed in a quarter of
-        // the time.
-        const QImage rgba =
-            image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888);
-        if (rgba.isNull())
-            return {};
         ColourIndex palette;
-        uchar colourType = ColourTypePalette;
-        QByteArray packed;
-        QImage pixels = rgba;
-        if (filteredIndexRows(rgba, palette)) {
-            packed = deflated(scratch().rows);
-            scratch().trim();
-        } else {
-            colourType = alpha ? ColourTypeRgba : ColourTypeRgb;
-            if (!alpha)
-                pixels = pngPixels(image, false);
-            packed = packedRows(pixels, alpha);
-        }
-        if (packed.isEmpty())
+        const PackedRows rows = packedRows(image, alpha, &palette);
+        if (rows.packed.isEmpty())
             return {};
 
         QByteArray png(Signature, sizeof(Signature) - 1);
-        appendChunk(png, "IHDR", header(pixels, colourType));
+        appendChunk(png, "IHDR", header(image, rows.colourType));
         if (image.dotsPerMeterX() > 0 && image.dotsPerMeterY() > 0)
             appendChunk(png, "pHYs", physicalSize(image));
-        if (colourType == ColourTypePalette)
+        if (rows.colourType == ColourTypePalette)
             appendPalette(png, palette.colours(), alpha);
-        appendImageData(png, packed);
+        appendImageData(png, rows.packed);
         appendChunk(png, "IEND", nullptr, 0);
         return png;
     } catch (const std::bad_alloc&) {
@@ -306,7 +348,7 @@ QByteArray encodeAnimatedPng(const QList<AnimatedPngFrame>& frames, bool loops) 
         appendChunk(png, "acTL", control);
         quint32 sequence = 0;
         for (qsizetype i = 0; i < frames.size(); ++i) {
-            const QByteArray packed = packedRows(pngPixels(frames[i].image, true), true);
+            const QByteArray packed = packedRows(frames[i].image, true).packed;
             if (packed.isEmpty())
                 return {};
             appendChunk(png, "fcTL", frameControl(sequence++, frames[i]));

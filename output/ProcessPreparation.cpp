@@ -3,6 +3,7 @@
 
 #include "output/TempPicFolder.h"
 #include "output/WholeFileWrite.h"
+#include "output/WorkInFlight.h"
 
 #include <QFileInfo>
 #include <QSettings>
@@ -27,6 +28,7 @@ void keepQtSettingsIn(const QString& folder) {
 
 void prepareProcess() {
     removeTemporaryFilesOnSignals();
+    applyThreadCountSetting();
     // Qt reads a temporary folder that does not exist as the root folder and
     // would make its runtime folder there ("/runtime-root").
     if (qEnvironmentVariableIsSet("TMPDIR") && !namesAFolder("TMPDIR"))

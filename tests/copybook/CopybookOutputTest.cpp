@@ -6,6 +6,7 @@
 #include "tests/support/CopybookFakes.h"
 #include "tests/support/PdfTools.h"
 #include "tests/support/ScopedSeams.h"
+#include "tests/support/ScopedThreadCount.h"
 #include "tests/support/TinyFileSystem.h"
 
 #include <QDir>
@@ -58,7 +59,12 @@ TEST(CopybookPageFiles, ReportsAMissingGlyphOnceAndStillWritesThePage) {
     EXPECT_TRUE(QFileInfo::exists(folderOf(dir) + "2.jpg"));
 }
 
-TEST(CopybookPageFiles, StopsAtAPageThatCannotBeWrittenAndNamesIt) {
+// On one worker and on more than the pages: however many pages were in
+// flight when page 3 failed, the folder holds pages 1 and 2 and nothing after.
+class CopybookPageFilesOnThreads : public testing::TestWithParam<int> {};
+
+TEST_P(CopybookPageFilesOnThreads, StopsAtAPageThatCannotBeWrittenAndLeavesNoHole) {
+    const ScopedThreadCount threads(GetParam());
     QTemporaryDir dir;
     // A folder where page 3's picture should go: no file can replace it.
     ASSERT_TRUE(QDir(dir.path()).mkdir("3.jpg"));
@@ -70,18 +76,26 @@ TEST(CopybookPageFiles, StopsAtAPageThatCannotBeWrittenAndNamesIt) {
     EXPECT_EQ(run.failure.kind, WriteResult::Kind::WriteFailed);
     EXPECT_TRUE(run.failure.message.contains(QDir::toNativeSeparators(dir.filePath("3.jpg"))))
         << run.failure.message.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(dir.filePath("12.jpg")));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+              (QStringList{"1.jpg", "2.jpg", "3.jpg"}));
+    EXPECT_TRUE(QFileInfo(dir.filePath("3.jpg")).isDir());
+    for (const char* page : {"1.jpg", "2.jpg"})
+        EXPECT_FALSE(QImage(dir.filePath(page)).isNull()) << page;
 }
+
+INSTANTIATE_TEST_SUITE_P(Workers, CopybookPageFilesOnThreads, testing::Values(1, 64));
 
 TEST(CopybookPageFiles, CancelStopsBetweenPages) {
     QTemporaryDir dir;
     ScriptedProgress progress(2);
+    const int total = pagesBeyondWhatIsInFlight(PictureType::Jpg, PictureResolution::Dpi96);
     const PageFilesRun run = writeCopybookPageFiles(
-        ShadedPages(30), folderOf(dir), PictureType::Bmp, PictureResolution::Dpi96, progress);
+        ShadedPages(total), folderOf(dir), PictureType::Jpg, PictureResolution::Dpi96, progress);
     EXPECT_TRUE(run.cancelled);
     EXPECT_FALSE(run.complete());
     EXPECT_GE(run.pagesWritten, 2);
-    EXPECT_LT(run.pagesWritten, 30);
+    EXPECT_LE(run.pagesWritten,
+              2 + maxPageFilesInFlight(PictureType::Jpg, PictureResolution::Dpi96));
     // Every page begun was finished: no half-written file is left behind.
     for (int page = 1; page <= run.pagesWritten; ++page)
         EXPECT_FALSE(QImage(run.files[page - 1]).isNull());
@@ -102,7 +116,8 @@ TEST(CopybookPageFiles, TheEventLoopTurnsWhilePagesAreWritten) {
 // Counts how many pages are being drawn at once.
 class CountingPages final : public CopybookPages {
 public:
-    int pageCount() const override { return 12; }
+    explicit CountingPages(int count = 12) : m_count(count) {}
+    int pageCount() const override { return m_count; }
     bool drawPage(QPainter&, int, QSizeF) const override {
         const int now = ++m_drawing;
         int seen = m_most.load();
@@ -115,11 +130,13 @@ public:
     int most() const { return m_most; }
 
 private:
+    int m_count;
     mutable std::atomic<int> m_drawing{0};
     mutable std::atomic<int> m_most{0};
 };
 
 TEST(CopybookPageFiles, NoMorePagesAtOnceThanWorkers) {
+    const ScopedThreadCount threads(4);
     QTemporaryDir dir;
     ScriptedProgress progress;
     const CountingPages pages;
@@ -127,7 +144,20 @@ TEST(CopybookPageFiles, NoMorePagesAtOnceThanWorkers) {
                                        PictureResolution::Dpi96, progress)
                     .complete());
     EXPECT_GE(pages.most(), 1);
-    EXPECT_LE(pages.most(), std::max(1, QThreadPool::globalInstance()->maxThreadCount()));
+    EXPECT_LE(pages.most(), 4);
+}
+
+// A 600-dpi page is 139 MB of pixels: however many workers there are, one
+// is drawn at a time, so memory does not grow with the core count.
+TEST(CopybookPageFiles, LargePagesAreDrawnOneAtATime) {
+    const ScopedThreadCount threads(64);
+    QTemporaryDir dir;
+    ScriptedProgress progress;
+    const CountingPages pages(3);
+    EXPECT_TRUE(writeCopybookPageFiles(pages, folderOf(dir), PictureType::Jpg,
+                                       PictureResolution::Dpi600, progress)
+                    .complete());
+    EXPECT_EQ(pages.most(), 1);
 }
 
 struct SaveFixture : testing::Test {
@@ -171,8 +201,9 @@ TEST_F(SaveFixture, FailedPageIsReportedInsteadOfDone) {
 
 TEST_F(SaveFixture, CancelledRunSaysNothing) {
     seams.dialogs.folders.push_back(dir.path());
-    EXPECT_FALSE(SaveCopybookPages(nullptr, lastChosen, ShadedPages(20),
-                                   {PictureType::Bmp, PictureResolution::Dpi96}, scripted(1)));
+    const int total = pagesBeyondWhatIsInFlight(PictureType::Jpg, PictureResolution::Dpi96);
+    EXPECT_FALSE(SaveCopybookPages(nullptr, lastChosen, ShadedPages(total),
+                                   {PictureType::Jpg, PictureResolution::Dpi96}, scripted(1)));
     EXPECT_TRUE(seams.dialogs.messages.isEmpty());
 }
 
@@ -437,7 +468,9 @@ TEST_F(PrintFixture, ARunFolderThatCannotBeMadeIsReportedAndNothingIsDrawn) {
 
 TEST_F(PrintFixture, CancelledRenderingPrintsNothing) {
     answerWithPdf();
-    EXPECT_FALSE(PrintCopybookPages(nullptr, job(), ShadedPages(20), printPageFiles, scripted(1)));
+    const int total = pagesBeyondWhatIsInFlight(PictureType::Jpg, PictureResolution::Dpi96);
+    EXPECT_FALSE(
+        PrintCopybookPages(nullptr, job(), ShadedPages(total), printPageFiles, scripted(1)));
     EXPECT_EQ(seams.dialogs.printCalls, 0);
     EXPECT_TRUE(printButton.isEnabled());
 }
