@@ -50,13 +50,24 @@ struct SymbolTables {
             distanceBase[code] = distance;
             distance += 1u << distanceExtraBits[code];
         }
+        fillDistanceSymbols();
+    }
+
+    // Distances up to 256 by themselves, longer ones by 128 at a time, as zlib does.
+    std::array<std::uint8_t, 512> distanceSymbols{};
+
+    void fillDistanceSymbols() {
+        for (std::uint32_t d = 1; d <= Window; ++d) {
+            // The largest base not above the distance.
+            const auto symbol =
+                std::uint8_t(std::upper_bound(distanceBase.begin(), distanceBase.end(), d) -
+                             distanceBase.begin() - 1);
+            distanceSymbols[d <= 256 ? d - 1 : 256 + ((d - 1) >> 7)] = symbol;
+        }
     }
 
     int distanceSymbol(std::uint32_t distance) const {
-        // The largest base not above the distance.
-        return int(std::upper_bound(distanceBase.begin(), distanceBase.end(), distance) -
-                   distanceBase.begin()) -
-               1;
+        return distanceSymbols[distance <= 256 ? distance - 1 : 256 + ((distance - 1) >> 7)];
     }
 };
 
@@ -74,8 +85,13 @@ public:
         m_bits |= std::uint64_t(bits) << m_count;
         m_count += count;
         if (m_count >= 32) {
-            for (int i = 0; i < 4; ++i)
-                m_out.push_back(std::uint8_t(m_bits >> (8 * i)));
+            const std::uint32_t word = std::uint32_t(m_bits);
+            const std::size_t at = m_out.size();
+            m_out.resize(at + 4);
+            // Least significant byte first, whatever the machine's order.
+            const std::uint8_t bytes[4] = {std::uint8_t(word), std::uint8_t(word >> 8),
+                                           std::uint8_t(word >> 16), std::uint8_t(word >> 24)};
+            std::memcpy(m_out.data() + at, bytes, 4);
             m_bits >>= 32;
             m_count -= 32;
         }
