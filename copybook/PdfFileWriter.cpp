@@ -58,7 +58,12 @@ std::string pdfDeflate(std::string_view data) {
 }
 
 PdfCompressedPage compressedPdfPage(PdfPageContent page) {
-    return {pdfDeflate(page.content), std::move(page.forms)};
+    PdfCompressedPage compressed{pdfDeflate(page.content), std::move(page.forms), {}, {}};
+    for (const PdfForm& form : compressed.forms) {
+        compressed.formDigests.push_back(formDigest(form.content));
+        compressed.deflatedForms.push_back(pdfDeflate(form.content));
+    }
+    return compressed;
 }
 
 PdfFileWriter::PdfFileWriter(QIODevice& out, QSizeF sheetPoints)
@@ -98,7 +103,9 @@ bool PdfFileWriter::addPage(const PdfCompressedPage& page) {
     std::string resources;
     for (std::size_t i = 0; i < page.forms.size(); ++i) {
         const PdfForm& form = page.forms[i];
-        auto [found, isNew] = m_formObjects.try_emplace(formDigest(form.content), 0);
+        const bool prepared = i < page.formDigests.size() && i < page.deflatedForms.size();
+        auto [found, isNew] =
+            m_formObjects.try_emplace(prepared ? page.formDigests[i] : formDigest(form.content), 0);
         if (isNew) {
             found->second = startObject();
             std::string dictionary = " /Type /XObject /Subtype /Form /BBox [";
@@ -107,7 +114,8 @@ bool PdfFileWriter::addPage(const PdfCompressedPage& page) {
                 dictionary += ' ';
             }
             dictionary += ']';
-            writeStream(found->second, dictionary, pdfDeflate(form.content));
+            writeStream(found->second, dictionary,
+                        prepared ? page.deflatedForms[i] : pdfDeflate(form.content));
         }
         resources += " /X";
         appendNumber(resources, long(i));

@@ -15,11 +15,14 @@ class QIODevice;
 // `data` in zlib form for a FlateDecode stream.
 std::string pdfDeflate(std::string_view data);
 
-// A page ready for the file: its content already compressed (pages are
-// compressed on several threads), its forms as drawn.
+// A page ready for the file: its content and its forms already compressed
+// (pages are compressed on several threads), each form with the digest the
+// file knows it by, so the writer only writes.
 struct PdfCompressedPage {
     std::string deflatedContent;
     std::vector<PdfForm> forms;
+    std::vector<std::string> formDigests;   // of forms[i]
+    std::vector<std::string> deflatedForms; // forms[i]'s outline compressed
 };
 
 PdfCompressedPage compressedPdfPage(PdfPageContent page);
