@@ -12,6 +12,8 @@
 #include <deque>
 #include <future>
 #include <memory>
+#include <mutex>
+#include <unordered_set>
 
 namespace {
 
@@ -28,10 +30,28 @@ struct DrawnPage {
 // One page drawn and compressed on the thread pool, or by whoever waits for
 // it first: a writer running on the pool itself never waits on a task that
 // no free thread would start.
+// The digests of the forms some page has compressed: what the pages repeat
+// (a stroke name, a reading, a digit) is compressed once, on whichever
+// thread drew it first.
+class CompressedForms {
+public:
+    // True for a digest not seen before: its form is to be compressed.
+    bool claim(const std::string& digest) {
+        const std::lock_guard lock(m_lock);
+        return m_digests.insert(digest).second;
+    }
+
+private:
+    std::mutex m_lock;
+    std::unordered_set<std::string> m_digests;
+};
+
 class PageTask {
 public:
-    PageTask(const CopybookPages& pages, int page, QSizeF pagePoints, double sheetHeight)
-        : m_pages(pages), m_page(page), m_pagePoints(pagePoints), m_sheetHeight(sheetHeight) {}
+    PageTask(const CopybookPages& pages, int page, QSizeF pagePoints, double sheetHeight,
+             CompressedForms& forms)
+        : m_pages(pages), m_page(page), m_pagePoints(pagePoints), m_sheetHeight(sheetHeight),
+          m_forms(forms) {}
 
     void run() {
         if (m_claimed.exchange(true))
@@ -40,7 +60,10 @@ public:
         QPainter painter(&device);
         const bool drawn = m_pages.drawPage(painter, m_page, m_pagePoints);
         painter.end();
-        m_result.set_value({compressedPdfPage(device.takeContent()), drawn});
+        m_result.set_value(
+            {compressedPdfPage(device.takeContent(),
+                               [this](const std::string& digest) { return m_forms.claim(digest); }),
+             drawn});
     }
 
     DrawnPage take() {
@@ -59,6 +82,7 @@ private:
     int m_page;
     QSizeF m_pagePoints;
     double m_sheetHeight;
+    CompressedForms& m_forms;
     std::atomic<bool> m_claimed{false};
     std::promise<DrawnPage> m_result;
     std::future<DrawnPage> m_future = m_result.get_future();
@@ -79,7 +103,8 @@ public:
         QThreadPool* pool = QThreadPool::globalInstance();
         const int ahead = std::max(2, pool->maxThreadCount());
         while (m_next <= m_pages.pageCount() && m_next < page + ahead) {
-            auto task = std::make_shared<PageTask>(m_pages, m_next++, m_pagePoints, m_sheetHeight);
+            auto task =
+                std::make_shared<PageTask>(m_pages, m_next++, m_pagePoints, m_sheetHeight, m_forms);
             m_tasks.push_back(task);
             pool->start([task] { task->run(); });
         }
@@ -93,6 +118,7 @@ private:
     QSizeF m_pagePoints;
     double m_sheetHeight;
     int m_next = 1;
+    CompressedForms m_forms;
     std::deque<std::shared_ptr<PageTask>> m_tasks;
 };
 

@@ -57,11 +57,14 @@ std::string pdfDeflate(std::string_view data) {
     return out;
 }
 
-PdfCompressedPage compressedPdfPage(PdfPageContent page) {
+PdfCompressedPage compressedPdfPage(PdfPageContent page,
+                                    const std::function<bool(const std::string&)>& compressForm) {
     PdfCompressedPage compressed{pdfDeflate(page.content), std::move(page.forms), {}, {}};
     for (const PdfForm& form : compressed.forms) {
-        compressed.formDigests.push_back(formDigest(form.content));
-        compressed.deflatedForms.push_back(pdfDeflate(form.content));
+        std::string digest = formDigest(form.content);
+        compressed.deflatedForms.push_back(
+            !compressForm || compressForm(digest) ? pdfDeflate(form.content) : std::string());
+        compressed.formDigests.push_back(std::move(digest));
     }
     return compressed;
 }
@@ -103,9 +106,10 @@ bool PdfFileWriter::addPage(const PdfCompressedPage& page) {
     std::string resources;
     for (std::size_t i = 0; i < page.forms.size(); ++i) {
         const PdfForm& form = page.forms[i];
-        const bool prepared = i < page.formDigests.size() && i < page.deflatedForms.size();
+        const bool digested = i < page.formDigests.size();
+        const bool prepared = i < page.deflatedForms.size() && !page.deflatedForms[i].empty();
         auto [found, isNew] =
-            m_formObjects.try_emplace(prepared ? page.formDigests[i] : formDigest(form.content), 0);
+            m_formObjects.try_emplace(digested ? page.formDigests[i] : formDigest(form.content), 0);
         if (isNew) {
             found->second = startObject();
             std::string dictionary = " /Type /XObject /Subtype /Form /BBox [";

@@ -5,6 +5,7 @@
 
 #include <QSizeF>
 #include <QString>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,10 +23,16 @@ struct PdfCompressedPage {
     std::string deflatedContent;
     std::vector<PdfForm> forms;
     std::vector<std::string> formDigests;   // of forms[i]
-    std::vector<std::string> deflatedForms; // forms[i]'s outline compressed
+    std::vector<std::string> deflatedForms; // forms[i]'s outline compressed, or empty
 };
 
-PdfCompressedPage compressedPdfPage(PdfPageContent page);
+// Compresses the page's content, and each form for which `compressForm`
+// (given the form's digest) says yes: a form already compressed for an
+// earlier page need not be again. The writer compresses a form that came
+// without its compressed outline and is new to the file.
+PdfCompressedPage
+compressedPdfPage(PdfPageContent page,
+                  const std::function<bool(const std::string& digest)>& compressForm = {});
 
 // Writes a PDF of pages of one size page by page to `out`: the header
 // first, each page's objects as it comes, then the page tree, the document
