@@ -101,7 +101,9 @@ public:
 
     DrawnPage take(int page) {
         QThreadPool* pool = QThreadPool::globalInstance();
-        const int ahead = std::max(2, pool->maxThreadCount());
+        // Several pages a thread, so that one slow page (a character of many
+        // strokes, traced hollow) holds no thread idle while the writer waits for it.
+        const int ahead = 4 * std::max(1, pool->maxThreadCount());
         while (m_next <= m_pages.pageCount() && m_next < page + ahead) {
             auto task =
                 std::make_shared<PageTask>(m_pages, m_next++, m_pagePoints, m_sheetHeight, m_forms);

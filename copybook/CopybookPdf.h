@@ -20,7 +20,8 @@ QString copybookPdfCreator();
 // 300-dpi page picture in points, so the glyphs are filled paths: the file
 // embeds no font and a page rasterised at 300 dpi is that picture (A4 is
 // written as 595 × 842 whole points, so the raster has one more row of white).
-// Pages are drawn on the thread pool a few ahead of the writer. The file
+// Pages are drawn on the thread pool, four a thread ahead of the writer,
+// and each is written as soon as it and those before it are done. The file
 // is written through a temporary file, so a failure or cancel leaves an
 // earlier file of that name as it was. `progress` is told after every page
 // and asked before each whether to go on.
