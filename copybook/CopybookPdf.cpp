@@ -10,6 +10,9 @@
 #include <QThreadPool>
 #include <atomic>
 #include <deque>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <future>
 #include <memory>
 #include <mutex>
@@ -124,6 +127,19 @@ private:
     std::deque<std::shared_ptr<PageTask>> m_tasks;
 };
 
+// The threads that draw free what each page needed, but the C library keeps
+// the freed memory of each thread's arena for itself: given back every few
+// hundred pages, the process stays as large for 10,000 pages as for 1,000.
+void givePagesBackNowAndThen(int page) {
+#ifdef __GLIBC__
+    constexpr int PagesBetween = 256;
+    if (page % PagesBetween == 0)
+        malloc_trim(0);
+#else
+    Q_UNUSED(page);
+#endif
+}
+
 } // namespace
 
 QString copybookPdfCreator() {
@@ -154,6 +170,7 @@ CopybookPdfRun writeCopybookPdf(const CopybookPages& pages, const QString& path,
             if (!writer.addPage(drawn.page))
                 return pdfWriteFailed;
             progress.setPagesDone(page, total);
+            givePagesBackNowAndThen(page);
         }
         return writer.finish(title, copybookPdfCreator()) ? WriteResult::ok() : pdfWriteFailed;
     });
