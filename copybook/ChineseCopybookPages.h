@@ -42,7 +42,7 @@ public:
     // characters are kept for the pages after. Memory stays flat however
     // many pages there are, and the work of the glyphs is spread over the
     // threads that draw. `glyphs` must allow calls from several threads at
-    // once (FontGlyphSource does).
+    // once (FontGlyphSource does), and what it reads must outlive the pages.
     ChineseCopybookPages(std::shared_ptr<const GlyphSource> glyphs,
                          const PageNumberOutline& pageNumberOutline, const QString& text,
                          const ChineseCopybookSettings& settings, double pointsPerPixel);
@@ -96,8 +96,8 @@ private:
     QList<QList<qsizetype>> m_lineCharacters;
     QHash<QString, int> m_lineHeights;
     ChineseCopybookFlow m_flow;
-    // Every glyph the pages draw, or with streamed glyphs none and those
-    // fetched lately.
+    // Every glyph the pages draw; none with streamed glyphs, whose latest
+    // RecentGlyphs keeps.
     CellGlyphs m_glyphs;
     std::shared_ptr<const GlyphSource> m_streamedGlyphs;
     std::unique_ptr<RecentGlyphs> m_recentGlyphs;
