@@ -258,6 +258,7 @@ private:
     QCheckBox* m_copybookPageNumbersCheck = nullptr; // "显示页码"
     QCheckBox* m_pinyinGridCheck = nullptr;          // "拼音格"
     QCheckBox* m_toneSandhiCheck = nullptr;          // "一、不变调", the pinyin of 一 and 不
+    QCheckBox* m_classicalReadingCheck = nullptr;    // "古诗文读音"; off: as the text reads
     QCheckBox* m_strokeOrderLineCheck = nullptr;     // "笔顺"
     QCheckBox* m_copybookStrokeNamesCheck = nullptr; // "笔画名称" under the 笔顺 line's cells
     RadioGroup* m_copybookTracingStyleGroup = nullptr; // "描红样式"

@@ -43,6 +43,8 @@ ChineseCopybookSettings MainWindow::copybookSettings() const {
     settings.twoSided = m_copybookArrangementGroup->itemIndex() == 1;
     settings.pinyinGrid = m_pinyinGridCheck->isChecked();
     settings.toneSandhi = m_toneSandhiCheck->isChecked();
+    settings.pinyinReading =
+        m_classicalReadingCheck->isChecked() ? ReadingRegister::Classical : ReadingRegister::Detect;
     settings.strokeOrderLine = m_strokeOrderLineCheck->isChecked();
     settings.strokeNames = m_copybookStrokeNamesCheck->isChecked();
     settings.hollowTracing = m_copybookTracingStyleGroup->itemIndex() == 1;

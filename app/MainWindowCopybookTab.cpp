@@ -111,6 +111,10 @@ QList<QWidget*> MainWindow::createCopybookTabSettings() {
     // The extras a teacher may add: a third row under the options.
     m_pinyinGridCheck = makeControl<QCheckBox>(look, "cbPinyinGrid", QStringLiteral("拼音格"));
     m_toneSandhiCheck = makeControl<QCheckBox>(look, "cbToneSandhi", QStringLiteral("一、不变调"));
+    m_classicalReadingCheck =
+        makeControl<QCheckBox>(look, "cbClassicalReading", QStringLiteral("古诗文读音"));
+    m_classicalReadingCheck->setToolTip(
+        QStringLiteral("拼音用古诗文的读音（为 wéi、还 huán）；不选时按文本自动判断"));
     m_strokeOrderLineCheck =
         makeControl<QCheckBox>(look, "cbStrokeOrderLine", QStringLiteral("笔顺"));
     m_copybookStrokeNamesCheck =
@@ -131,6 +135,7 @@ QList<QWidget*> MainWindow::createCopybookTabSettings() {
     auto* ownOptions = new QHBoxLayout;
     ownOptions->setSpacing(4);
     ownOptions->addWidget(m_toneSandhiCheck, 0, Qt::AlignTop);
+    ownOptions->addWidget(m_classicalReadingCheck, 0, Qt::AlignTop);
     ownOptions->addWidget(m_copybookStrokeNamesCheck, 0, Qt::AlignTop);
     ownOptions->addStretch();
     lookGrid->addLayout(ownOptions, 3, 0, 1, 5);
@@ -281,8 +286,8 @@ void MainWindow::connectCopybookTab() {
          {m_copybookGridStyleList, m_copybookGridLineStyleList, m_copybookTracingRowsBox})
         connect(list, &QComboBox::currentIndexChanged, m_copybookPreviewButton,
                 &QPushButton::click);
-    for (QCheckBox* box :
-         {m_copybookModelFirstCheck, m_copybookPageNumbersCheck, m_toneSandhiCheck})
+    for (QCheckBox* box : {m_copybookModelFirstCheck, m_copybookPageNumbersCheck, m_toneSandhiCheck,
+                           m_classicalReadingCheck})
         connect(box, &QCheckBox::toggled, m_copybookPreviewButton, &QPushButton::click);
     connect(m_copybookTracingStyleGroup, &RadioGroup::clicked, m_copybookPreviewButton,
             &QPushButton::click);

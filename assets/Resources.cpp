@@ -20,6 +20,7 @@ constexpr Entry kFixedEntries[] = {
     {"dhtgh", ":/data/dhtgh"},
     {"readings", ":/data/readings"},
     {"pywords", ":/data/pywords"},
+    {"pyclassical", ":/data/pyclassical"},
     {"radicals", ":/data/radicals"},
     {"medians", ":/data/medians"},
     {"strokenames", ":/data/strokenames"},

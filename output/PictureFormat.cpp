@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "output/PictureFormat.h"
 
+#include "output/PixelMemory.h"
 #include "output/PngEncoder.h"
 #include "output/WholeFileWrite.h"
 #include "strokes/SheetLayout.h"
@@ -79,7 +80,7 @@ QImage::Format pictureFormat(PictureType type) {
 QImage NewPictureBitmap(int width, int height, PictureResolution resolution, PictureType type) {
     if (!imageSizeAllowed(QSize(width, height)))
         return {};
-    QImage image(width, height, pictureFormat(type));
+    QImage image = pooledImage(width, height, pictureFormat(type));
     if (image.isNull())
         return image;
     clearPicture(image, resolution, type);

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "output/PngEncoder.h"
 
+#include "output/PixelMemory.h"
 #include "output/RunDeflate.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <libdeflate.h>
-#include <mutex>
 #include <new>
 #include <vector>
 
@@ -62,43 +62,6 @@ void filterUp(uchar* out, const uchar* row, const uchar* above, qsizetype size) 
         out[i] = uchar(row[i] - above[i]);
 }
 
-// Row buffers handed from one picture to the next, on any thread, so that a
-// picture after the first costs no fresh pages. Only a few are kept, and
-// none of a very large picture, so what is held does not grow with the
-// number of threads.
-class RowBufferPool {
-public:
-    static constexpr size_t KeepEach = 16u << 20;
-    static constexpr size_t KeepInAll = 48u << 20;
-
-    std::vector<uchar> take() {
-        const std::lock_guard lock(m_mutex);
-        if (m_spare.empty())
-            return {};
-        std::vector<uchar> buffer = std::move(m_spare.back());
-        m_spare.pop_back();
-        m_kept -= buffer.capacity();
-        return buffer;
-    }
-    void give(std::vector<uchar>&& buffer) {
-        const std::lock_guard lock(m_mutex);
-        if (buffer.capacity() > KeepEach || m_kept + buffer.capacity() > KeepInAll)
-            return;
-        m_kept += buffer.capacity();
-        m_spare.push_back(std::move(buffer));
-    }
-
-private:
-    std::mutex m_mutex;
-    std::vector<std::vector<uchar>> m_spare;
-    size_t m_kept = 0;
-};
-
-RowBufferPool& rowBuffers() {
-    static RowBufferPool pool;
-    return pool;
-}
-
 // The pixels as PNG keeps them: straight alpha, in R, G, B, A byte order.
 QImage::Format pngFormat(bool alpha) {
     return alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888;
@@ -110,10 +73,8 @@ constexpr int RowsPerBand = 64;
 
 // Each row prefixed with its filter byte, Up: the difference to the row above
 // (the first row's "above" is all zeros, so it stays as it is).
-void filterRows(std::vector<uchar>& rows, const QImage& image, bool alpha) {
+void filterRows(uchar* out, const QImage& image, bool alpha) {
     const qsizetype rowBytes = qsizetype(image.width()) * (alpha ? 4 : 3);
-    rows.resize(size_t(image.height()) * size_t(rowBytes + 1));
-    uchar* out = rows.data();
     std::vector<uchar> above;
     for (int top = 0; top < image.height(); top += RowsPerBand) {
         const int count = std::min(RowsPerBand, image.height() - top);
@@ -169,16 +130,14 @@ private:
     std::vector<quint32> m_colours;
 };
 
-// The rows of `image` as palette indices, each prefixed with its filter
-// byte, Up; false when the image has more than 256 colours.
-bool filterIndexRows(std::vector<uchar>& rows, const QImage& image, bool alpha,
-                     ColourIndex& palette) {
+// The rows of `image` as palette indices into `out` (height × (width + 1)
+// bytes), each prefixed with its filter byte, Up; false when the image has
+// more than 256 colours.
+bool filterIndexRows(uchar* out, const QImage& image, bool alpha, ColourIndex& palette) {
     const qsizetype width = image.width();
-    rows.resize(size_t(image.height()) * size_t(width + 1));
     std::vector<uchar> indices(size_t(2 * width), 0);
     uchar* above = indices.data();
     uchar* current = above + width;
-    uchar* out = rows.data();
     quint32 last = 0;
     int lastIndex = -1;
     for (int top = 0; top < image.height(); top += RowsPerBand) {
@@ -212,13 +171,11 @@ bool filterIndexRows(std::vector<uchar>& rows, const QImage& image, bool alpha,
 }
 
 // Our rows mostly repeat the row above and shrink to a small fraction.
-QByteArray deflated(const std::vector<uchar>& rows) {
-    std::vector<uchar> packed = rowBuffers().take();
-    packed.clear();
-    runDeflate(rows.data(), rows.size(), packed);
-    QByteArray result(reinterpret_cast<const char*>(packed.data()), qsizetype(packed.size()));
-    rowBuffers().give(std::move(packed));
-    return result;
+QByteArray deflated(const uchar* rows, size_t rowsSize) {
+    std::vector<uchar> packed;
+    packed.reserve(rowsSize / 12 + 4096);
+    runDeflate(rows, rowsSize, packed);
+    return QByteArray(reinterpret_cast<const char*>(packed.data()), qsizetype(packed.size()));
 }
 
 // The filtered and deflated rows of `image`, and its colour type: a palette
@@ -235,17 +192,25 @@ PackedRows packedRows(const QImage& image, bool alpha, ColourIndex* palette = nu
     // A colour table would not survive the band-wise conversion.
     const QImage pixels =
         image.colorCount() > 0 ? image.convertToFormat(QImage::Format_ARGB32) : image;
-    std::vector<uchar> rows = rowBuffers().take();
     PackedRows result;
     // The same pixels in a quarter of the bytes, compressed in a quarter of the time.
-    if (palette && filterIndexRows(rows, pixels, alpha, *palette)) {
-        result.colourType = ColourTypePalette;
-    } else {
-        filterRows(rows, pixels, alpha);
-        result.colourType = alpha ? ColourTypeRgba : ColourTypeRgb;
+    if (palette) {
+        const PixelBuffer indices(size_t(pixels.height()) * size_t(pixels.width() + 1));
+        if (indices.isNull())
+            return {};
+        if (filterIndexRows(indices.data(), pixels, alpha, *palette)) {
+            result.colourType = ColourTypePalette;
+            result.packed = deflated(indices.data(), indices.size());
+            return result;
+        }
     }
-    result.packed = deflated(rows);
-    rowBuffers().give(std::move(rows));
+    const qsizetype rowBytes = qsizetype(pixels.width()) * (alpha ? 4 : 3);
+    const PixelBuffer rows(size_t(pixels.height()) * size_t(rowBytes + 1));
+    if (rows.isNull())
+        return {};
+    filterRows(rows.data(), pixels, alpha);
+    result.colourType = alpha ? ColourTypeRgba : ColourTypeRgb;
+    result.packed = deflated(rows.data(), rows.size());
     return result;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "output/ProcessPreparation.h"
 
+#include "output/PixelMemory.h"
 #include "output/TempPicFolder.h"
 #include "output/WholeFileWrite.h"
 #include "output/WorkInFlight.h"
@@ -29,6 +30,7 @@ void keepQtSettingsIn(const QString& folder) {
 void prepareProcess() {
     removeTemporaryFilesOnSignals();
     applyThreadCountSetting();
+    returnLargeAllocationsToTheSystem();
     // Qt reads a temporary folder that does not exist as the root folder and
     // would make its runtime folder there ("/runtime-root").
     if (qEnvironmentVariableIsSet("TMPDIR") && !namesAFolder("TMPDIR"))

@@ -3,6 +3,7 @@
 
 #include "assets/TextCharacters.h"
 #include "output/HexCodeName.h"
+#include "output/OutputLock.h"
 #include "output/WorkInFlight.h"
 
 #include <QDir>
@@ -211,12 +212,13 @@ QString exportFileName(const QString& character, bool byCode, const QString& ext
 int runStrokeExport(const ExportOptions& options, const GlyphSource& glyphs,
                     const ExportCharacterLists& lists, QTextStream& errors,
                     const AnimationPieceSource& pieces) {
-    // A folder that is not there yet is made, as scripts expect of an output folder.
-    QDir().mkpath(options.outputFolder);
-    const QFileInfo folder(options.outputFolder);
-    if (!folder.isDir() || !folder.isWritable()) {
-        errors << QStringLiteral("momiao-export: cannot write into the folder %1\n")
-                      .arg(QDir::toNativeSeparators(options.outputFolder));
+    // A folder that is not there yet is made, as scripts expect of an output
+    // folder; another run writing into it is waited for.
+    const OutputFolderLock folder(QStringLiteral("momiao-export"), options.outputFolder, true,
+                                  errors);
+    if (!folder.locked()) {
+        errors << QStringLiteral("momiao-export: cannot write into the folder %1: %2\n")
+                      .arg(QDir::toNativeSeparators(options.outputFolder), folder.problem());
         return 1;
     }
     const QDir target(options.outputFolder);

@@ -90,6 +90,29 @@ TEST(StrokeExport, WritesExactlyWhatSaveStrokePictureWrites) {
                 << "cell " << cell << ", stroke " << stroke;
 }
 
+// --stroke-names: the picture grows by a band under its row, and the band holds
+// ink under every cell (永's five names), as "笔画名称" saves it.
+TEST(StrokeExport, StrokeNamesAreWrittenUnderTheCells) {
+    QTemporaryDir dir;
+    ExportOptions options = pngInto(dir, {QStringLiteral("永")});
+    ASSERT_EQ(run(options).status, 0);
+    const QSize plain = QImage(dir.filePath(QStringLiteral("永.png"))).size();
+    options.request.sheet.strokeNames = true;
+    options.nameByCode = true;
+    ASSERT_EQ(run(options).status, 0);
+    const QImage named(dir.filePath(QStringLiteral("6C38.png")));
+    ASSERT_EQ(named.width(), plain.width());
+    ASSERT_GT(named.height(), plain.height());
+    const int cellWidth = named.width() / 5;
+    for (int cell = 0; cell < 5; ++cell) {
+        int ink = 0;
+        for (int y = plain.height(); y < named.height(); ++y)
+            for (int x = cell * cellWidth; x < (cell + 1) * cellWidth; ++x)
+                ink += qAlpha(named.pixel(x, y)) > 128;
+        EXPECT_GT(ink, 0) << "cell " << cell;
+    }
+}
+
 TEST(StrokeExport, UnsupportedCharactersAreReportedAndTheOthersStillWritten) {
     QTemporaryDir dir;
     const ExportRun result = run(pngInto(dir, {QString::fromUcs4(U"永A\U00020000远")}));
