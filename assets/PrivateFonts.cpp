@@ -72,5 +72,9 @@ QPainterPath compactedPath(const QPainterPath& path) {
     compact.reserve(path.elementCount());
     compact.addPath(path);
     compact.setFillRule(path.fillRule());
+    // A path keeps its bounds once asked for them; asked here, on the thread
+    // that made it, threads that draw it at once later only read them.
+    compact.boundingRect();
+    compact.controlPointRect();
     return compact;
 }

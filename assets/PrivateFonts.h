@@ -34,7 +34,8 @@ private:
 };
 
 // The same path in memory of its own size: an outline put together piece by
-// piece keeps the room it grew into, as much again at times.
+// piece keeps the room it grew into, as much again at times. Its bounds are
+// worked out at once, so that several threads may draw it.
 QPainterPath compactedPath(const QPainterPath& path);
 
 // The program's own collection of embedded fonts, found by family name. Only

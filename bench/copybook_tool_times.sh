@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Times the whole momiao-copybook process making a PDF with every option of the
-# Chinese copybook (笔顺, 笔画名称, 拼音格, 空心), for 1,000, all 6,967 and
+# Chinese copybook (笔顺, 笔画名称, 拼音格, 空心; 拼音格 and 空心 on worksheets),
+# for 1,000, all 6,967 and
 # 10,000 characters (the supported characters, repeated), as single characters,
 # as words and as a 看拼音写词语 worksheet with answer pages, on one core
 # (taskset) and on all of them. Prints one line per run: the wall time, the
@@ -57,9 +58,11 @@ def one_run(arguments, one_core):
         sys.exit("momiao-copybook failed: " + " ".join(command))
     return float(out[1]), float(out[2])
 
-kinds = [("chars", []), ("words", ["--content", "words"]),
+# Every option each content takes: a worksheet has its pinyin band and no
+# stroke-order line.
+kinds = [("chars", ["--stroke-names"]), ("words", ["--content", "words", "--stroke-names"]),
          ("pinyin-to-words", ["--content", "pinyin-to-words", "--answers"])]
-every_option = ["--pinyin", "--stroke-names", "--hollow"]
+every_option = ["--pinyin", "--hollow"]
 print(f"{'content':16} {'characters':>10} {'cores':>5} {'pages':>6} {'seconds':>8} {'peak MB':>8}")
 for name, content in kinds:
     for count in (1000, len(characters), 10000):

@@ -61,6 +61,11 @@ StrokeGlyph strokesOf(StrokeGlyph glyph) {
     return glyph;
 }
 
+// A worksheet item's number, "1.", "2.", … at the origin.
+QPainterPath itemNumberOutline(const PageNumberOutline& outline, int number) {
+    return compactedPath(outline(QStringLiteral("%1.").arg(number), QPointF()));
+}
+
 // The layout's geometry that does not depend on the page's size.
 ChineseCopybookLayout cellLayout(const ChineseCopybookSettings& settings, double pointsPerPixel) {
     return chineseCopybookLayout(pointsPerPixel, {}, settings.pinyinGrid);
@@ -245,13 +250,16 @@ ChineseCopybookPages::ChineseCopybookPages(const GlyphSource& glyphs,
     }
     if (m_settings.pageNumbers)
         m_pageNumbers = PageNumberDigits(pageNumberOutline, lastPage);
-    if (isDictation(m_settings) && pageNumberOutline)
+    // Streamed pages write each item's number as they are drawn: a long list's
+    // numbers would otherwise be held all at once.
+    if (isDictation(m_settings) && pageNumberOutline && m_streamedGlyphs)
+        m_itemNumberOutline = pageNumberOutline;
+    else if (isDictation(m_settings) && pageNumberOutline)
         for (const QList<DictationItem>& sheet : m_sheets)
             for (const DictationItem& item : sheet)
                 if (!m_itemNumbers.contains(item.number))
                     m_itemNumbers.insert(item.number,
-                                         compactedPath(pageNumberOutline(
-                                             QStringLiteral("%1.").arg(item.number), QPointF())));
+                                         itemNumberOutline(pageNumberOutline, item.number));
 }
 
 ChineseCopybookPages::ChineseCopybookPages(const GlyphSource& glyphs,
@@ -379,7 +387,9 @@ void ChineseCopybookPages::drawDictationSheet(QPainter& painter, int page,
         const CopybookWord& word = m_words[item.word];
         const QPoint numberCell = layout.cellTopLeft(item.row, item.column + 1);
         // The number sits on the cells' middle line, right against the word.
-        const QPainterPath number = m_itemNumbers.value(item.number);
+        const QPainterPath number = m_itemNumberOutline
+                                        ? itemNumberOutline(m_itemNumberOutline, item.number)
+                                        : m_itemNumbers.value(item.number);
         const QRectF numberBox = number.boundingRect();
         painter.fillPath(
             number.translated(numberCell.x() + layout.cell - numberBox.right() - 3,

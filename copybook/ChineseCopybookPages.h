@@ -112,4 +112,5 @@ private:
     // A worksheet's items sheet by sheet, and each item's number "1.", "2.", ….
     QList<QList<DictationItem>> m_sheets;
     QHash<int, QPainterPath> m_itemNumbers;
+    PageNumberOutline m_itemNumberOutline; // streamed: the numbers made as drawn
 };
