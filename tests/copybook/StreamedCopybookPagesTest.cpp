@@ -9,7 +9,9 @@
 #include "strokes/FontGlyphSource.h"
 
 #include <QPainter>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -115,34 +117,51 @@ TEST(StreamedCopybookPages, DrawWhatPagesGatheredBeforehandDraw) {
     }
 }
 
+// Pages of one sheet (a worksheet and its answer page) share their items'
+// numbers; drawn at once they must still place them alike.
 TEST(StreamedCopybookPages, PagesDrawnOnSeveralThreadsAtOnceAreThoseDrawnOneByOne) {
     const RealFonts& assets = realFonts();
-    const QString text = longText(120);
-    const ChineseCopybookSettings settings = everyExtra(CopybookContent::Characters);
     const PageNumberOutline numbers = letterFontPageNumbers(assets.fonts);
-    // Each set of pages fetches its glyphs afresh.
-    const ChineseCopybookPages oneByOne(assets.glyphs, numbers, text, settings, 0.75);
-    const ChineseCopybookPages atOnce(assets.glyphs, numbers, text, settings, 0.75);
-    const int pageCount = oneByOne.pageCount();
-    ASSERT_GT(pageCount, 8);
-    std::vector<DrawnPage> expected;
-    for (int page = 1; page <= pageCount; ++page)
-        expected.push_back(drawn(oneByOne, page));
+    const QString text = longText(120);
+    const ChineseCopybookSettings characters = everyExtra(CopybookContent::Characters);
+    const ChineseCopybookSettings worksheet = everyExtra(CopybookContent::PinyinToWords);
+    const auto streamed = [&] {
+        return std::make_unique<ChineseCopybookPages>(assets.glyphs, numbers, text, characters,
+                                                      0.75);
+    };
+    const auto gathered = [&] {
+        return std::make_unique<ChineseCopybookPages>(*assets.glyphs, numbers, asWords(text),
+                                                      worksheet, 0.75);
+    };
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<ChineseCopybookPages>()> make;
+    } cases[] = {{"streamed characters", streamed}, {"a gathered worksheet", gathered}};
+    for (const auto& c : cases) {
+        // Each set of pages fetches or gathers its glyphs afresh.
+        const std::unique_ptr<ChineseCopybookPages> oneByOne = c.make();
+        const std::unique_ptr<ChineseCopybookPages> atOnce = c.make();
+        const int pageCount = oneByOne->pageCount();
+        ASSERT_GE(pageCount, 4) << c.name;
+        std::vector<DrawnPage> expected;
+        for (int page = 1; page <= pageCount; ++page)
+            expected.push_back(drawn(*oneByOne, page));
 
-    constexpr int Threads = 4;
-    std::vector<DrawnPage> drawnAtOnce(static_cast<std::size_t>(pageCount));
-    std::vector<std::thread> threads;
-    for (int t = 0; t < Threads; ++t)
-        threads.emplace_back([&, t] {
-            for (int page = 1 + t; page <= pageCount; page += Threads)
-                drawnAtOnce[std::size_t(page - 1)] = drawn(atOnce, page);
-        });
-    for (std::thread& thread : threads)
-        thread.join();
-    for (int page = 1; page <= pageCount; ++page) {
-        EXPECT_TRUE(expected[std::size_t(page - 1)].complete) << "page " << page;
-        EXPECT_TRUE(drawnAtOnce[std::size_t(page - 1)] == expected[std::size_t(page - 1)])
-            << "page " << page;
+        constexpr int Threads = 4;
+        std::vector<DrawnPage> drawnAtOnce(static_cast<std::size_t>(pageCount));
+        std::vector<std::thread> threads;
+        for (int t = 0; t < Threads; ++t)
+            threads.emplace_back([&, t] {
+                for (int page = 1 + t; page <= pageCount; page += Threads)
+                    drawnAtOnce[std::size_t(page - 1)] = drawn(*atOnce, page);
+            });
+        for (std::thread& thread : threads)
+            thread.join();
+        for (int page = 1; page <= pageCount; ++page) {
+            EXPECT_TRUE(expected[std::size_t(page - 1)].complete) << c.name << ", page " << page;
+            EXPECT_TRUE(drawnAtOnce[std::size_t(page - 1)] == expected[std::size_t(page - 1)])
+                << c.name << ", page " << page;
+        }
     }
 }
 
