@@ -22,6 +22,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 namespace {
@@ -249,8 +250,7 @@ void MainWindow::createTab3WordControls(QBoxLayout* row) {
     contentLabel->setBuddy(m_contentCombo);
     m_answerPageCheck =
         makeControl<QCheckBox>(m_copybookSettingsPanel, "chkAnswerPage", QStringLiteral("答案页"));
-    m_answerPageCheck->setToolTip(QStringLiteral("每张听写纸后加一页答案，用描红色写出"));
-    m_answerPageCheck->setEnabled(false);
+    showAnswerPageApplies(false);
     for (QWidget* control :
          std::initializer_list<QWidget*>{m_openWordListButton, m_saveWordListButton, contentLabel,
                                          m_contentCombo, m_answerPageCheck})
@@ -261,8 +261,18 @@ void MainWindow::connectCopybookTab() {
     connect(m_openWordListButton, &QPushButton::clicked, this, &MainWindow::openWordList);
     connect(m_saveWordListButton, &QPushButton::clicked, this, &MainWindow::saveWordList);
     connect(m_contentCombo, &QComboBox::currentIndexChanged, this, [this](int content) {
-        m_answerPageCheck->setEnabled(content >= int(CopybookContent::PinyinToWords));
+        showAnswerPageApplies(content >= int(CopybookContent::PinyinToWords));
         copybookTextChanged();
+    });
+    // The names stand under the 笔顺 line's cells: asking for them brings the
+    // line, and without the line there are none.
+    connect(m_copybookStrokeNamesCheck, &QCheckBox::toggled, this, [this](bool on) {
+        if (on)
+            m_strokeOrderLineCheck->setChecked(true);
+    });
+    connect(m_strokeOrderLineCheck, &QCheckBox::toggled, this, [this](bool on) {
+        if (!on)
+            m_copybookStrokeNamesCheck->setChecked(false);
     });
     connect(m_answerPageCheck, &QCheckBox::toggled, this, &MainWindow::copybookTextChanged);
     connect(m_copybookTextEdit, &QLineEdit::textChanged, this, &MainWindow::copybookTextChanged);
@@ -296,4 +306,20 @@ void MainWindow::connectCopybookTab() {
         connect(box, &QCheckBox::toggled, this, &MainWindow::copybookTextChanged);
     // edt2MouseDown: the right button selects the whole text.
     m_copybookTextEdit->installEventFilter(this);
+}
+
+// "答案页" belongs to the two worksheets only: elsewhere it is greyed, shown
+// unticked and says why; the choice comes back with a worksheet.
+void MainWindow::showAnswerPageApplies(bool applies) {
+    const QSignalBlocker quiet(m_answerPageCheck);
+    if (applies && !m_answerPageCheck->isEnabled())
+        m_answerPageCheck->setChecked(m_answerPageCheck->property("wanted").toBool());
+    else if (!applies && m_answerPageCheck->isEnabled())
+        m_answerPageCheck->setProperty("wanted", m_answerPageCheck->isChecked());
+    if (!applies)
+        m_answerPageCheck->setChecked(false);
+    m_answerPageCheck->setEnabled(applies);
+    m_answerPageCheck->setToolTip(
+        applies ? QStringLiteral("每张听写纸后加一页答案，用描红色写出")
+                : QStringLiteral("答案页只用于“看拼音写词语”和“看词语写拼音”，请先在“内容”中选择"));
 }

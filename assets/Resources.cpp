@@ -24,6 +24,7 @@ constexpr Entry kFixedEntries[] = {
     {"radicals", ":/data/radicals"},
     {"medians", ":/data/medians"},
     {"strokenames", ":/data/strokenames"},
+    {"learnorder", ":/data/learnorder"},
     {"zqjall", ":/fonts/zqjall"},
     {"zqjdh", ":/fonts/zqjdh"},
     {"ywsx", ":/fonts/ywsx"},

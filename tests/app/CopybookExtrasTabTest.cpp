@@ -239,3 +239,17 @@ TEST_F(LetterExtrasTab, ControlsFitTheDesignedWidth) {
 }
 
 } // namespace
+
+// The names stand under the 笔顺 line: asking for them brings the line, and
+// taking the line away takes them too, so neither is ever ticked for nothing.
+TEST_F(CopybookExtrasTab, StrokeNamesBringTheStrokeOrderLineAndGoWithIt) {
+    QCheckBox* line = control<QCheckBox>(form, "cbStrokeOrderLine");
+    QCheckBox* names = control<QCheckBox>(form, "cbStrokeNames");
+    ASSERT_FALSE(line->isChecked());
+    names->setChecked(true);
+    EXPECT_TRUE(line->isChecked());
+    EXPECT_EQ(control<QLabel>(form, "lbl24")->text(), pageCountText(9)); // the line's pages
+    line->setChecked(false);
+    EXPECT_FALSE(names->isChecked());
+    EXPECT_EQ(control<QLabel>(form, "lbl24")->text(), pageCountText(7));
+}

@@ -252,3 +252,23 @@ TEST(CharacterData, DamagedStrokeNameTablesAreRefused) {
     EXPECT_THROW(parseStrokeNames("永点\n", what), AssetError);      // no bar
     EXPECT_THROW(parseStrokeNames("永|点  撇\n", what), AssetError); // an empty name
 }
+
+// The characters a child learns first, in the order of 通用规范汉字表's level 1.
+TEST(LearningOrder, IsTheFirstLevelOfTheStandardTableInItsOrder) {
+    const QList<char32_t>& order = learningOrder();
+    ASSERT_EQ(order.size(), 3500);
+    EXPECT_EQ(QString::fromUcs4(order.constData(), 10), QStringLiteral("一乙二十丁厂七卜八人"));
+    EXPECT_EQ(order.last(), U'矗');
+    const qsizetype yong = order.indexOf(U'永');
+    ASSERT_GE(yong, 0);
+    EXPECT_EQ(order[yong + 1], U'司'); // not 氽, the next code point
+    EXPECT_FALSE(order.contains(U'氽'));
+    EXPECT_EQ(QSet<char32_t>(order.begin(), order.end()).size(), 3500);
+}
+
+TEST(LearningOrder, AFaultyTableIsRefused) {
+    EXPECT_EQ(parseCharacterRow("一乙\n", QStringLiteral("t")), (QList<char32_t>{U'一', U'乙'}));
+    for (const QByteArrayView bad :
+         {QByteArrayView("一乙"), QByteArrayView("一A\n"), QByteArrayView("一\n乙\n")})
+        EXPECT_THROW(parseCharacterRow(bad, QStringLiteral("t")), AssetError) << bad.data();
+}

@@ -50,6 +50,19 @@ private:
     int m_total = -1;
 };
 
+// Hands the calls on to a progress the test keeps, to read it after the
+// run has let go of its own.
+class SharedProgress final : public PageProgress {
+public:
+    explicit SharedProgress(std::shared_ptr<PageProgress> progress)
+        : m_progress(std::move(progress)) {}
+    void setPagesDone(int done, int total) override { m_progress->setPagesDone(done, total); }
+    bool wasCancelled() override { return m_progress->wasCancelled(); }
+
+private:
+    std::shared_ptr<PageProgress> m_progress;
+};
+
 // Enough pages that a run cancelled early is cancelled with pages still to
 // start, however many pages may be drawn at once on this machine.
 inline int pagesBeyondWhatIsInFlight(PictureType type, PictureResolution resolution) {
