@@ -2,6 +2,7 @@
 #include "assets/PrivateFonts.h"
 
 #include <QtEndian>
+#include <mutex>
 
 namespace {
 
@@ -18,6 +19,13 @@ qreal cellAscentOf(const QRawFont& font, qreal unitsPerEm) {
     if (winAscent > 0)
         return winAscent;
     return font.ascent() * unitsPerEm / font.pixelSize();
+}
+
+// The font engines are not made for several threads: every font is read
+// under this one lock.
+std::mutex& fontEngineLock() {
+    static std::mutex lock;
+    return lock;
 }
 
 } // namespace
@@ -41,9 +49,32 @@ const EmbeddedFont* PrivateFonts::find(const QString& family) const {
     return found == m_fonts.constEnd() ? nullptr : &*found;
 }
 
-const QPainterPath& EmbeddedFont::designPath(quint32 glyph) const {
+EmbeddedFont::GlyphRun EmbeddedFont::glyphRun(const QString& text) const {
+    const std::lock_guard lock(fontEngineLock());
+    GlyphRun run;
+    run.glyphs = designFont.glyphIndexesForString(text);
+    run.advances = designFont.advancesForGlyphIndexes(run.glyphs, QRawFont::UseDesignMetrics);
+    return run;
+}
+
+QPainterPath EmbeddedFont::designPath(quint32 glyph) const {
+    const std::lock_guard lock(fontEngineLock());
     auto found = m_designPaths.find(glyph);
     if (found == m_designPaths.end())
-        found = m_designPaths.insert(glyph, designFont.pathForGlyph(glyph));
+        found = m_designPaths.insert(glyph, compactedPath(designFont.pathForGlyph(glyph)));
     return *found;
+}
+
+QPainterPath compactedPath(const QPainterPath& path) {
+    if (path.isEmpty())
+        return path;
+    QPainterPath compact;
+    compact.reserve(path.elementCount());
+    compact.addPath(path);
+    compact.setFillRule(path.fillRule());
+    // A path keeps its bounds once asked for them; asked here, on the thread
+    // that made it, threads that draw it at once later only read them.
+    compact.boundingRect();
+    compact.controlPointRect();
+    return compact;
 }

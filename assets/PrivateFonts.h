@@ -9,18 +9,34 @@
 
 // One embedded font, loaded unhinted at its design size (one pixel per font
 // unit), so outlines scaled from it have the same shape at every size.
+//
+// glyphRun and designPath may be called from several threads at once: the
+// font's engine is used by one thread at a time.
 struct EmbeddedFont {
     QByteArray fileBytes; // kept alive for as long as the font is used
     QRawFont designFont;
     qreal unitsPerEm = 0;
     qreal cellAscent = 0; // in font units: the baseline lies this far below the line top
 
-    // The outline of a glyph at the design size, read from the font once.
-    const QPainterPath& designPath(quint32 glyph) const;
+    // The glyphs that `text` is written with (0 for a character the font
+    // lacks) and their advances in font units.
+    struct GlyphRun {
+        QList<quint32> glyphs;
+        QList<QPointF> advances;
+    };
+    GlyphRun glyphRun(const QString& text) const;
+    // The outline of a glyph at the design size, read from the font once and
+    // kept compacted.
+    QPainterPath designPath(quint32 glyph) const;
 
 private:
     mutable QHash<quint32, QPainterPath> m_designPaths;
 };
+
+// The same path in memory of its own size: an outline put together piece by
+// piece keeps the room it grew into, as much again at times. Its bounds are
+// worked out at once, so that several threads may draw it.
+QPainterPath compactedPath(const QPainterPath& path);
 
 // The program's own collection of embedded fonts, found by family name. Only
 // these fonts are ever used to draw characters, so no system font can stand

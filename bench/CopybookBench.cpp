@@ -242,6 +242,60 @@ BENCHMARK(BM_PdfLarge)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
 
+// "导出PDF" and momiao-copybook with every option (拼音格, 笔顺, 笔画名称, 空心)
+// for 1,000, all 6,967 and 10,000 characters (the supported characters, then
+// again from the first), as single characters (0), words (1) or a 看拼音写词语
+// worksheet with answer pages (2); the glyphs gathered beforehand as the tab
+// gathers them (0) or fetched by each page as it is drawn, as momiao-copybook
+// does (1). Run each in a process of its own to read its peak_rss_MB, and
+// with MOMIAO_THREADS=1 for one thread, e.g.
+//   MOMIAO_THREADS=1 copybook_bench --benchmark_filter='PdfEveryOption/6967/0/1'
+void BM_PdfEveryOption(benchmark::State& state) {
+    const QString supported = assets().tables.supportedChars.text();
+    const auto count = qsizetype(state.range(0));
+    QString text = supported.repeated(int(count / supported.size()) + 1).left(count);
+    ChineseCopybookSettings settings;
+    settings.pinyinGrid = true;
+    settings.strokeOrderLine = true;
+    settings.strokeNames = true;
+    settings.hollowTracing = true;
+    if (state.range(1) > 0) {
+        QStringList words;
+        for (qsizetype i = 0; i < text.size(); i += 2)
+            words << text.mid(i, 2);
+        text = words.join(QLatin1Char(' '));
+        settings.content =
+            state.range(1) == 1 ? CopybookContent::Words : CopybookContent::PinyinToWords;
+        settings.answerPages = true;
+    }
+    const bool streamed = state.range(2) == 1;
+    // Not owned: the assets outlive the run.
+    const std::shared_ptr<const GlyphSource> glyphs(assets().glyphs.get(), [](const auto*) {});
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("every.pdf"));
+    NoProgress progress;
+    int pageCount = 0;
+    for (auto _ : state) {
+        const std::unique_ptr<ChineseCopybookPages> pages =
+            streamed ? std::make_unique<ChineseCopybookPages>(glyphs, assets().pageNumbers, text,
+                                                              settings, 0.75)
+                     : std::make_unique<ChineseCopybookPages>(*glyphs, assets().pageNumbers, text,
+                                                              settings, 0.75);
+        pageCount = pages->pageCount();
+        if (!writeCopybookPdf(*pages, path, QStringLiteral("语文汉字字帖"), progress).complete())
+            state.SkipWithError("the PDF was not written");
+    }
+    state.counters["pages"] = pageCount;
+    state.counters["pdf_MB"] = QFileInfo(path).size() / 1048576.0;
+    state.counters["peak_rss_MB"] = peakMegabytes();
+}
+BENCHMARK(BM_PdfEveryOption)
+    ->ArgsProduct({{1000, 6967, 10000}, {0, 1, 2}, {0, 1}})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+
 // The same 30 pages with their glyphs, drawn one after another on a 96-dpi
 // page bitmap each.
 void BM_DrawThirtyPages96(benchmark::State& state) {

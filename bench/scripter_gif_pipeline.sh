@@ -27,14 +27,8 @@ CHARACTERS=的一是不了人我在有他这中大来上国个到说们为子和
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-(
-    cd "$work"
-    npm pack --loglevel=error hanzi-writer-data@2.0.1 >/dev/null
-    # the tarball the stroke assets were built from (tools/stroke_assets/source.py)
-    echo "72baf3d82b114e60d6e40ea05f24d2262a05cd39d544e2f322ba2fceb7beff15  hanzi-writer-data-2.0.1.tgz" |
-        sha256sum --check --quiet
-    tar xzf hanzi-writer-data-2.0.1.tgz
-)
+source "$(dirname "$0")/hanzi_writer_data.sh"
+fetch_hanzi_writer_data "$work"
 data=$work/package
 
 # Writes one SVG per stroke count of one character: frame-01.svg ... frame-NN.svg.

@@ -2,6 +2,7 @@
 #include "copybook/ChineseCopybookPages.h"
 
 #include "assets/CharacterData.h"
+#include "assets/PrivateFonts.h"
 #include "copybook/ChineseCopybookLayout.h"
 #include "copybook/CopybookPageModel.h"
 #include "copybook/DictationSheet.h"
@@ -16,6 +17,7 @@
 #include <QSet>
 #include <algorithm>
 #include <climits>
+#include <mutex>
 
 namespace {
 
@@ -50,23 +52,18 @@ QStringList blockReadings(const QString& text, const QList<CopybookCharacter>& b
     return inOrder;
 }
 
-// The same path in memory of its own size: outlines put together piece by
-// piece keep the room they grew into.
-QPainterPath compacted(const QPainterPath& path) {
-    QPainterPath compact;
-    compact.reserve(path.elementCount());
-    compact.addPath(path);
-    compact.setFillRule(path.fillRule());
-    return compact;
-}
-
 // What a cell draws of a glyph: its strokes, each compacted. The whole
 // outline, as large again, serves only sheets that trace it.
 StrokeGlyph strokesOf(StrokeGlyph glyph) {
     glyph.outline = QPainterPath();
     for (QPainterPath& stroke : glyph.strokes)
-        stroke = compacted(stroke);
+        stroke = compactedPath(stroke);
     return glyph;
+}
+
+// A worksheet item's number, "1.", "2.", … at the origin.
+QPainterPath itemNumberOutline(const PageNumberOutline& outline, int number) {
+    return compactedPath(outline(QStringLiteral("%1.").arg(number), QPointF()));
 }
 
 // The layout's geometry that does not depend on the page's size.
@@ -166,17 +163,57 @@ ChineseCopybookFlow copybookFlow(const QList<CopybookCharacter>& characters,
 
 } // namespace
 
+// The glyphs of the characters drawn last, shared by the threads that draw
+// streamed pages: a character mostly comes back on the pages soon after (a
+// word copybook, a text that repeats), and a few hundred of them cost a few
+// megabytes.
+class ChineseCopybookPages::RecentGlyphs {
+public:
+    std::shared_ptr<const CellGlyph> find(const QString& character) {
+        const std::lock_guard lock(m_lock);
+        const auto found = m_glyphs.find(character);
+        if (found == m_glyphs.end())
+            return nullptr;
+        found->lastUse = ++m_uses;
+        return found->glyph;
+    }
+
+    void keep(const QString& character, std::shared_ptr<const CellGlyph> glyph) {
+        const std::lock_guard lock(m_lock);
+        if (m_glyphs.size() >= Kept) {
+            auto oldest = m_glyphs.begin();
+            for (auto entry = m_glyphs.begin(); entry != m_glyphs.end(); ++entry)
+                if (entry->lastUse < oldest->lastUse)
+                    oldest = entry;
+            m_glyphs.erase(oldest);
+        }
+        m_glyphs.insert(character, {std::move(glyph), ++m_uses});
+    }
+
+private:
+    static constexpr qsizetype Kept = 256;
+    struct Entry {
+        std::shared_ptr<const CellGlyph> glyph;
+        quint64 lastUse = 0;
+    };
+    std::mutex m_lock;
+    QHash<QString, Entry> m_glyphs;
+    quint64 m_uses = 0;
+};
+
 ChineseCopybookPages::ChineseCopybookPages(const GlyphSource& glyphs,
                                            const PageNumberOutline& pageNumberOutline,
                                            const QString& text,
                                            const ChineseCopybookSettings& settings,
-                                           double pointsPerPixel, int firstPage, int lastPage)
+                                           double pointsPerPixel, int firstPage, int lastPage,
+                                           std::shared_ptr<const GlyphSource> streamedGlyphs)
     : m_characters(copybookCharacters(text)), m_settings(effectiveSettings(settings)),
       m_pointsPerPixel(pointsPerPixel), m_words(copybookBlocks(text, m_characters, m_settings)),
       m_lineCharacters(strokeLineCharacters(m_characters, m_words, m_settings)),
       m_lineHeights(strokeLineHeights(glyphs, m_characters, m_settings, pointsPerPixel)),
       m_flow(copybookFlow(m_characters, m_words, m_lineCharacters, m_lineHeights, m_settings,
-                          pointsPerPixel)) {
+                          pointsPerPixel)),
+      m_streamedGlyphs(std::move(streamedGlyphs)) {
     const ChineseCopybookLayout layout = cellLayout(m_settings, pointsPerPixel);
     if (isDictation(m_settings))
         m_sheets = dictationSheets(m_words, CopybookCellsPerRow, layout.rowsPerPage);
@@ -187,14 +224,28 @@ ChineseCopybookPages::ChineseCopybookPages(const GlyphSource& glyphs,
             layout.pinyinLine);
         m_readings = blockReadings(text, m_characters, m_settings);
     }
+    if (m_settings.strokeOrderLine && m_settings.strokeNames)
+        for (const CopybookCharacter& block : m_characters)
+            for (const QString& name : strokeNamesOf(block.character.toUcs4().front()))
+                if (!m_strokeNameOutlines.contains(name))
+                    m_strokeNameOutlines.insert(
+                        name, placedStrokeNames(glyphs, {name}, QPoint(), layout.strokeCellSide())
+                                  .value(0));
+    if (m_streamedGlyphs) {
+        m_recentGlyphs = std::make_unique<RecentGlyphs>();
+        firstPage = 1;
+        lastPage = pageCount();
+    }
     firstPage = usableCopybookPage(firstPage);
     // A page past the end still shows its number.
     lastPage = std::min(lastPage, std::max(pageCount(), firstPage));
     for (int page = firstPage; page <= lastPage; ++page) {
         const auto [first, end] = charactersOn(page);
         for (qsizetype k = first; k < end; ++k) {
-            if (!m_glyphs.contains(m_characters[k].character))
-                gatherGlyph(glyphs, m_characters[k].character);
+            const QString& character = m_characters[k].character;
+            if (!m_streamedGlyphs && !m_glyphs.contains(character))
+                m_glyphs.insert(
+                    character, std::make_shared<const CellGlyph>(gatheredGlyph(glyphs, character)));
             const QString reading = m_readings.value(k);
             if (!m_readings.isEmpty() && !m_pinyin.contains(reading))
                 m_pinyin.insert(reading,
@@ -204,13 +255,25 @@ ChineseCopybookPages::ChineseCopybookPages(const GlyphSource& glyphs,
     }
     if (m_settings.pageNumbers)
         m_pageNumbers = PageNumberDigits(pageNumberOutline, lastPage);
-    if (isDictation(m_settings) && pageNumberOutline)
+    // Streamed pages write each item's number as they are drawn: a long list's
+    // numbers would otherwise be held all at once.
+    if (isDictation(m_settings) && pageNumberOutline && m_streamedGlyphs)
+        m_itemNumberOutline = pageNumberOutline;
+    else if (isDictation(m_settings) && pageNumberOutline)
         for (const QList<DictationItem>& sheet : m_sheets)
             for (const DictationItem& item : sheet)
-                m_itemNumbers.insert(
-                    item.number, compacted(pageNumberOutline(QStringLiteral("%1.").arg(item.number),
-                                                             QPointF())));
+                if (!m_itemNumbers.contains(item.number))
+                    m_itemNumbers.insert(item.number,
+                                         itemNumberOutline(pageNumberOutline, item.number));
 }
+
+ChineseCopybookPages::ChineseCopybookPages(const GlyphSource& glyphs,
+                                           const PageNumberOutline& pageNumberOutline,
+                                           const QString& text,
+                                           const ChineseCopybookSettings& settings,
+                                           double pointsPerPixel, int firstPage, int lastPage)
+    : ChineseCopybookPages(glyphs, pageNumberOutline, text, settings, pointsPerPixel, firstPage,
+                           lastPage, nullptr) {}
 
 ChineseCopybookPages::ChineseCopybookPages(const GlyphSource& glyphs,
                                            const PageNumberOutline& pageNumberOutline,
@@ -219,17 +282,35 @@ ChineseCopybookPages::ChineseCopybookPages(const GlyphSource& glyphs,
                                            double pointsPerPixel)
     : ChineseCopybookPages(glyphs, pageNumberOutline, text, settings, pointsPerPixel, 1, INT_MAX) {}
 
-void ChineseCopybookPages::gatherGlyph(const GlyphSource& glyphs, const QString& character) {
+ChineseCopybookPages::ChineseCopybookPages(std::shared_ptr<const GlyphSource> glyphs,
+                                           const PageNumberOutline& pageNumberOutline,
+                                           const QString& text,
+                                           const ChineseCopybookSettings& settings,
+                                           double pointsPerPixel)
+    : ChineseCopybookPages(*glyphs, pageNumberOutline, text, settings, pointsPerPixel, 1, INT_MAX,
+                           glyphs) {}
+
+ChineseCopybookPages::~ChineseCopybookPages() = default;
+
+QList<QPainterPath> ChineseCopybookPages::strokeNameOutlines(const QString& character) const {
+    QList<QPainterPath> outlines;
+    for (const QString& name : strokeNamesOf(character.toUcs4().front()))
+        outlines.append(m_strokeNameOutlines.value(name));
+    return outlines;
+}
+
+ChineseCopybookPages::CellGlyph
+ChineseCopybookPages::gatheredGlyph(const GlyphSource& glyphs, const QString& character) const {
     const ChineseCopybookLayout layout = cellLayout(m_settings, m_pointsPerPixel);
-    CellGlyph& cellGlyph = m_glyphs[character];
+    CellGlyph cellGlyph;
     int zx = 0;
     int zy = 0;
     if (glyphs.strokeCount(character, layout.emSize, zx, zy) < 1)
-        return;
+        return cellGlyph;
     cellGlyph.glyph = strokesOf(glyphs.glyph(character, layout.emSize, QPointF(zx, zy)));
     cellGlyph.hasStrokes = !cellGlyph.glyph.strokes.isEmpty();
     if (m_settings.hollowTracing) {
-        cellGlyph.hollow = compacted(hollowOutline(cellGlyph.glyph.strokes));
+        cellGlyph.hollow = compactedPath(hollowOutline(cellGlyph.glyph.strokes));
         cellGlyph.hollowWidth = hollowLineWidth(cellGlyph.glyph.strokes);
     }
     if (m_settings.strokeOrderLine) {
@@ -240,16 +321,35 @@ void ChineseCopybookPages::gatherGlyph(const GlyphSource& glyphs, const QString&
         cellGlyph.strokeLineGlyph =
             strokesOf(glyphs.glyph(character, em, QPointF(zx - shift, zy - shift)));
         if (m_settings.strokeNames)
-            cellGlyph.strokeLineGlyph.strokeNames =
-                placedStrokeNames(glyphs, strokeNamesOf(character.toUcs4().front()), QPoint(),
-                                  layout.strokeCellSide());
+            cellGlyph.strokeLineGlyph.strokeNames = strokeNameOutlines(character);
     }
+    return cellGlyph;
 }
 
-const ChineseCopybookPages::CellGlyph& ChineseCopybookPages::glyphOf(qsizetype character) const {
+ChineseCopybookPages::CellGlyphs ChineseCopybookPages::glyphsOn(int page) const {
+    if (!m_streamedGlyphs)
+        return m_glyphs;
+    CellGlyphs glyphs;
+    const auto [first, end] = charactersOn(page);
+    for (qsizetype k = first; k < end; ++k) {
+        const QString& character = m_characters[k].character;
+        if (glyphs.contains(character))
+            continue;
+        std::shared_ptr<const CellGlyph> glyph = m_recentGlyphs->find(character);
+        if (!glyph) {
+            glyph = std::make_shared<const CellGlyph>(gatheredGlyph(*m_streamedGlyphs, character));
+            m_recentGlyphs->keep(character, glyph);
+        }
+        glyphs.insert(character, std::move(glyph));
+    }
+    return glyphs;
+}
+
+const ChineseCopybookPages::CellGlyph& ChineseCopybookPages::glyphOf(const CellGlyphs& glyphs,
+                                                                     qsizetype character) const {
     static const CellGlyph none;
-    const auto found = m_glyphs.constFind(m_characters[character].character);
-    return found != m_glyphs.cend() ? *found : none;
+    const auto found = glyphs.constFind(m_characters[character].character);
+    return found != glyphs.cend() && *found ? **found : none;
 }
 
 QString ChineseCopybookPages::practisedText() const {
@@ -285,7 +385,8 @@ std::pair<qsizetype, qsizetype> ChineseCopybookPages::charactersOn(int page) con
 }
 
 void ChineseCopybookPages::drawDictationSheet(QPainter& painter, int page,
-                                              const ChineseCopybookLayout& layout) const {
+                                              const ChineseCopybookLayout& layout,
+                                              const CellGlyphs& glyphs) const {
     const int perSheet = m_settings.answerPages ? 2 : 1;
     const qsizetype sheet = (page - 1) / perSheet;
     if (sheet >= m_sheets.size())
@@ -301,7 +402,9 @@ void ChineseCopybookPages::drawDictationSheet(QPainter& painter, int page,
         // The number sits on the cells' middle line, a millimetre clear of
         // the word's first cell (of its line's outer half, and a soft edge).
         constexpr qreal NumberGap = 72 / 25.4 + 0.5 + 0.25;
-        const QPainterPath number = m_itemNumbers.value(item.number);
+        const QPainterPath number = m_itemNumberOutline
+                                        ? itemNumberOutline(m_itemNumberOutline, item.number)
+                                        : m_itemNumbers.value(item.number);
         const QRectF numberBox = number.boundingRect();
         painter.fillPath(
             number.translated(numberCell.x() + layout.cell - numberBox.right() - NumberGap,
@@ -326,7 +429,7 @@ void ChineseCopybookPages::drawDictationSheet(QPainter& painter, int page,
             if (!pinyinGiven || answers) {
                 painter.save();
                 painter.translate(corner);
-                fillStrokes(painter, glyphOf(character).glyph.strokes, modelBrush);
+                fillStrokes(painter, glyphOf(glyphs, character).glyph.strokes, modelBrush);
                 painter.restore();
             }
         }
@@ -355,10 +458,10 @@ void ChineseCopybookPages::drawStrokeLine(QPainter& painter, const CellGlyph& ce
     painter.restore();
 }
 
-void ChineseCopybookPages::drawStrokeLines(QPainter& painter, qsizetype block,
-                                           QPoint topLeft) const {
+void ChineseCopybookPages::drawStrokeLines(QPainter& painter, qsizetype block, QPoint topLeft,
+                                           const CellGlyphs& glyphs) const {
     for (qsizetype k : m_lineCharacters.value(block)) {
-        drawStrokeLine(painter, glyphOf(k), topLeft);
+        drawStrokeLine(painter, glyphOf(glyphs, k), topLeft);
         topLeft.ry() += m_lineHeights.value(m_characters[k].character);
     }
 }
@@ -373,18 +476,19 @@ bool ChineseCopybookPages::drawPage(QPainter& painter, int page, QSizeF pagePoin
     const CopybookInkRule rule{m_settings.tracingRows, m_settings.modelCopy};
     const bool bandLines = m_settings.gridStyle != GridStyle::None;
     const CopybookPagePlan plan = isDictation(m_settings) ? CopybookPagePlan{} : m_flow.page(page);
+    const CellGlyphs glyphs = glyphsOn(page);
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     bool complete = true;
     if (isDictation(m_settings)) {
-        drawDictationSheet(painter, page, layout);
+        drawDictationSheet(painter, page, layout, glyphs);
         const auto [first, end] = charactersOn(page);
         for (qsizetype k = first; k < end; ++k)
-            complete = complete && glyphOf(k).hasStrokes;
+            complete = complete && glyphOf(glyphs, k).hasStrokes;
     }
     for (const PlacedStrokeLine& line : plan.strokeLines)
-        drawStrokeLines(painter, line.character, QPoint(layout.left, layout.top + line.y));
+        drawStrokeLines(painter, line.character, QPoint(layout.left, layout.top + line.y), glyphs);
     const bool gaps = m_settings.content == CopybookContent::Words;
     for (const PlacedCopybookRow& placed : plan.rows) {
         const CopybookRow& row = placed.row;
@@ -398,7 +502,7 @@ bool ChineseCopybookPages::drawPage(QPainter& painter, int page, QSizeF pagePoin
                 // The cell to the left draws the side they share.
                 const SharedSides shared{i > 0 || followsCopy, false};
                 const qsizetype character = word.first + i;
-                const CellGlyph& cellGlyph = glyphOf(character);
+                const CellGlyph& cellGlyph = glyphOf(glyphs, character);
                 complete = complete && cellGlyph.hasStrokes;
                 const QPoint corner(layout.left + int(copies[copy] + i) * layout.cell,
                                     rowTop + layout.cellOffset());

@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <QPainterPath>
+#include <memory>
 #include <utility>
 
 struct ChineseCopybookLayout;
@@ -35,6 +36,17 @@ public:
     ChineseCopybookPages(const GlyphSource& glyphs, const PageNumberOutline& pageNumberOutline,
                          const QString& text, const ChineseCopybookSettings& settings,
                          double pointsPerPixel);
+    // All pages of the text, for a PDF or pictures of any length: no glyph is
+    // gathered beforehand; each page fetches those it draws from `glyphs`
+    // on the thread that draws it, and the glyphs of the last few hundred
+    // characters are kept for the pages after. Memory stays flat however
+    // many pages there are, and the work of the glyphs is spread over the
+    // threads that draw. `glyphs` must allow calls from several threads at
+    // once (FontGlyphSource does), and what it reads must outlive the pages.
+    ChineseCopybookPages(std::shared_ptr<const GlyphSource> glyphs,
+                         const PageNumberOutline& pageNumberOutline, const QString& text,
+                         const ChineseCopybookSettings& settings, double pointsPerPixel);
+    ~ChineseCopybookPages() override;
 
     int pageCount() const override;
     bool drawPage(QPainter& painter, int page, QSizeF pagePoints) const override;
@@ -53,14 +65,28 @@ private:
         StrokeGlyph strokeLineGlyph;
     };
 
-    void gatherGlyph(const GlyphSource& glyphs, const QString& character);
-    const CellGlyph& glyphOf(qsizetype character) const;
+    // The glyphs of a page's characters, by character.
+    using CellGlyphs = QHash<QString, std::shared_ptr<const CellGlyph>>;
+    class RecentGlyphs;
+
+    ChineseCopybookPages(const GlyphSource& glyphs, const PageNumberOutline& pageNumberOutline,
+                         const QString& text, const ChineseCopybookSettings& settings,
+                         double pointsPerPixel, int firstPage, int lastPage,
+                         std::shared_ptr<const GlyphSource> streamedGlyphs);
+    CellGlyph gatheredGlyph(const GlyphSource& glyphs, const QString& character) const;
+    // The names of the strokes of `character` under the stroke-order line's
+    // cells, each distinct name's outline shared.
+    QList<QPainterPath> strokeNameOutlines(const QString& character) const;
+    CellGlyphs glyphsOn(int page) const;
+    const CellGlyph& glyphOf(const CellGlyphs& glyphs, qsizetype character) const;
     void drawStrokeLine(QPainter& painter, const CellGlyph& cellGlyph, QPoint topLeft) const;
     // The characters page `page` shows, as indices first … end - 1.
     std::pair<qsizetype, qsizetype> charactersOn(int page) const;
-    void drawDictationSheet(QPainter& painter, int page, const ChineseCopybookLayout& layout) const;
+    void drawDictationSheet(QPainter& painter, int page, const ChineseCopybookLayout& layout,
+                            const CellGlyphs& glyphs) const;
     // The stroke-order lines before block `block`, one under the other.
-    void drawStrokeLines(QPainter& painter, qsizetype block, QPoint topLeft) const;
+    void drawStrokeLines(QPainter& painter, qsizetype block, QPoint topLeft,
+                         const CellGlyphs& glyphs) const;
 
     QList<CopybookCharacter> m_characters;
     ChineseCopybookSettings m_settings;
@@ -72,7 +98,13 @@ private:
     QList<QList<qsizetype>> m_lineCharacters;
     QHash<QString, int> m_lineHeights;
     ChineseCopybookFlow m_flow;
-    QHash<QString, CellGlyph> m_glyphs;
+    // Every glyph the pages draw; none with streamed glyphs, whose latest
+    // RecentGlyphs keeps.
+    CellGlyphs m_glyphs;
+    std::shared_ptr<const GlyphSource> m_streamedGlyphs;
+    std::unique_ptr<RecentGlyphs> m_recentGlyphs;
+    // With "笔画名称": each distinct stroke name placed under the line's first cell.
+    QHash<QString, QPainterPath> m_strokeNameOutlines;
     // With the pinyin band: the reading of each character in its place in the
     // text, and each reading's outline with the top-left of its band at (0, 0).
     QStringList m_readings;
@@ -83,4 +115,5 @@ private:
     // A worksheet's items sheet by sheet, and each item's number "1.", "2.", ….
     QList<QList<DictationItem>> m_sheets;
     QHash<int, QPainterPath> m_itemNumbers;
+    PageNumberOutline m_itemNumberOutline; // streamed: the numbers made as drawn
 };

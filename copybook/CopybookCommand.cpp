@@ -19,19 +19,27 @@
 
 namespace {
 
-// A script waits for the whole run: nothing to show, nothing to cancel.
-class NoProgress final : public PageProgress {
+// The pages done as a bar on standard error, when it is shown; nothing to cancel.
+class ProgressLinePages final : public PageProgress {
 public:
-    void setPagesDone(int, int) override {}
+    explicit ProgressLinePages(ProgressChoice choice)
+        : m_line(progressShown(choice), QStringLiteral("pages")) {}
+    void setPagesDone(int done, int total) override { m_line.update(done, total); }
     bool wasCancelled() override { return false; }
+    // Ends the bar's line before the reports.
+    void finish() { m_line.interrupt(); }
+
+private:
+    ProgressLine m_line;
 };
 
 std::unique_ptr<CopybookPages> makePages(const CopybookCommandOptions& options,
                                          const PrivateFonts& fonts) {
     if (options.kind != CopybookKind::Chinese)
         return std::make_unique<LetterPages>(options.letters, fonts, PageFileGridInset);
-    const FontGlyphSource glyphs(fonts, SheetStrokeFontFamily);
-    return std::make_unique<ChineseCopybookPages>(glyphs, letterFontPageNumbers(fonts),
+    // Each page fetches its glyphs as it is drawn, on the threads that draw.
+    auto glyphs = std::make_shared<const FontGlyphSource>(fonts, SheetStrokeFontFamily);
+    return std::make_unique<ChineseCopybookPages>(std::move(glyphs), letterFontPageNumbers(fonts),
                                                   options.text, options.chinese,
                                                   options.screenPointsPerPixel);
 }
@@ -99,7 +107,7 @@ int runCopybookCommand(const CopybookCommandOptions& options, const PrivateFonts
                        QTextStream& errors) {
     noteGlyphsShrunkToFit(options, errors);
     const std::unique_ptr<CopybookPages> pages = makePages(options, fonts);
-    NoProgress progress;
+    ProgressLinePages progress(options.progress);
     // One run at a time writes into a folder: another is waited for.
     const OutputFolderLock lock(QStringLiteral("momiao-copybook"),
                                 options.pdf ? QFileInfo(options.out).absolutePath() : options.out,
@@ -110,9 +118,12 @@ int runCopybookCommand(const CopybookCommandOptions& options, const PrivateFonts
                << lock.problem() << "\n";
         return 1;
     }
-    if (options.pdf)
-        return report(writeCopybookPdf(*pages, options.out, titleOf(options), progress), errors,
-                      charactersWithoutStrokes(options, fonts));
+    if (options.pdf) {
+        const CopybookPdfRun run =
+            writeCopybookPdf(*pages, options.out, titleOf(options), progress);
+        progress.finish();
+        return report(run, errors, charactersWithoutStrokes(options, fonts));
+    }
     const QString folder = withTrailingSeparator(options.out);
     const EarlierPageFiles earlier = findEarlierPageFiles(folder, options.type, pages->pageCount());
     // A page whose name a folder (or anything but a file) already has would
@@ -134,6 +145,7 @@ int runCopybookCommand(const CopybookCommandOptions& options, const PrivateFonts
     }
     PageFilesRun run =
         writeCopybookPageFiles(*pages, folder, options.type, options.resolution, progress);
+    progress.finish();
     if (run.complete())
         run.failure = removePageFiles(earlier.beyond);
     return report(run, errors, charactersWithoutStrokes(options, fonts));

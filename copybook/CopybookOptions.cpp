@@ -85,6 +85,9 @@ QString copybookUsage() {
         "\n"
         "  --screen-dpi N          pixels per inch of the screen the glyph size is\n"
         "                          measured in (default: 96)\n"
+        "  --progress              show the progress bar on standard error even when it\n"
+        "                          is not a terminal (it is shown on a terminal)\n"
+        "  --quiet                 show no progress bar\n"
         "  -h, --help              show this help\n"
         "\n"
         "The item texts of the program (such as 米字格) are accepted as well.\n"
@@ -97,13 +100,14 @@ QString copybookUsage() {
 CopybookArguments parseCopybookArguments(const QStringList& arguments) {
     QCommandLineParser parser;
     CopybookArguments result;
-    if (!parseToolArguments(
-            parser,
-            {"kind", "out", "type", "dpi", "rows", "tracing-rows", "color", "trace-color",
-             "grid-color", "grid", "line-style", "screen-dpi", "text-file", "content"},
-            {"no-model", "no-page-numbers", "hollow", "two-sided", "pinyin", "stroke-order",
-             "stroke-names", "sandhi", "force", "answers", "classical", "modern", "whole-blocks"},
-            arguments, result))
+    if (!parseToolArguments(parser,
+                            {"kind", "out", "type", "dpi", "rows", "tracing-rows", "color",
+                             "trace-color", "grid-color", "grid", "line-style", "screen-dpi",
+                             "text-file", "content"},
+                            {"no-model", "no-page-numbers", "hollow", "two-sided", "pinyin",
+                             "stroke-order", "stroke-names", "sandhi", "force", "answers",
+                             "classical", "modern", "whole-blocks", "quiet", "progress"},
+                            arguments, result))
         return result;
 
     CopybookCommandOptions& options = result.options;
@@ -172,6 +176,7 @@ CopybookArguments parseCopybookArguments(const QStringList& arguments) {
     int screenDpi = 96;
     values.number("screen-dpi", 1, 10000, screenDpi, "a resolution from 1 to 10000");
     options.screenPointsPerPixel = 72.0 / screenDpi;
+    options.progress = progressChoice(values.isSet("quiet"), values.isSet("progress"));
 
     const QStringList texts = parser.positionalArguments();
     if (texts.size() > 1)

@@ -5,6 +5,7 @@
 #include "copybook/LetterPage.h"
 #include "output/CommandLineChoices.h"
 #include "output/PictureFormat.h"
+#include "output/ProgressLine.h"
 
 #include <QStringList>
 
@@ -20,9 +21,10 @@ struct CopybookCommandOptions {
     bool force = false; // page pictures may replace and remove those of an earlier run
     PictureType type = PictureType::Jpg; // of the page pictures
     PictureResolution resolution = PictureResolution::Dpi300;
-    ChineseCopybookSettings chinese;    // for --kind chinese
-    LetterPageSettings letters;         // for --kind letters and digits, text set
-    double screenPointsPerPixel = 0.75; // the screen's, which sets the glyph size
+    ChineseCopybookSettings chinese;                // for --kind chinese
+    LetterPageSettings letters;                     // for --kind letters and digits, text set
+    double screenPointsPerPixel = 0.75;             // the screen's, which sets the glyph size
+    ProgressChoice progress = ProgressChoice::Auto; // --quiet, --progress
 };
 
 using CopybookArguments = ToolArguments<CopybookCommandOptions>;

@@ -35,7 +35,8 @@ public:
     // with their grid and no glyph, and the rest of the page as usual.
     //
     // Runs on worker threads, several pages at a time: it may read only what
-    // the object gathered when it was made.
+    // the object gathered when it was made, and fetch only from sources that
+    // allow several threads at once (streamed ChineseCopybookPages).
     virtual bool drawPage(QPainter& painter, int page, QSizeF pagePoints) const = 0;
 
     // The characters the pages practise, in order: a PDF's title is made of

@@ -9,8 +9,13 @@
 #include <QThreadPool>
 #include <atomic>
 #include <deque>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <future>
 #include <memory>
+#include <mutex>
+#include <unordered_set>
 
 namespace {
 
@@ -27,10 +32,28 @@ struct DrawnPage {
 // One page drawn and compressed on the thread pool, or by whoever waits for
 // it first: a writer running on the pool itself never waits on a task that
 // no free thread would start.
+// The digests of the forms some page has compressed: what the pages repeat
+// (a stroke name, a reading, a digit) is compressed once, on whichever
+// thread drew it first.
+class CompressedForms {
+public:
+    // True for a digest not seen before: its form is to be compressed.
+    bool claim(const std::string& digest) {
+        const std::lock_guard lock(m_lock);
+        return m_digests.insert(digest).second;
+    }
+
+private:
+    std::mutex m_lock;
+    std::unordered_set<std::string> m_digests;
+};
+
 class PageTask {
 public:
-    PageTask(const CopybookPages& pages, int page, QSizeF pagePoints, double sheetHeight)
-        : m_pages(pages), m_page(page), m_pagePoints(pagePoints), m_sheetHeight(sheetHeight) {}
+    PageTask(const CopybookPages& pages, int page, QSizeF pagePoints, double sheetHeight,
+             CompressedForms& forms)
+        : m_pages(pages), m_page(page), m_pagePoints(pagePoints), m_sheetHeight(sheetHeight),
+          m_forms(forms) {}
 
     void run() {
         if (m_claimed.exchange(true))
@@ -39,7 +62,10 @@ public:
         QPainter painter(&device);
         const bool drawn = m_pages.drawPage(painter, m_page, m_pagePoints);
         painter.end();
-        m_result.set_value({compressedPdfPage(device.takeContent()), drawn});
+        m_result.set_value(
+            {compressedPdfPage(device.takeContent(),
+                               [this](const std::string& digest) { return m_forms.claim(digest); }),
+             drawn});
     }
 
     DrawnPage take() {
@@ -58,6 +84,7 @@ private:
     int m_page;
     QSizeF m_pagePoints;
     double m_sheetHeight;
+    CompressedForms& m_forms;
     std::atomic<bool> m_claimed{false};
     std::promise<DrawnPage> m_result;
     std::future<DrawnPage> m_future = m_result.get_future();
@@ -76,9 +103,12 @@ public:
 
     DrawnPage take(int page) {
         QThreadPool* pool = QThreadPool::globalInstance();
-        const int ahead = std::max(2, pool->maxThreadCount());
+        // Several pages a thread, so that one slow page (a character of many
+        // strokes, traced hollow) holds no thread idle while the writer waits for it.
+        const int ahead = 4 * std::max(1, pool->maxThreadCount());
         while (m_next <= m_pages.pageCount() && m_next < page + ahead) {
-            auto task = std::make_shared<PageTask>(m_pages, m_next++, m_pagePoints, m_sheetHeight);
+            auto task =
+                std::make_shared<PageTask>(m_pages, m_next++, m_pagePoints, m_sheetHeight, m_forms);
             m_tasks.push_back(task);
             pool->start([task] { task->run(); });
         }
@@ -92,8 +122,22 @@ private:
     QSizeF m_pagePoints;
     double m_sheetHeight;
     int m_next = 1;
+    CompressedForms m_forms;
     std::deque<std::shared_ptr<PageTask>> m_tasks;
 };
+
+// The threads that draw free what each page needed, but the C library keeps
+// the freed memory of each thread's arena for itself: given back every few
+// hundred pages, the process stays as large for 10,000 pages as for 1,000.
+void givePagesBackNowAndThen(int page) {
+#ifdef __GLIBC__
+    constexpr int PagesBetween = 256;
+    if (page % PagesBetween == 0)
+        malloc_trim(0);
+#else
+    Q_UNUSED(page);
+#endif
+}
 
 } // namespace
 
@@ -139,6 +183,7 @@ CopybookPdfRun writeCopybookPdf(const CopybookPages& pages, const QString& path,
             if (!writer.addPage(drawn.page))
                 return pdfWriteFailed;
             progress.setPagesDone(page, total);
+            givePagesBackNowAndThen(page);
         }
         return writer.finish(copybookPdfTitle(pages.practisedText(), title), copybookPdfCreator())
                    ? WriteResult::ok()

@@ -24,7 +24,8 @@ QString copybookPdfTitle(const QString& practised, const QString& fallback);
 // drawing as the page pictures, at the size of the 300-dpi page picture in
 // points, so the glyphs are filled paths and a page rasterised at 300 dpi is
 // that picture; the sheet is A4 exactly, 595.276 × 841.890 points.
-// Pages are drawn on the thread pool a few ahead of the writer. The file
+// Pages are drawn on the thread pool, four a thread ahead of the writer,
+// and each is written as soon as it and those before it are done. The file
 // is written through a temporary file, so a failure or cancel leaves an
 // earlier file of that name as it was. `progress` is told after every page
 // and asked before each whether to go on.

@@ -15,7 +15,7 @@ namespace {
 
 // The design outline of `character`: font units, baseline at y = 0, y down.
 QPainterPath designOutline(const EmbeddedFont& font, QChar character) {
-    const QList<quint32> glyphs = font.designFont.glyphIndexesForString(QString(character));
+    const QList<quint32> glyphs = font.glyphRun(QString(character)).glyphs;
     if (glyphs.isEmpty() || glyphs.front() == 0)
         return {};
     QPainterPath outline = font.designPath(glyphs.front());

@@ -58,8 +58,16 @@ std::string pdfDeflate(std::string_view data) {
     return out;
 }
 
-PdfCompressedPage compressedPdfPage(PdfPageContent page) {
-    return {pdfDeflate(page.content), std::move(page.forms)};
+PdfCompressedPage compressedPdfPage(PdfPageContent page,
+                                    const std::function<bool(const std::string&)>& compressForm) {
+    PdfCompressedPage compressed{pdfDeflate(page.content), std::move(page.forms), {}, {}};
+    for (const PdfForm& form : compressed.forms) {
+        std::string digest = formDigest(form.content);
+        compressed.deflatedForms.push_back(
+            !compressForm || compressForm(digest) ? pdfDeflate(form.content) : std::string());
+        compressed.formDigests.push_back(std::move(digest));
+    }
+    return compressed;
 }
 
 PdfFileWriter::PdfFileWriter(QIODevice& out, QSizeF sheetPoints)
@@ -99,7 +107,10 @@ bool PdfFileWriter::addPage(const PdfCompressedPage& page) {
     std::string resources;
     for (std::size_t i = 0; i < page.forms.size(); ++i) {
         const PdfForm& form = page.forms[i];
-        auto [found, isNew] = m_formObjects.try_emplace(formDigest(form.content), 0);
+        const bool digested = i < page.formDigests.size();
+        const bool prepared = i < page.deflatedForms.size() && !page.deflatedForms[i].empty();
+        auto [found, isNew] =
+            m_formObjects.try_emplace(digested ? page.formDigests[i] : formDigest(form.content), 0);
         if (isNew) {
             found->second = startObject();
             std::string dictionary = " /Type /XObject /Subtype /Form /BBox [";
@@ -108,7 +119,8 @@ bool PdfFileWriter::addPage(const PdfCompressedPage& page) {
                 dictionary += ' ';
             }
             dictionary += ']';
-            writeStream(found->second, dictionary, pdfDeflate(form.content));
+            writeStream(found->second, dictionary,
+                        prepared ? page.deflatedForms[i] : pdfDeflate(form.content));
         }
         resources += " /X";
         appendNumber(resources, long(i));

@@ -5,6 +5,7 @@
 
 #include <QSizeF>
 #include <QString>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -18,14 +19,23 @@ inline constexpr QSizeF PdfA4Points(210 / 25.4 * 72, 297 / 25.4 * 72);
 // `data` in zlib form for a FlateDecode stream.
 std::string pdfDeflate(std::string_view data);
 
-// A page ready for the file: its content already compressed (pages are
-// compressed on several threads), its forms as drawn.
+// A page ready for the file: its content and its forms already compressed
+// (pages are compressed on several threads), each form with the digest the
+// file knows it by, so the writer only writes.
 struct PdfCompressedPage {
     std::string deflatedContent;
     std::vector<PdfForm> forms;
+    std::vector<std::string> formDigests;   // of forms[i]
+    std::vector<std::string> deflatedForms; // forms[i]'s outline compressed, or empty
 };
 
-PdfCompressedPage compressedPdfPage(PdfPageContent page);
+// Compresses the page's content, and each form for which `compressForm`
+// (given the form's digest) says yes: a form already compressed for an
+// earlier page need not be again. The writer compresses a form that came
+// without its compressed outline and is new to the file.
+PdfCompressedPage
+compressedPdfPage(PdfPageContent page,
+                  const std::function<bool(const std::string& digest)>& compressForm = {});
 
 // Writes a PDF of pages of one size page by page to `out`: the header
 // first, each page's objects as it comes, then the page tree, the document

@@ -131,6 +131,10 @@ QString exportUsage() {
         "                          (a cell's new stroke keeps the highlight)\n"
         "  --radical-color COLOR   colour of the radical (default: #1e90ff)\n"
         "\n"
+        "\n"
+        "  --progress              show the progress bar on standard error even when it\n"
+        "                          is not a terminal (it is shown on a terminal)\n"
+        "  --quiet                 show no progress bar\n"
         "  -h, --help              show this help\n"
         "\n"
         "The item texts of the program (such as 描红 or 米字格) are accepted as well.\n"
@@ -141,16 +145,16 @@ QString exportUsage() {
 ExportArguments parseExportArguments(const QStringList& arguments) {
     QCommandLineParser parser;
     ExportArguments result;
-    if (!parseToolArguments(parser,
-                            {"out",           "type",       "dpi",         "name",
-                             "size",          "per-row",    "hgap",        "vgap",
-                             "split",         "color",      "trace-color", "grid",
-                             "line-style",    "grid-color", "screen-dpi",  "highlight-color",
-                             "radical-color", "animation",  "anim-size",   "speed",
-                             "text-file"},
-                            {"all", "all-supported", "outline", "highlight-new-stroke",
-                             "stroke-numbers", "stroke-names", "color-radical", "steps", "no-loop"},
-                            arguments, result))
+    if (!parseToolArguments(
+            parser, {"out",           "type",       "dpi",         "name",
+                     "size",          "per-row",    "hgap",        "vgap",
+                     "split",         "color",      "trace-color", "grid",
+                     "line-style",    "grid-color", "screen-dpi",  "highlight-color",
+                     "radical-color", "animation",  "anim-size",   "speed",
+                     "text-file"},
+            {"all", "all-supported", "outline", "highlight-new-stroke", "stroke-numbers",
+             "stroke-names", "color-radical", "steps", "no-loop", "quiet", "progress"},
+            arguments, result))
         return result;
 
     ExportOptions& options = result.options;
@@ -202,6 +206,7 @@ ExportArguments parseExportArguments(const QStringList& arguments) {
                       .arg(smallestSize(screenDpi));
 
     readAnimationOptions(values, errors, options);
+    options.progress = progressChoice(isSet("quiet"), isSet("progress"));
 
     if (isSet("all") && isSet("all-supported"))
         errors << QStringLiteral("give --all or --all-supported, not both");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "output/CommandLineChoices.h"
+#include "output/ProgressLine.h"
 #include "output/StrokeAnimationFile.h"
 #include "output/StrokePicture.h"
 
@@ -24,6 +25,7 @@ struct ExportOptions {
     QStringList texts;                               // the characters to write, white space skipped
     // --animation: animation files instead of pictures, in the look above.
     std::optional<AnimationRequest> animation;
+    ProgressChoice progress = ProgressChoice::Auto; // --quiet, --progress
 };
 
 using ExportArguments = ToolArguments<ExportOptions>;

@@ -2,24 +2,25 @@
 #include "output/PngEncoder.h"
 
 #include "output/PixelMemory.h"
-#include "output/ThreadCompressor.h"
+#include "output/RunDeflate.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <libdeflate.h>
 #include <new>
 #include <vector>
 
 namespace {
 
-// Level 6 keeps the files as small as Qt's defaults made them; lower levels
-// gain little time on our mostly transparent rows.
-constexpr int CompressionLevel = 6;
 // Readers stream IDAT; several chunks keep each one a modest size.
 constexpr qsizetype MaxIdatChunk = 1 << 20;
 constexpr char Signature[] = "\x89PNG\r\n\x1a\n";
 constexpr uchar FilterUp = 2;
 constexpr uchar ColourTypeRgb = 2;
+constexpr uchar ColourTypePalette = 3;
 constexpr uchar ColourTypeRgba = 6;
+constexpr int MaxPaletteColours = 256;
 constexpr uchar UnitMetre = 1;
 
 void appendBigEndian(QByteArray& out, quint32 value) {
@@ -95,40 +96,142 @@ void filterRows(uchar* out, const QImage& image, bool alpha) {
     }
 }
 
-// Our rows mostly repeat the row above and shrink to a small fraction; the
-// compressor is first given room for a twelfth of them, and the whole bound
-// only when that does not do.
-QByteArray deflated(const uchar* rows, size_t rowsSize) {
-    libdeflate_compressor* compressor = threadCompressor<CompressionLevel>();
-    if (!compressor)
-        return {};
-    const size_t bound = libdeflate_zlib_compress_bound(compressor, rowsSize);
-    for (const size_t room : {std::min(bound, rowsSize / 12 + 4096), bound}) {
-        QByteArray packed(qsizetype(room), Qt::Uninitialized);
-        const size_t size =
-            libdeflate_zlib_compress(compressor, rows, rowsSize, packed.data(), room);
-        if (size > 0) {
-            packed.resize(qsizetype(size));
-            packed.squeeze();
-            return packed;
+// The colours of a picture of at most 256 of them, each pixel given as its
+// colour's index, in the order the colours first appear.
+class ColourIndex {
+public:
+    // The index of `colour`, added when new; -1 when the table is full.
+    int indexOf(quint32 colour) {
+        for (quint32 slot = (colour * 0x9E3779B1u) >> (32 - SlotBits);; slot = (slot + 1) & Mask) {
+            if (m_index[slot] < 0) {
+                if (int(m_colours.size()) == MaxPaletteColours)
+                    return -1;
+                m_keys[slot] = colour;
+                m_index[slot] = qint16(m_colours.size());
+                m_colours.push_back(colour);
+                return m_index[slot];
+            }
+            if (m_keys[slot] == colour)
+                return m_index[slot];
         }
     }
-    return {};
+    // Each colour's four bytes as they lie in the picture: R, G, B, A.
+    const std::vector<quint32>& colours() const { return m_colours; }
+
+private:
+    static constexpr int SlotBits = 10; // four slots a colour keep the probes short
+    static constexpr quint32 Mask = (1u << SlotBits) - 1;
+    std::array<quint32, 1u << SlotBits> m_keys{};
+    std::array<qint16, 1u << SlotBits> m_index = [] {
+        std::array<qint16, 1u << SlotBits> empty{};
+        empty.fill(-1);
+        return empty;
+    }();
+    std::vector<quint32> m_colours;
+};
+
+// The rows of `image` as palette indices into `out` (height × (width + 1)
+// bytes), each prefixed with its filter byte, Up; false when the image has
+// more than 256 colours.
+bool filterIndexRows(uchar* out, const QImage& image, bool alpha, ColourIndex& palette) {
+    const qsizetype width = image.width();
+    std::vector<uchar> indices(size_t(2 * width), 0);
+    uchar* above = indices.data();
+    uchar* current = above + width;
+    quint32 last = 0;
+    int lastIndex = -1;
+    for (int top = 0; top < image.height(); top += RowsPerBand) {
+        const int count = std::min(RowsPerBand, image.height() - top);
+        // RGBX keeps four bytes a pixel, the fourth 255, for opaque pictures.
+        const QImage band =
+            QImage(image.constScanLine(top), image.width(), count, image.bytesPerLine(),
+                   image.format())
+                .convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888);
+        if (band.isNull())
+            throw std::bad_alloc();
+        for (int y = 0; y < count; ++y) {
+            const auto* row = reinterpret_cast<const quint32*>(band.constScanLine(y));
+            for (qsizetype x = 0; x < width; ++x) {
+                // Pictures are mostly long runs of one colour.
+                if (row[x] != last || lastIndex < 0) {
+                    last = row[x];
+                    lastIndex = palette.indexOf(last);
+                    if (lastIndex < 0)
+                        return false;
+                }
+                current[x] = uchar(lastIndex);
+            }
+            *out++ = FilterUp;
+            filterUp(out, current, above, width);
+            out += width;
+            std::swap(above, current);
+        }
+    }
+    return true;
 }
 
-// The filtered and deflated rows of `image`; empty when that failed.
-QByteArray packedRows(const QImage& image, bool alpha) {
+// Our rows mostly repeat the row above and shrink to a small fraction.
+QByteArray deflated(const uchar* rows, size_t rowsSize) {
+    std::vector<uchar> packed;
+    packed.reserve(rowsSize / 12 + 4096);
+    runDeflate(rows, rowsSize, packed);
+    return QByteArray(reinterpret_cast<const char*>(packed.data()), qsizetype(packed.size()));
+}
+
+// The filtered and deflated rows of `image`, and its colour type: a palette
+// when it has at most 256 colours and `palette` is given; empty when that
+// failed.
+struct PackedRows {
+    QByteArray packed;
+    uchar colourType = ColourTypeRgba;
+};
+
+PackedRows packedRows(const QImage& image, bool alpha, ColourIndex* palette = nullptr) {
     if (image.isNull())
         return {};
     // A colour table would not survive the band-wise conversion.
     const QImage pixels =
         image.colorCount() > 0 ? image.convertToFormat(QImage::Format_ARGB32) : image;
+    PackedRows result;
+    // The same pixels in a quarter of the bytes, compressed in a quarter of the time.
+    if (palette) {
+        const PixelBuffer indices(size_t(pixels.height()) * size_t(pixels.width() + 1));
+        if (indices.isNull())
+            return {};
+        if (filterIndexRows(indices.data(), pixels, alpha, *palette)) {
+            result.colourType = ColourTypePalette;
+            result.packed = deflated(indices.data(), indices.size());
+            return result;
+        }
+    }
     const qsizetype rowBytes = qsizetype(pixels.width()) * (alpha ? 4 : 3);
     const PixelBuffer rows(size_t(pixels.height()) * size_t(rowBytes + 1));
     if (rows.isNull())
         return {};
     filterRows(rows.data(), pixels, alpha);
-    return deflated(rows.data(), rows.size());
+    result.colourType = alpha ? ColourTypeRgba : ColourTypeRgb;
+    result.packed = deflated(rows.data(), rows.size());
+    return result;
+}
+
+// The palette of a picture of few colours (PLTE) and, when it has alpha,
+// each colour's alpha up to the last colour that is not opaque (tRNS).
+void appendPalette(QByteArray& png, const std::vector<quint32>& colours, bool alpha) {
+    QByteArray rgb;
+    QByteArray alphas;
+    qsizetype lastTranslucent = 0;
+    for (const quint32 colour : colours) {
+        uchar bytes[4];
+        std::memcpy(bytes, &colour, 4);
+        rgb.append(reinterpret_cast<const char*>(bytes), 3);
+        alphas.append(char(bytes[3]));
+        if (bytes[3] != 255)
+            lastTranslucent = alphas.size();
+    }
+    appendChunk(png, "PLTE", rgb);
+    // At least one entry, so that a reader sees a picture with alpha.
+    if (alpha)
+        appendChunk(png, "tRNS", alphas.left(std::max<qsizetype>(1, lastTranslucent)));
 }
 
 QByteArray header(const QImage& pixels, uchar colourType) {
@@ -178,15 +281,18 @@ QByteArray encodePng(const QImage& image) {
         return {};
     try {
         const bool alpha = image.hasAlphaChannel();
-        const QByteArray packed = packedRows(image, alpha);
-        if (packed.isEmpty())
+        ColourIndex palette;
+        const PackedRows rows = packedRows(image, alpha, &palette);
+        if (rows.packed.isEmpty())
             return {};
 
         QByteArray png(Signature, sizeof(Signature) - 1);
-        appendChunk(png, "IHDR", header(image, alpha ? ColourTypeRgba : ColourTypeRgb));
+        appendChunk(png, "IHDR", header(image, rows.colourType));
         if (image.dotsPerMeterX() > 0 && image.dotsPerMeterY() > 0)
             appendChunk(png, "pHYs", physicalSize(image));
-        appendImageData(png, packed);
+        if (rows.colourType == ColourTypePalette)
+            appendPalette(png, palette.colours(), alpha);
+        appendImageData(png, rows.packed);
         appendChunk(png, "IEND", nullptr, 0);
         return png;
     } catch (const std::bad_alloc&) {
@@ -207,7 +313,7 @@ QByteArray encodeAnimatedPng(const QList<AnimatedPngFrame>& frames, bool loops) 
         appendChunk(png, "acTL", control);
         quint32 sequence = 0;
         for (qsizetype i = 0; i < frames.size(); ++i) {
-            const QByteArray packed = packedRows(frames[i].image, true);
+            const QByteArray packed = packedRows(frames[i].image, true).packed;
             if (packed.isEmpty())
                 return {};
             appendChunk(png, "fcTL", frameControl(sequence++, frames[i]));

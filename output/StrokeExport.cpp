@@ -252,12 +252,17 @@ int runStrokeExport(const ExportOptions& options, const GlyphSource& glyphs,
 
     int status = 0;
     int written = 0;
+    int done = 0;
+    ProgressLine progress(progressShown(options.progress),
+                          options.animation ? QStringLiteral("files") : QStringLiteral("pictures"));
+    progress.update(0, int(items.size()));
     std::optional<std::pair<QString, QString>> failure; // the first picture not written, and why
     ExportHooks hooks;
     // A file that cannot be written (a full disk) stops the export: the next
     // ones would fail the same way.
     hooks.stopRequested = [&failure] { return failure.has_value(); };
     hooks.finished = [&](const ExportItem& item, const WriteResult& result) {
+        progress.update(++done, int(items.size()));
         if (result) {
             ++written;
             return;
@@ -270,13 +275,16 @@ int runStrokeExport(const ExportOptions& options, const GlyphSource& glyphs,
                 failure.emplace(item.character, result.message);
             return;
         }
+        progress.interrupt();
         errors << QStringLiteral("momiao-export: %1: %2\n")
                       .arg(item.character, oneLine(result.message));
+        errors.flush();
     };
     if (options.animation)
         exportAnimations(items, glyphs, pieces, *options.animation, hooks);
     else
         exportPictures(items, glyphs, options.request, hooks);
+    progress.interrupt();
     if (failure)
         errors << QStringLiteral("momiao-export: %1: %2; stopped with %3 pictures written\n")
                       .arg(failure->first, oneLine(failure->second))

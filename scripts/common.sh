@@ -15,7 +15,7 @@ PACKAGES=(
     xvfb xauth
     pulseaudio pulseaudio-utils sox
     poppler-utils cups printer-driver-cups-pdf strace
-    imagemagick gifsicle time
+    imagemagick gifsicle time librsvg2-bin
     desktop-file-utils appstream dpkg-dev
     clang-format git valgrind
     clang libclang-rt-14-dev

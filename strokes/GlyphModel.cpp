@@ -17,9 +17,7 @@ QPainterPath glyphOutline(const PrivateFonts& fonts, const QString& family, cons
     // Outlines come from the font at its design size and are scaled here, so
     // their shape and sub-paths never depend on the size asked for.
     const qreal scale = emSize / font->unitsPerEm;
-    const QList<quint32> glyphs = font->designFont.glyphIndexesForString(text);
-    const QList<QPointF> advances =
-        font->designFont.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+    const auto [glyphs, advances] = font->glyphRun(text);
     qreal penX = 0;
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
         if (glyphs[i] != 0) { // glyph 0 stands for a missing character

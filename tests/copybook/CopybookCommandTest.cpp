@@ -45,6 +45,23 @@ TEST_F(CopybookCommand, TheDefaultPdfIsSevenFontFreeA4PagesUnderOneMegabyte) {
     EXPECT_LT(QFileInfo(pdf()).size(), 1024 * 1024);
 }
 
+// Standard error here is a pipe: a bar only with --progress, and none with --quiet.
+TEST_F(CopybookCommand, ShowsItsProgressOnAPipeOnlyWhenAskedFor) {
+    const HeadlessRun shown =
+        runCopybook({QStringLiteral("--progress"), QStringLiteral("--out"), pdf()});
+    ASSERT_EQ(shown.exitCode, 0) << shown.standardError.toStdString();
+    EXPECT_TRUE(shown.standardError.startsWith(QLatin1Char('\r')))
+        << shown.standardError.toStdString();
+    EXPECT_TRUE(shown.standardError.endsWith(QStringLiteral("]  7/7 pages\n")) ||
+                shown.standardError.contains(QStringLiteral("7/7 pages  ")))
+        << shown.standardError.toStdString();
+    EXPECT_TRUE(shown.standardError.endsWith(QLatin1Char('\n')));
+    const HeadlessRun quiet = runCopybook(
+        {QStringLiteral("--progress"), QStringLiteral("--quiet"), QStringLiteral("--out"), pdf()});
+    ASSERT_EQ(quiet.exitCode, 0);
+    EXPECT_TRUE(quiet.standardError.isEmpty()) << quiet.standardError.toStdString();
+}
+
 // A PDF page rasterised at 300 dpi is the 300-dpi page picture of the same
 // page, up to the edges that each rasteriser smooths in its own way. Page 2
 // of each: drawn after the PDF's first page break.

@@ -27,6 +27,25 @@ TEST(ExportProcess, WritesThePicturesAndReportsUnsupportedCharacters) {
     EXPECT_EQ(qAlpha(yong.pixel(0, 0)), 0);
 }
 
+// Standard error here is a pipe: the reports alone unless --progress asks for
+// the bar, which a report then follows on a line of its own.
+TEST(ExportProcess, ShowsItsProgressOnAPipeOnlyWhenAskedFor) {
+    QTemporaryDir dir;
+    const QStringList arguments{QStringLiteral("--out"), dir.path(), QStringLiteral("--dpi"),
+                                QStringLiteral("96"), QStringLiteral("永一A")};
+    const ExportRun plain = runExport(arguments);
+    EXPECT_EQ(plain.standardError.count(QLatin1Char('\n')), 1) << plain.standardError.toStdString();
+    EXPECT_FALSE(plain.standardError.contains(QLatin1Char('\r')));
+    const ExportRun shown = runExport(QStringList{QStringLiteral("--progress")} + arguments);
+    EXPECT_TRUE(shown.standardError.contains(QStringLiteral("3/3 pictures")))
+        << shown.standardError.toStdString();
+    EXPECT_TRUE(shown.standardError.contains(QStringLiteral("\nmomiao-export: A: U+0041")))
+        << shown.standardError.toStdString();
+    const ExportRun quiet =
+        runExport(QStringList{QStringLiteral("--quiet"), QStringLiteral("--progress")} + arguments);
+    EXPECT_EQ(quiet.standardError, plain.standardError);
+}
+
 TEST(ExportProcess, HelpBadOptionsAndUnwritableFolders) {
     const ExportRun help = runExport({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);

@@ -91,10 +91,18 @@ QImage noise(QSize size) {
     return image;
 }
 
+// `count` distinct colours, one pixel each, of alpha `alpha` (or opaque).
+QImage colours(int count, bool alpha) {
+    QImage image(count, 1, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    for (int i = 0; i < count; ++i)
+        image.setPixel(i, 0, qRgba(i & 0xFF, i >> 8, 40, alpha ? 30 + i % 200 : 255));
+    return image;
+}
+
 struct ImageCase {
     const char* name;
     QImage image;
-    uchar colourType; // 6 RGBA, 2 RGB
+    uchar colourType; // 6 RGBA, 2 RGB, 3 a palette of at most 256 colours
 };
 
 class PngEncoding : public ::testing::TestWithParam<ImageCase> {};
@@ -112,7 +120,7 @@ TEST_P(PngEncoding, DecodesToWhatQtsWriterWroteWithTheDpiAndValidChunks) {
     ASSERT_EQ(header.size(), 13);
     EXPECT_EQ(bigEndian(header, 0), quint32(image.width()));
     EXPECT_EQ(bigEndian(header, 4), quint32(image.height()));
-    // 8 bits per channel, the colour type, deflate, adaptive filters, no interlace.
+    // 8 bits per channel or index, the colour type, deflate, adaptive filters, no interlace.
     const char depthAndKind[] = {8, char(GetParam().colourType), 0, 0, 0};
     EXPECT_EQ(header.mid(8), QByteArray(depthAndKind, 5));
     EXPECT_EQ(chunks.back().type, "IEND");
@@ -131,10 +139,14 @@ INSTANTIATE_TEST_SUITE_P(
     Images, PngEncoding,
     ::testing::Values(ImageCase{"premultiplied",
                                 drawing({61, 23}, QImage::Format_ARGB32_Premultiplied, 11811), 6},
-                      ImageCase{"straight", drawing({40, 40}, QImage::Format_ARGB32, 3780), 6},
-                      ImageCase{"opaque", drawing({33, 7}, QImage::Format_RGB32, 23622), 2},
+                      ImageCase{"straight", drawing({40, 40}, QImage::Format_ARGB32, 3780), 3},
+                      ImageCase{"opaque", drawing({33, 7}, QImage::Format_RGB32, 23622), 3},
                       ImageCase{"one_pixel",
-                                drawing({1, 1}, QImage::Format_ARGB32_Premultiplied, 3780), 6},
+                                drawing({1, 1}, QImage::Format_ARGB32_Premultiplied, 3780), 3},
+                      ImageCase{"colours_256", colours(256, true), 3},
+                      ImageCase{"colours_257", colours(257, true), 6},
+                      ImageCase{"opaque_256", colours(256, false), 3},
+                      ImageCase{"opaque_257", colours(257, false), 2},
                       // Random pixels do not compress: several IDAT chunks of at most 1 MiB.
                       ImageCase{"noise", noise({700, 500}), 6}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
@@ -148,6 +160,24 @@ TEST(PngEncoder, LargeDataIsSplitIntoSeveralIdatChunks) {
             EXPECT_LE(chunk.data.size(), 1 << 20);
         }
     EXPECT_GE(idat, 2);
+}
+
+TEST(PngEncoder, AStrokePictureIsWrittenWithAPaletteAndEachColoursAlpha) {
+    FakeGlyphSource glyphs;
+    PictureRequest request;
+    request.type = PictureType::Png;
+    request.resolution = PictureResolution::Dpi300;
+    const QImage picture = renderStrokePicture(glyphs, QStringLiteral("永"), request).image;
+    ASSERT_FALSE(picture.isNull());
+    const QByteArray png = encodePng(picture);
+    QStringList types;
+    for (const Chunk& chunk : chunksOf(png))
+        types << QString::fromLatin1(chunk.type);
+    EXPECT_EQ(types.mid(0, 4), (QStringList{"IHDR", "pHYs", "PLTE", "tRNS"}));
+    ASSERT_FALSE(chunksOf(png).isEmpty());
+    EXPECT_EQ(chunksOf(png).front().data.at(9), char(3));
+    // The transparent ground stays transparent, the strokes keep their colour.
+    EXPECT_EQ(decoded(png), decoded(qtPng(picture)));
 }
 
 TEST(PngEncoder, NullImageGivesNothing) {
