@@ -5,11 +5,13 @@ animCJK (parsimonhi/animCJK) draws, in its folder svgsZhHans, characters of é€šç
 hanzi-writer-data lacks, from the same Arphic fonts and with mainland stroke order. Only those
 SVGs (under the Arphic Public License) and the licence texts are read, at one pinned commit;
 none of its other files (under the LGPL). A record holds the strokes as SVG paths and the
-centre lines in hanzi-writer-data's frame (1024 units, y up, top at 900), and the strokes of
+centre lines in hanzi-writer-data's frame (1024 units, y up, top at 900) and conventions (the
+outline counter-clockwise, the centre line from where the brush sets off), and the strokes of
 the radical, which animCJK's SVGs do not name, found by place and shape among the characters
 of hanzi-writer-data filed under the same radical (radical_strokes).
 """
 
+import math
 import os
 import re
 import subprocess
@@ -77,6 +79,26 @@ def counter_clockwise(path):
     return contour_path(reversed_contour(contour))
 
 
+# animCJK's centre lines start at the very tip of a stroke, where the brush presses in before it
+# sets off; hanzi-writer-data's start where it sets off. A first part shorter than PRESS units
+# that turns by PRESS_TURN degrees or more into a part at least twice as long is that press.
+PRESS = 130.0
+PRESS_TURN = 60.0
+
+
+def without_press(median):
+    """The centre line without the brush's press at its start (see PRESS)."""
+    if len(median) < 3:
+        return median
+    a, b, c = median[:3]
+    first, second = (b[0] - a[0], b[1] - a[1]), (c[0] - b[0], c[1] - b[1])
+    turn = math.degrees(abs(math.atan2(first[0] * second[1] - first[1] * second[0],
+                                       first[0] * second[0] + first[1] * second[1])))
+    if math.dist(a, b) < PRESS and turn >= PRESS_TURN and math.dist(b, c) > 2 * math.dist(a, b):
+        return median[1:]
+    return median
+
+
 def parse_svg(text):
     """{'strokes': [path, ...], 'medians': [[[x, y], ...], ...]} of one SVG, y up, in its
     order; None when a stroke is drawn in parts or lacks its centre line."""
@@ -89,7 +111,7 @@ def parse_svg(text):
     for n, _, d in sorted(outlines):
         strokes.append(counter_clockwise(y_up_path(d)))
         numbers = [float(v) for v in _NUMBER.findall(medians[n])]
-        lines.append([[x, TOP - y] for x, y in zip(numbers[0::2], numbers[1::2])])
+        lines.append(without_press([[x, TOP - y] for x, y in zip(numbers[0::2], numbers[1::2])]))
     return {"strokes": strokes, "medians": lines}
 
 
