@@ -218,8 +218,9 @@ private:
     // character that characterToSave() picks, or none when it has told the
     // user why.
     QToolButton* m_saveAnimationButton = nullptr;
-    QActionGroup* m_animationSizes = nullptr; // "200" … "800", 400 chosen
-    QAction* m_animationLoopAction = nullptr; // "循环播放", on
+    QActionGroup* m_animationSizes = nullptr;      // "200" … "800", 400 chosen
+    QAction* m_animationLoopAction = nullptr;      // "循环播放", on
+    QAction* m_animationSheetLookAction = nullptr; // "用笔顺图的颜色和标注", off
     void createAnimationExportButton();
     void saveAnimation();
     QString characterToSave();
@@ -258,6 +259,7 @@ private:
     QCheckBox* m_copybookPageNumbersCheck = nullptr; // "显示页码"
     QCheckBox* m_pinyinGridCheck = nullptr;          // "拼音格"
     QCheckBox* m_toneSandhiCheck = nullptr;          // "一、不变调", the pinyin of 一 and 不
+    QCheckBox* m_classicalReadingCheck = nullptr;    // "古诗文读音"; off: as the text reads
     QCheckBox* m_strokeOrderLineCheck = nullptr;     // "笔顺"
     QCheckBox* m_copybookStrokeNamesCheck = nullptr; // "笔画名称" under the 笔顺 line's cells
     RadioGroup* m_copybookTracingStyleGroup = nullptr; // "描红样式"
@@ -269,8 +271,9 @@ private:
     QPushButton* m_copybookSaveButton = nullptr;       // "保存"
     QPushButton* m_copybookPrintButton = nullptr;      // "打印"
     QPushButton* m_copybookPdfButton = nullptr;        // "导出PDF"
-    QComboBox* m_contentCombo = nullptr;         // "内容": 单字, 词语, the two worksheets
-    QCheckBox* m_answerPageCheck = nullptr;      // "答案页", for the worksheets
+    QComboBox* m_contentCombo = nullptr;    // "内容": 单字, 词语, the two worksheets
+    QCheckBox* m_answerPageCheck = nullptr; // "答案页", for the worksheets
+    void showAnswerPageApplies(bool applies);
     QPushButton* m_openWordListButton = nullptr; // "打开…"
     QPushButton* m_saveWordListButton = nullptr; // "另存为…"
     QLabel* m_copybookPageCountLabel = nullptr;  // page count

@@ -63,8 +63,7 @@ QLayout* MainWindow::createStrokeTabFactsRow(QWidget* parent) {
         makeControl<QCheckBox>(parent, "chkStrokeNames", QStringLiteral("笔画名称"));
     m_strokeNamesCheck->setToolTip(QStringLiteral("在每格下面写上这一格新写的笔画的名称"));
     // Short of room, the readings give way to the stroke count.
-    m_factsLabel =
-        new ElidingLabel(parent, QStringLiteral(" · "), QStringLiteral("cháng / zhǎng · 15画"));
+    m_factsLabel = new ElidingLabel(parent, QStringLiteral(" · "), QStringLiteral("… · 15画"));
     m_factsLabel->setObjectName(QStringLiteral("lblPinyin"));
     QFont larger = m_factsLabel->font();
     larger.setPointSizeF(QFontInfo(larger).pointSizeF() * 1.4);

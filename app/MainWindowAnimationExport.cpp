@@ -48,6 +48,12 @@ void MainWindow::createAnimationExportButton() {
     m_animationLoopAction->setObjectName(QStringLiteral("actAnimationLoop"));
     m_animationLoopAction->setCheckable(true);
     m_animationLoopAction->setChecked(true);
+    // By default the file shows what the screen's animation shows.
+    m_animationSheetLookAction = menu->addAction(QStringLiteral("用笔顺图的颜色和标注"));
+    m_animationSheetLookAction->setObjectName(QStringLiteral("actAnimationSheetLook"));
+    m_animationSheetLookAction->setToolTip(
+        QStringLiteral("动画演示按笔顺图的颜色、描红和学习标注导出，而不是屏幕上动画的蓝色和绿格"));
+    m_animationSheetLookAction->setCheckable(true);
     m_saveAnimationButton->setMenu(menu);
     connect(m_saveAnimationButton, &QToolButton::clicked, this, &MainWindow::saveAnimation);
 
@@ -61,9 +67,12 @@ void MainWindow::createAnimationExportButton() {
 
 AnimationClipSettings MainWindow::animationClipSettings() const {
     AnimationClipSettings settings;
-    settings.look = sheetSettings();
     const bool steps = QueryType(m_queryTypeGroup->itemIndex()) == QueryType::StrokeSteps;
     settings.kind = steps ? AnimationKind::Strokes : AnimationKind::Pieces;
+    // The stroke-by-stroke display draws in the sheet's look on screen too.
+    settings.look = steps || m_animationSheetLookAction->isChecked()
+                        ? sheetSettings()
+                        : onScreenAnimationLook(sheetSettings());
     settings.look.showOutline |= !steps && m_state.Playback.outline;
     settings.size = m_animationSizes->checkedAction()->data().toInt();
     settings.speed = m_state.Playback.speed;

@@ -11,6 +11,7 @@
 #include "copybook/CopybookTexts.h"
 #include "copybook/PageNumberFont.h"
 #include "copybook/WordListFile.h"
+#include "output/FolderPath.h"
 #include "pinyin/ReadingText.h"
 #include "strokes/FontGlyphSource.h"
 #include "strokes/GlyphModel.h"
@@ -43,6 +44,8 @@ ChineseCopybookSettings MainWindow::copybookSettings() const {
     settings.twoSided = m_copybookArrangementGroup->itemIndex() == 1;
     settings.pinyinGrid = m_pinyinGridCheck->isChecked();
     settings.toneSandhi = m_toneSandhiCheck->isChecked();
+    settings.pinyinReading =
+        m_classicalReadingCheck->isChecked() ? ReadingRegister::Classical : ReadingRegister::Detect;
     settings.strokeOrderLine = m_strokeOrderLineCheck->isChecked();
     settings.strokeNames = m_copybookStrokeNamesCheck->isChecked();
     settings.hollowTracing = m_copybookTracingStyleGroup->itemIndex() == 1;
@@ -112,7 +115,7 @@ void MainWindow::copybookArrangementChanged() {
 }
 
 void MainWindow::pickCopybookColour(ColorSwatch* swatch) {
-    if (const std::optional<QColor> picked = dialogs().chooseColor(this))
+    if (const std::optional<QColor> picked = dialogs().chooseColor(this, swatch->color()))
         swatch->setColor(*picked);
     m_copybookPreviewButton->click();
 }
@@ -176,17 +179,13 @@ void MainWindow::saveCopybook() {
 void MainWindow::printCopybook() {
     if (m_copybookTextEdit->text().isEmpty() || refusesBracketReading())
         return;
-    const std::unique_ptr<ChineseCopybookPages> pages = copybookPages();
+    std::shared_ptr<const ChineseCopybookPages> pages = copybookPages();
     if (!pages || pages->pageCount() == 0)
         return;
     CopybookPrintJob job;
-    job.printButton = m_copybookPrintButton;
-    job.saveGroup = m_copybookSaveGroup;
-    job.format = copybookPictureFormat();
+    job.controls = {m_copybookPrintButton, m_copybookPdfButton, m_copybookSaveGroup};
     job.title = chineseCopybookTitle();
-    job.tempPicDir = m_state.TempPicDir;
-    job.tempPicDirProblem = m_state.TempPicDirProblem;
-    PrintCopybookPages(this, job, *pages, m_state.PrintPageFiles);
+    PrintCopybookPages(this, job, std::move(pages));
 }
 
 void MainWindow::exportCopybookPdf() {
@@ -205,6 +204,7 @@ void MainWindow::openWordList() {
                                QStringLiteral("文本文件(*.txt);;所有文件(*)"));
     if (!chosen || chosen->isEmpty())
         return;
+    m_state.LastChosenFolder = withTrailingSeparator(QFileInfo(*chosen).absolutePath());
     const WordListRead read = readWordList(*chosen);
     if (!read.error.isEmpty()) {
         dialogs().message(this, read.error);
@@ -225,6 +225,7 @@ void MainWindow::saveWordList() {
         QStringLiteral("文本文件(*.txt)"));
     if (!chosen || chosen->isEmpty())
         return;
+    m_state.LastChosenFolder = withTrailingSeparator(QFileInfo(*chosen).absolutePath());
     if (QFileInfo::exists(*chosen) &&
         dialogs().question(this, overwriteQuestion()) != Dialogs::Answer::Yes)
         return;

@@ -22,6 +22,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 namespace {
@@ -111,6 +112,10 @@ QList<QWidget*> MainWindow::createCopybookTabSettings() {
     // The extras a teacher may add: a third row under the options.
     m_pinyinGridCheck = makeControl<QCheckBox>(look, "cbPinyinGrid", QStringLiteral("拼音格"));
     m_toneSandhiCheck = makeControl<QCheckBox>(look, "cbToneSandhi", QStringLiteral("一、不变调"));
+    m_classicalReadingCheck =
+        makeControl<QCheckBox>(look, "cbClassicalReading", QStringLiteral("古诗文读音"));
+    m_classicalReadingCheck->setToolTip(
+        QStringLiteral("拼音用古诗文的读音（为 wéi、还 huán）；不选时按文本自动判断"));
     m_strokeOrderLineCheck =
         makeControl<QCheckBox>(look, "cbStrokeOrderLine", QStringLiteral("笔顺"));
     m_copybookStrokeNamesCheck =
@@ -131,6 +136,7 @@ QList<QWidget*> MainWindow::createCopybookTabSettings() {
     auto* ownOptions = new QHBoxLayout;
     ownOptions->setSpacing(4);
     ownOptions->addWidget(m_toneSandhiCheck, 0, Qt::AlignTop);
+    ownOptions->addWidget(m_classicalReadingCheck, 0, Qt::AlignTop);
     ownOptions->addWidget(m_copybookStrokeNamesCheck, 0, Qt::AlignTop);
     ownOptions->addStretch();
     lookGrid->addLayout(ownOptions, 3, 0, 1, 5);
@@ -244,8 +250,7 @@ void MainWindow::createTab3WordControls(QBoxLayout* row) {
     contentLabel->setBuddy(m_contentCombo);
     m_answerPageCheck =
         makeControl<QCheckBox>(m_copybookSettingsPanel, "chkAnswerPage", QStringLiteral("答案页"));
-    m_answerPageCheck->setToolTip(QStringLiteral("每张听写纸后加一页答案，用描红色写出"));
-    m_answerPageCheck->setEnabled(false);
+    showAnswerPageApplies(false);
     for (QWidget* control :
          std::initializer_list<QWidget*>{m_openWordListButton, m_saveWordListButton, contentLabel,
                                          m_contentCombo, m_answerPageCheck})
@@ -256,8 +261,18 @@ void MainWindow::connectCopybookTab() {
     connect(m_openWordListButton, &QPushButton::clicked, this, &MainWindow::openWordList);
     connect(m_saveWordListButton, &QPushButton::clicked, this, &MainWindow::saveWordList);
     connect(m_contentCombo, &QComboBox::currentIndexChanged, this, [this](int content) {
-        m_answerPageCheck->setEnabled(content >= int(CopybookContent::PinyinToWords));
+        showAnswerPageApplies(content >= int(CopybookContent::PinyinToWords));
         copybookTextChanged();
+    });
+    // The names stand under the 笔顺 line's cells: asking for them brings the
+    // line, and without the line there are none.
+    connect(m_copybookStrokeNamesCheck, &QCheckBox::toggled, this, [this](bool on) {
+        if (on)
+            m_strokeOrderLineCheck->setChecked(true);
+    });
+    connect(m_strokeOrderLineCheck, &QCheckBox::toggled, this, [this](bool on) {
+        if (!on)
+            m_copybookStrokeNamesCheck->setChecked(false);
     });
     connect(m_answerPageCheck, &QCheckBox::toggled, this, &MainWindow::copybookTextChanged);
     connect(m_copybookTextEdit, &QLineEdit::textChanged, this, &MainWindow::copybookTextChanged);
@@ -281,8 +296,8 @@ void MainWindow::connectCopybookTab() {
          {m_copybookGridStyleList, m_copybookGridLineStyleList, m_copybookTracingRowsBox})
         connect(list, &QComboBox::currentIndexChanged, m_copybookPreviewButton,
                 &QPushButton::click);
-    for (QCheckBox* box :
-         {m_copybookModelFirstCheck, m_copybookPageNumbersCheck, m_toneSandhiCheck})
+    for (QCheckBox* box : {m_copybookModelFirstCheck, m_copybookPageNumbersCheck, m_toneSandhiCheck,
+                           m_classicalReadingCheck})
         connect(box, &QCheckBox::toggled, m_copybookPreviewButton, &QPushButton::click);
     connect(m_copybookTracingStyleGroup, &RadioGroup::clicked, m_copybookPreviewButton,
             &QPushButton::click);
@@ -291,4 +306,20 @@ void MainWindow::connectCopybookTab() {
         connect(box, &QCheckBox::toggled, this, &MainWindow::copybookTextChanged);
     // edt2MouseDown: the right button selects the whole text.
     m_copybookTextEdit->installEventFilter(this);
+}
+
+// "答案页" belongs to the two worksheets only: elsewhere it is greyed, shown
+// unticked and says why; the choice comes back with a worksheet.
+void MainWindow::showAnswerPageApplies(bool applies) {
+    const QSignalBlocker quiet(m_answerPageCheck);
+    if (applies && !m_answerPageCheck->isEnabled())
+        m_answerPageCheck->setChecked(m_answerPageCheck->property("wanted").toBool());
+    else if (!applies && m_answerPageCheck->isEnabled())
+        m_answerPageCheck->setProperty("wanted", m_answerPageCheck->isChecked());
+    if (!applies)
+        m_answerPageCheck->setChecked(false);
+    m_answerPageCheck->setEnabled(applies);
+    m_answerPageCheck->setToolTip(
+        applies ? QStringLiteral("每张听写纸后加一页答案，用描红色写出")
+                : QStringLiteral("答案页只用于“看拼音写词语”和“看词语写拼音”，请先在“内容”中选择"));
 }

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -113,7 +114,7 @@ void MainWindow::createLetterTab() {
     m_letterTracingStyleGroup->setGeometry(241, 95, 178, 24);
 
     m_letterPageCountLabel = makeControl<QLabel>(m_letterSettingsPanel, "lbl27");
-    m_letterPageCountLabel->setGeometry(424, 97, 73, 13);
+    m_letterPageCountLabel->setGeometry(424, 95, 73, 17); // its text's full height
     m_letterPageLabel = placeLabel(m_letterSettingsPanel, "lbl28", QStringLiteral("第"), 511, 97);
     m_letterPageEdit = makeControl<QLineEdit>(m_letterSettingsPanel, "edt5", QStringLiteral("1"));
     m_letterPageEdit->setGeometry(531, 93, 45, 21);
@@ -133,22 +134,27 @@ void MainWindow::createLetterTab() {
     m_letterPrintButton->setFont(printFont);
     m_letterPrintButton->setGeometry(511, 40, 100, 37);
 
-    m_letterSaveGroup =
-        makeControl<QGroupBox>(m_letterSettingsPanel, "grp5", QStringLiteral("保存"));
-    m_letterSaveGroup->setGeometry(642, 34, 185, 93);
-    m_letterPictureTypeGroup = placeRadioGroup(m_letterSaveGroup, "rg9", QStringLiteral("图片类型"),
-                                               {"bmp", "jpg", "png"}, 3, 1, QRect(3, 15, 126, 37));
-    m_letterResolutionGroup =
-        placeRadioGroup(m_letterSaveGroup, "rg10", QStringLiteral("分辨率dpi"),
-                        {"96", "300", "600"}, 3, 1, QRect(3, 53, 126, 37));
-    m_letterSaveButton =
-        makeControl<QPushButton>(m_letterSaveGroup, "btn74", QStringLiteral("保存"));
-    m_letterSaveButton->setGeometry(135, 25, 40, 50);
+    // The save group as on the Chinese tab: each row's caption beside its
+    // items, so captions, circles and texts keep their full height.
+    const SaveGroup save = makeSaveGroup(m_letterSettingsPanel, {"grp5", "rg9", "rg10", "btn74"},
+                                         QStringLiteral("保存"));
+    m_letterSaveGroup = save.group;
+    m_letterPictureTypeGroup = save.type;
+    m_letterResolutionGroup = save.resolution;
+    m_letterSaveButton = save.save;
+    m_letterSaveButton->setToolTip(QStringLiteral("把全部页面保存为图片"));
+    m_letterSaveButton->setFixedWidth(44);
+    for (RadioGroup* group : {m_letterPictureTypeGroup, m_letterResolutionGroup}) {
+        static_cast<QGridLayout*>(group->layout())->setHorizontalSpacing(4);
+        group->setStyleSheet(group->styleSheet() +
+                             QStringLiteral(" QRadioButton { spacing: 2px; }"));
+    }
+    m_letterSaveGroup->setGeometry(630, 34, m_letterSaveGroup->sizeHint().width(), 93);
 
     m_letterPdfButton =
         makeControl<QPushButton>(m_letterSettingsPanel, "btnLetterPdf", QStringLiteral("导出PDF"));
     m_letterPdfButton->setToolTip(QStringLiteral("把全部页面保存为一个PDF文件"));
-    m_letterPdfButton->setGeometry(840, 40, 100, 37);
+    m_letterPdfButton->setGeometry(m_letterSaveGroup->geometry().right() + 12, 40, 84, 37);
 
     m_letterPreviewButton =
         makeControl<QPushButton>(m_letterSettingsPanel, "btn73", QStringLiteral("预览"));

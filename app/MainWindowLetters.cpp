@@ -187,13 +187,11 @@ void MainWindow::printLetterPages() {
         return;
     const LetterPageSettings settings = letterPageSettings();
     CopybookPrintJob job;
-    job.printButton = m_letterPrintButton;
-    job.saveGroup = m_letterSaveGroup;
-    job.format = letterPictureFormat();
+    job.controls = {m_letterPrintButton, m_letterPdfButton, m_letterSaveGroup};
     job.title = letterCopybookTitle(settings.type);
-    job.tempPicDir = m_state.TempPicDir;
-    const LetterPages pages(settings, *m_state.PrivateFonts, PageFileGridInset);
-    PrintCopybookPages(this, job, pages, m_state.PrintPageFiles);
+    PrintCopybookPages(
+        this, job,
+        std::make_shared<const LetterPages>(settings, *m_state.PrivateFonts, PageFileGridInset));
 }
 
 void MainWindow::exportLetterPdf() {

@@ -123,10 +123,10 @@ void MainWindow::numberBoxChanged() {
     runQuery();
 }
 
-// The colour dialog opens with the colour picked last, not the swatch's. The
-// tab is drawn again whether or not a colour was picked.
+// The colour dialog opens on the swatch's colour. The tab is drawn again
+// whether or not a colour was picked.
 void MainWindow::pickColour(ColorSwatch* swatch, void (MainWindow::*redraw)()) {
-    if (const std::optional<QColor> picked = dialogs().chooseColor(this))
+    if (const std::optional<QColor> picked = dialogs().chooseColor(this, swatch->color()))
         swatch->setColor(*picked);
     (this->*redraw)();
 }

@@ -4,6 +4,7 @@
 #include "app/TabBuilding.h"
 #include "ui/ColorSwatch.h"
 #include "ui/Controls.h"
+#include "ui/ElidingLabel.h"
 #include "ui/ImageBox.h"
 #include "ui/QueryBox.h"
 #include "ui/RadioGroup.h"
@@ -11,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -64,6 +66,16 @@ void MainWindow::createStrokeTab() {
     queryRow->addWidget(m_aboutButton);
 
     layOutSettingsPanel(m_querySettingsPanel, queryRow, createStrokeTabSettings(), 8);
+    // Where the window has room, the facts label's column takes a share of it
+    // up to what two readings need, the same whatever the label shows.
+    auto* sizes = m_querySettingsPanel->findChild<QWidget*>(QStringLiteral("sizes"));
+    auto* settingsRow =
+        static_cast<QBoxLayout*>(m_querySettingsPanel->layout()->itemAt(1)->layout());
+    settingsRow->setStretchFactor(sizes, 1);
+    const QFontMetrics facts(m_factsLabel->font());
+    sizes->setMaximumWidth(sizes->minimumSizeHint().width() +
+                           facts.horizontalAdvance(QStringLiteral("cháng / zhǎng · 15画")) -
+                           m_factsLabel->minimumSizeHint().width());
 
     m_displayPanel = makeControl<QFrame>(m_strokeTab, "pnl10");
     paintWhite(m_displayPanel);

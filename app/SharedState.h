@@ -45,7 +45,6 @@ struct SharedState {
     // Copybooks and picture output.
     int CurrentPage = 1;
     QString LastChosenFolder;
-    QStringList PrintPageFiles;
     QString LetterText;
     QString DigitText;
     int LetterTabPage = 1;           // the page the letter and digit preview shows

@@ -143,5 +143,8 @@ RadioGroup* makeHollowTracingGroup(QWidget* parent, const char* name) {
                                 QStringList{QStringLiteral("实心"), QStringLiteral("空心")}, 2,
                                 RadioGroup::Caption::Beside);
     group->setItemIndex(0);
+    // No frame and no room kept for a title: the items get the group's whole
+    // height, so they are not cut in a row of a fixed height.
+    group->setStyleSheet(QStringLiteral("RadioGroup { border: none; margin: 0px; padding: 0px; }"));
     return group;
 }

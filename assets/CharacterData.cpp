@@ -170,3 +170,22 @@ QList<QPolygonF> strokeMediansOf(char32_t code) {
 QStringList strokeNamesOf(char32_t code) {
     return strokeNameTable().value(code);
 }
+
+QList<char32_t> parseCharacterRow(QByteArrayView utf8, const QString& what) {
+    if (!utf8.endsWith('\n') || utf8.count('\n') != 1)
+        fail(what, QStringLiteral("不是一行"));
+    const QString text = QString::fromUtf8(utf8.chopped(1));
+    QList<char32_t> row;
+    for (const char32_t code : text.toUcs4()) {
+        if (!isChineseCharacter(code))
+            fail(what, QStringLiteral("有非汉字 U+%1").arg(uint(code), 4, 16, QLatin1Char('0')));
+        row << code;
+    }
+    return row;
+}
+
+const QList<char32_t>& learningOrder() {
+    static const QList<char32_t> order = parseCharacterRow(
+        readResource(QStringLiteral("learnorder")), QStringLiteral("一级字表 learnorder"));
+    return order;
+}

@@ -36,6 +36,10 @@ QList<QPolygonF> strokeMediansOf(char32_t code);
 // character the table does not list.
 QStringList strokeNamesOf(char32_t code);
 
+// The 3,500 characters of level 1 of 通用规范汉字表, the characters a child
+// learns first, in the table's order (一乙二十丁…), one code point each.
+const QList<char32_t>& learningOrder();
+
 // The parsers behind the tables, for the tables' own tests. Lines "永|…",
 // the character any code point.
 QHash<char32_t, QString> parseCharacterLines(QByteArrayView utf8, const QString& what);
@@ -43,3 +47,5 @@ QList<int> parseStrokeIndices(const QString& text, const QString& what);
 QHash<char32_t, QList<QPolygonF>> parseStrokeMedians(QByteArrayView bytes, const QString& chars);
 // Lines "永|点 横折钩 横撇 撇 捺".
 QHash<char32_t, QStringList> parseStrokeNames(QByteArrayView utf8, const QString& what);
+// One line of Chinese characters, ended by LF.
+QList<char32_t> parseCharacterRow(QByteArrayView utf8, const QString& what);

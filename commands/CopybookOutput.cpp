@@ -2,11 +2,15 @@
 #include "commands/CopybookOutput.h"
 
 #include "commands/ChooseFolder.h"
+#include "commands/CopybookPrintRun.h"
 #include "commands/CopybookProgressDialog.h"
-#include "commands/PrintPictureSheets.h"
+#include "commands/OutputControlsLock.h"
+#include "commands/PrintProgressDialog.h"
+#include "commands/PrinterSetup.h"
 #include "commands/SavePictureCommand.h"
 #include "copybook/CopybookPdf.h"
-#include "output/TempPicFolder.h"
+#include "copybook/PrintSheetOrder.h"
+#include "output/FolderPath.h"
 #include "strokes/StrokeGlyph.h"
 #include "ui/Seams.h"
 
@@ -16,28 +20,6 @@
 #include <QWidget>
 
 namespace {
-
-// Disables the output controls for as long as it lives.
-class OutputControlsLock {
-public:
-    explicit OutputControlsLock(std::initializer_list<QWidget*> controls) {
-        for (QWidget* control : controls)
-            if (control) {
-                control->setEnabled(false);
-                m_controls << control;
-            }
-    }
-    ~OutputControlsLock() {
-        for (const QPointer<QWidget>& control : m_controls)
-            if (control)
-                control->setEnabled(true);
-    }
-    OutputControlsLock(const OutputControlsLock&) = delete;
-    OutputControlsLock& operator=(const OutputControlsLock&) = delete;
-
-private:
-    QList<QPointer<QWidget>> m_controls;
-};
 
 // A missing glyph once, then the failure or that all went well; nothing more
 // after a cancel.
@@ -85,44 +67,27 @@ bool SaveCopybookPages(QWidget* parent, QString& lastChosenFolder, const Copyboo
     return run.complete();
 }
 
-bool PrintCopybookPages(QWidget* parent, const CopybookPrintJob& job, const CopybookPages& pages,
-                        QStringList& printPageFiles, const MakePageProgress& makeProgress) {
-    printPageFiles.clear();
-    if (job.tempPicDir.isEmpty()) {
-        dialogs().message(parent, job.tempPicDirProblem);
-        return false;
-    }
-    const PrintRunFolder runFolder(job.tempPicDir);
-    if (runFolder.path().isEmpty()) {
-        dialogs().message(parent, runFolder.result().message);
-        return false;
-    }
-    const OutputControlsLock lock{job.printButton, job.saveGroup};
-    PageFilesRun run;
-    {
-        const std::unique_ptr<PageProgress> progress = makeProgress(parent);
-        run = writeCopybookPageFiles(pages, runFolder.path(), job.format.type,
-                                     job.format.resolution, *progress);
-    }
-    printPageFiles = run.files;
-    if (run.strokeDataMissing)
-        dialogs().message(parent, noStrokeDataMessage());
-    if (!run.failure) {
-        dialogs().message(parent, run.failure.message);
-        return false;
-    }
-    if (run.cancelled)
-        return false;
+MakePageProgress printProgressDialogs() {
+    return [](QWidget* parent) -> std::unique_ptr<PageProgress> {
+        return std::make_unique<PrintProgressDialog>(parent, QStringLiteral("正在打印"));
+    };
+}
 
-    QPrinter printer(QPrinter::HighResolution);
-    setUpA4PictureSheets(printer, job.title);
-    if (!dialogs().print(parent, printer))
-        return false;
-    if (const WriteResult printed = printPictureSheets(printer, printPageFiles); !printed) {
-        dialogs().message(parent, QStringLiteral("打印失败！\n%1").arg(printed.message));
-        return false;
-    }
-    return true;
+CopybookPrintRun* PrintCopybookPages(QWidget* parent, const CopybookPrintJob& job,
+                                     std::shared_ptr<const CopybookPages> pages,
+                                     const MakePageProgress& makeProgress) {
+    const int pageCount = pages ? pages->pageCount() : 0;
+    if (pageCount == 0)
+        return nullptr;
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    setUpA4Sheets(*printer, job.title);
+    if (!dialogs().print(parent, *printer, pageCount))
+        return nullptr;
+    QList<int> sheets = printSheetOrder(printRequestOf(*printer), pageCount);
+    auto* run = new CopybookPrintRun(parent, std::move(printer), std::move(pages),
+                                     std::move(sheets), makeProgress(parent), job.controls);
+    run->start();
+    return run;
 }
 
 QString pdfPathFor(const QString& chosenPath) {
@@ -131,16 +96,18 @@ QString pdfPathFor(const QString& chosenPath) {
     return chosenPath + QStringLiteral(".pdf");
 }
 
-bool ExportCopybookPdf(QWidget* parent, const QString& startFolder, const CopybookPages& pages,
+bool ExportCopybookPdf(QWidget* parent, QString& lastChosenFolder, const CopybookPages& pages,
                        const QString& title, std::initializer_list<QWidget*> controls,
                        const MakePageProgress& makeProgress) {
     const QString proposed = title + QStringLiteral(".pdf");
     const std::optional<QString> chosen = dialogs().saveFileName(
         parent, QStringLiteral("导出PDF"),
-        startFolder.isEmpty() ? proposed : QDir(startFolder).filePath(proposed),
+        lastChosenFolder.isEmpty() ? proposed : QDir(lastChosenFolder).filePath(proposed),
         QStringLiteral("PDF文件(*.pdf)"));
     if (!chosen || chosen->isEmpty())
         return false;
+    // The next dialog opens where the user went, not where pages were saved before.
+    lastChosenFolder = withTrailingSeparator(QFileInfo(*chosen).absolutePath());
     const QString path = pdfPathFor(*chosen);
     if (QFileInfo::exists(path) &&
         dialogs().question(parent, overwriteQuestion()) != Dialogs::Answer::Yes)

@@ -3,6 +3,7 @@
 
 #include "copybook/CopybookPageFiles.h"
 
+#include <QList>
 #include <functional>
 #include <memory>
 
@@ -35,39 +36,38 @@ bool SaveCopybookPages(
     CopybookPictureFormat format,
     const MakePageProgress& makeProgress = progressDialogs(QStringLiteral("正在保存字帖")));
 
+class CopybookPrintRun;
+
 // What a print run needs besides the pages.
 struct CopybookPrintJob {
-    QWidget* printButton = nullptr; // disabled while the run lasts
-    QWidget* saveGroup = nullptr;   // likewise, so no save starts meanwhile
-    CopybookPictureFormat format;   // of the page pictures
-    QString title;                  // the print job's name: "语文汉字字帖", …
-    QString tempPicDir;             // the temporary page folder, ending in a separator
-    QString tempPicDirProblem;      // why there is none, when `tempPicDir` is empty
+    QList<QWidget*> controls; // disabled while the run lasts: the print, PDF and save controls
+    QString title;            // the print job's name: "语文汉字字帖", …
 };
 
-// "打印" of a copybook tab: renders every page into a PrintRunFolder of its
-// own inside `job.tempPicDir` (with progress; the user may cancel), lists
-// the files in `printPageFiles` (gone again once the run is over), then
-// opens the print dialog for an A4 printer and prints one sheet per page
-// picture, centred and fitted keeping its proportions. A page that cannot
-// be written stops the run with that message and nothing is printed. The print button and the save
-// group are enabled again at the end, also when the user cancels. Without a page folder nothing is
-// drawn: the user is told why. True when the pages went to the printer.
-bool PrintCopybookPages(
-    QWidget* parent, const CopybookPrintJob& job, const CopybookPages& pages,
-    QStringList& printPageFiles,
-    const MakePageProgress& makeProgress = progressDialogs(QStringLiteral("正在准备打印")));
+// Makes the progress of a print run; the program shows a PrintProgressDialog.
+MakePageProgress printProgressDialogs();
+
+// "打印" of a copybook tab: opens the print dialog for an A4 portrait,
+// full-sheet printer named after the title, offering the page range
+// 1 … the page count, copies and collation. Accepted, it starts a
+// CopybookPrintRun of the chosen sheets (printSheetOrder) and returns it:
+// the run draws them onto the printer one at a time behind a progress
+// dialog with "取消" and tells the user how it ended. Cancelled, or with
+// no page to print, it returns nullptr and nothing is drawn.
+CopybookPrintRun* PrintCopybookPages(QWidget* parent, const CopybookPrintJob& job,
+                                     std::shared_ptr<const CopybookPages> pages,
+                                     const MakePageProgress& makeProgress = printProgressDialogs());
 
 // "导出PDF" of a copybook tab: asks for a file with the save dialog,
-// proposing `title`.pdf in `startFolder` (the folder last chosen for
-// saving, or none), adds ".pdf" to a name without it and asks before
-// replacing a file. Then writes every page into that one PDF (with
+// proposing `title`.pdf in `lastChosenFolder` (the folder last chosen, or
+// none), which then takes the chosen file's folder; adds ".pdf" to a name
+// without it and asks before replacing a file. Then writes every page into that one PDF (with
 // progress; the user may cancel, which keeps any earlier file) while the
 // `controls` are disabled, and tells the user "暂时不能读取笔画数据！" once
 // when some character had no stroke data, then "保存完毕！", or the file and
 // the reason it could not be written. True when the PDF was written.
 bool ExportCopybookPdf(
-    QWidget* parent, const QString& startFolder, const CopybookPages& pages, const QString& title,
+    QWidget* parent, QString& lastChosenFolder, const CopybookPages& pages, const QString& title,
     std::initializer_list<QWidget*> controls,
     const MakePageProgress& makeProgress = progressDialogs(QStringLiteral("正在导出PDF")));
 

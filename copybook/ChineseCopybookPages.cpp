@@ -38,7 +38,8 @@ void fillStrokes(QPainter& painter, const QList<QPainterPath>& strokes, const QB
 QStringList blockReadings(const QString& text, const QList<CopybookCharacter>& blocks,
                           const ChineseCopybookSettings& settings) {
     const ReadingText read = readReadingText(text);
-    const QStringList readings = pinyinInContext(read.characters, {settings.toneSandhi});
+    const QStringList readings =
+        pinyinInContext(read.characters, {settings.toneSandhi, settings.pinyinReading});
     QHash<qsizetype, QString> byPosition;
     for (qsizetype i = 0; i < readings.size(); ++i)
         byPosition.insert(read.characters[i].position, readings[i]);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "copybook/CopybookWords.h"
+#include "pinyin/TextPinyin.h"
 #include "strokes/PracticeGrid.h"
 
 #include <QColor>
@@ -20,8 +21,10 @@ struct ChineseCopybookSettings {
     bool pageNumbers = true; // "显示页码"
     bool twoSided = false;   // "双面": even pages number at the left
     // Extras a teacher may turn on; all off gives the plain pages.
-    bool pinyinGrid = false;      // "拼音格": a pinyin band above every row
-    bool toneSandhi = false;      // "一、不变调": 一 and 不 in their changed tones
+    bool pinyinGrid = false; // "拼音格": a pinyin band above every row
+    bool toneSandhi = false; // "一、不变调": 一 and 不 in their changed tones
+    // "古诗文读音": classical readings (on), or as the text reads (off).
+    ReadingRegister pinyinReading = ReadingRegister::Detect;
     bool strokeOrderLine = false; // "笔顺": the strokes in order before a block
     bool strokeNames = false;     // "笔画名称": each stroke's name under its cell of that line
     bool hollowTracing = false;   // "描红样式" "空心": tracing copies as outlines

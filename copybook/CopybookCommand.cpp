@@ -8,9 +8,11 @@
 #include "copybook/CopybookTexts.h"
 #include "copybook/PageNumberFont.h"
 #include "output/FolderPath.h"
+#include "output/OutputLock.h"
 #include "strokes/FontGlyphSource.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTextStream>
 #include <memory>
 
@@ -73,14 +75,30 @@ int runCopybookCommand(const CopybookCommandOptions& options, const PrivateFonts
     noteGlyphsShrunkToFit(options, errors);
     const std::unique_ptr<CopybookPages> pages = makePages(options, fonts);
     NoProgress progress;
-    if (options.pdf)
-        return report(writeCopybookPdf(*pages, options.out, titleOf(options), progress), errors);
-    if (!QDir().mkpath(options.out)) {
-        errors << "momiao-copybook: " << options.out << ": the folder cannot be made\n";
+    // One run at a time writes into a folder: another is waited for.
+    const OutputFolderLock lock(QStringLiteral("momiao-copybook"),
+                                options.pdf ? QFileInfo(options.out).absolutePath() : options.out,
+                                !options.pdf, errors);
+    if (!lock.locked()) {
+        errors << "momiao-copybook: " << QDir::toNativeSeparators(options.out) << ": "
+               << (options.pdf ? QString() : QStringLiteral("the folder cannot be made: "))
+               << lock.problem() << "\n";
         return 1;
     }
+    if (options.pdf)
+        return report(writeCopybookPdf(*pages, options.out, titleOf(options), progress), errors);
     const QString folder = withTrailingSeparator(options.out);
     const EarlierPageFiles earlier = findEarlierPageFiles(folder, options.type, pages->pageCount());
+    // A page whose name a folder (or anything but a file) already has would
+    // fail only once the pages before it were written over.
+    for (int page = 1; page <= pages->pageCount(); ++page) {
+        const QFileInfo taken(copybookPagePath(folder, page, options.type));
+        if (taken.exists() && !taken.isFile()) {
+            errors << "momiao-copybook: " << QDir::toNativeSeparators(taken.filePath())
+                   << " is not a file: no page is written\n";
+            return 1;
+        }
+    }
     if (!earlier.isEmpty() && !options.force) {
         errors << "momiao-copybook: " << QDir::toNativeSeparators(options.out)
                << " holds page pictures of an earlier run: "

@@ -7,6 +7,7 @@
 #include "output/CommandLineChoices.h"
 #include "output/HeadlessTool.h"
 #include "pinyin/ReadingText.h"
+#include "pinyin/TextPinyin.h"
 
 namespace {
 
@@ -15,9 +16,9 @@ const Choice<CopybookKind> Kinds[] = {{"chinese", "汉字字帖", CopybookKind::
                                       {"digits", "数字", CopybookKind::Digits}};
 
 // Options that only the Chinese copybook tab has.
-const char* const ChineseOnly[] = {"grid",   "line-style",   "two-sided",
-                                   "pinyin", "stroke-order", "stroke-names",
-                                   "sandhi", "content",      "answers"};
+const char* const ChineseOnly[] = {"grid",         "line-style",   "two-sided", "pinyin",
+                                   "stroke-order", "stroke-names", "sandhi",    "content",
+                                   "answers",      "classical",    "modern"};
 
 const Choice<CopybookContent> Contents[] = {
     {"chars", "单字", CopybookContent::Characters},
@@ -68,6 +69,8 @@ QString copybookUsage() {
         "  --two-sided             双面: even pages numbered at the left\n"
         "  --pinyin                拼音格, a pinyin band above every row\n"
         "  --sandhi                一、不变调: 一 and 不 in their changed tones in the pinyin\n"
+        "  --classical, --modern   古诗文读音: the pinyin in classical readings (为 wéi,\n"
+        "                          还 huán), or in today's; default: as the text reads\n"
         "  --stroke-order          笔顺, the strokes in order before each character\n"
         "  --stroke-names          笔画名称, each stroke's name under its cell of that line\n"
         "                          (implies --stroke-order)\n"
@@ -90,13 +93,13 @@ QString copybookUsage() {
 CopybookArguments parseCopybookArguments(const QStringList& arguments) {
     QCommandLineParser parser;
     CopybookArguments result;
-    if (!parseToolArguments(parser,
-                            {"kind", "out", "type", "dpi", "rows", "tracing-rows", "color",
-                             "trace-color", "grid-color", "grid", "line-style", "screen-dpi",
-                             "text-file", "content"},
-                            {"no-model", "no-page-numbers", "hollow", "two-sided", "pinyin",
-                             "stroke-order", "stroke-names", "sandhi", "force", "answers"},
-                            arguments, result))
+    if (!parseToolArguments(
+            parser,
+            {"kind", "out", "type", "dpi", "rows", "tracing-rows", "color", "trace-color",
+             "grid-color", "grid", "line-style", "screen-dpi", "text-file", "content"},
+            {"no-model", "no-page-numbers", "hollow", "two-sided", "pinyin", "stroke-order",
+             "stroke-names", "sandhi", "force", "answers", "classical", "modern"},
+            arguments, result))
         return result;
 
     CopybookCommandOptions& options = result.options;
@@ -136,12 +139,31 @@ CopybookArguments parseCopybookArguments(const QStringList& arguments) {
     look.twoSided = values.isSet("two-sided");
     look.pinyinGrid = values.isSet("pinyin");
     look.toneSandhi = values.isSet("sandhi");
+    {
+        QString conflict;
+        look.pinyinReading =
+            readingRegisterOption(values.isSet("classical"), values.isSet("modern"), conflict);
+        if (!conflict.isEmpty())
+            errors << conflict;
+    }
     look.strokeNames = values.isSet("stroke-names");
     look.strokeOrderLine = values.isSet("stroke-order") || look.strokeNames;
     look.hollowTracing = values.isSet("hollow");
     values.pick("content", Contents, look.content,
                 "chars, words, pinyin-to-words or words-to-pinyin");
     look.answerPages = values.isSet("answers");
+    // Worksheets have neither a stroke line nor stroke names; only
+    // worksheets have answer pages.
+    const bool worksheet = look.content == CopybookContent::PinyinToWords ||
+                           look.content == CopybookContent::WordsToPinyin;
+    if (chinese && worksheet)
+        for (const char* name : {"stroke-order", "stroke-names"})
+            if (values.isSet(name))
+                errors << QStringLiteral("--%1 is not for worksheets (--content %2)")
+                              .arg(QLatin1String(name), values.value("content"));
+    if (chinese && !worksheet && look.answerPages)
+        errors << QStringLiteral(
+            "--answers is for worksheets (--content pinyin-to-words or words-to-pinyin)");
     int screenDpi = 96;
     values.number("screen-dpi", 1, 10000, screenDpi, "a resolution from 1 to 10000");
     options.screenPointsPerPixel = 72.0 / screenDpi;
@@ -157,8 +179,12 @@ CopybookArguments parseCopybookArguments(const QStringList& arguments) {
         else if (QString problem;
                  const auto text = readTextFile(values.value("text-file"), problem))
             options.text = *text;
-        else
-            errors << problem;
+        else {
+            // The file's problem alone: the text it did not give is no other fault.
+            result.error = problem;
+            result.offerHelp = false;
+            return result;
+        }
     } else if (!texts.isEmpty())
         options.text = texts.front();
     else

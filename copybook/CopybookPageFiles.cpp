@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "copybook/CopybookPageFiles.h"
 
+#include "output/WorkInFlight.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -61,7 +63,18 @@ WriteResult pageFailure(const QString& path, const WriteResult& reason) {
                                   .arg(QDir::toNativeSeparators(path), reason.message));
 }
 
+qint64 pageWorkingBytes(PictureType type, PictureResolution resolution) {
+    return pictureWorkingBytes(copybookPagePixels(resolution), type);
+}
+
 } // namespace
+
+// A 600-dpi page is larger than the budget and is drawn alone.
+int maxPageFilesInFlight(PictureType type, PictureResolution resolution) {
+    const qint64 fit =
+        std::max<qint64>(1, WorkingMemoryBudget / pageWorkingBytes(type, resolution));
+    return int(std::min<qint64>(workerThreadCount(), fit));
+}
 
 PageFilesRun writeCopybookPageFiles(const CopybookPages& pages, const QString& folder,
                                     PictureType type, PictureResolution resolution,
@@ -74,22 +87,24 @@ PageFilesRun writeCopybookPageFiles(const CopybookPages& pages, const QString& f
 
     auto mailbox = std::make_shared<Mailbox>();
     QThreadPool* pool = QThreadPool::globalInstance();
-    const int workers = std::max(1, pool->maxThreadCount());
+    WorkInFlight drawing(workerThreadCount());
+    const qint64 pageBytes = pageWorkingBytes(type, resolution);
     int nextPage = 1;
-    int inFlight = 0;
     int done = 0;
-    std::map<int, PageResult> results;
+    int firstFailedPage = 0; // the first page in page order that could not be written
+    WriteResult firstFailure;
+    std::vector<int> written; // pages this run wrote
 
-    auto stopping = [&] { return run.cancelled || !run.failure; };
     while (true) {
-        while (!stopping() && nextPage <= total && inFlight < workers) {
+        while (firstFailedPage == 0 && !run.cancelled && nextPage <= total &&
+               drawing.admits(pageBytes)) {
             if (progress.wasCancelled()) {
                 run.cancelled = true;
                 break;
             }
             const int page = nextPage++;
             const QString path = run.files[page - 1];
-            ++inFlight;
+            drawing.add(pageBytes);
             pool->start([&pages, mailbox, page, path, type, resolution] {
                 writePage(*mailbox, pages, page, path, type, resolution);
                 // Wakes the waiting thread below.
@@ -97,7 +112,7 @@ PageFilesRun writeCopybookPageFiles(const CopybookPages& pages, const QString& f
                     QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
             });
         }
-        if (inFlight == 0)
+        if (drawing.items() == 0)
             break;
 
         std::map<int, PageResult> arrived;
@@ -110,22 +125,33 @@ PageFilesRun writeCopybookPageFiles(const CopybookPages& pages, const QString& f
             continue;
         }
         for (auto& [page, result] : arrived) {
-            --inFlight;
+            drawing.remove(pageBytes);
             ++done;
             run.strokeDataMissing = run.strokeDataMissing || !result.complete;
-            results.emplace(page, std::move(result));
-        }
-        // Pages finish out of order; the first failure in page order is the one reported.
-        while (!results.empty() && results.begin()->first == run.pagesWritten + 1 && run.failure) {
-            const PageResult& first = results.begin()->second;
-            if (!first.written)
-                run.failure = pageFailure(run.files[run.pagesWritten], first.written);
-            else
-                ++run.pagesWritten;
-            results.erase(results.begin());
+            if (result.written) {
+                written.push_back(page);
+            } else if (firstFailedPage == 0 || page < firstFailedPage) {
+                // No page is started after a failure; of the failures of the
+                // pages in flight, the first in page order is reported.
+                firstFailedPage = page;
+                firstFailure = result.written;
+            }
         }
         progress.setPagesDone(done, total);
     }
+
+    std::sort(written.begin(), written.end());
+    // Pages 1 … k−1 are whole; so are the pages after a failed page k that
+    // were in flight, but they are removed so the folder holds no copybook
+    // with a hole.
+    const auto firstAfterFailure =
+        firstFailedPage == 0 ? written.end()
+                             : std::upper_bound(written.begin(), written.end(), firstFailedPage);
+    for (auto page = firstAfterFailure; page != written.end(); ++page)
+        QFile::remove(run.files[*page - 1]);
+    run.pagesWritten = int(firstAfterFailure - written.begin());
+    if (firstFailedPage > 0)
+        run.failure = pageFailure(run.files[firstFailedPage - 1], firstFailure);
     return run;
 }
 

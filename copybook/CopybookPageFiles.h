@@ -27,13 +27,20 @@ struct PageFilesRun {
 // Writes pages 1 … pages.pageCount() into `folder` (ending in a separator)
 // as 1.jpg, 2.jpg, … in `type` at `resolution`, replacing files of the
 // same names. Pages are drawn and encoded on the global thread pool, at most
-// one page bitmap per worker, while this thread keeps the window responsive
-// and asks `progress` between pages whether to go on. Stops at the first
-// page that cannot be written (an existing file of that name stays as it
-// was) or when the user cancels; returns only once no worker is drawing.
+// one page per worker and no more than the working-memory budget holds,
+// while this thread keeps the window responsive and asks `progress` between
+// pages whether to go on. When the user cancels, no page is started after;
+// when a page k cannot be written (an existing file of that name stays as
+// it was), none either, and the pages after k that were in flight are
+// removed again, so the folder holds pages 1 … k−1 of this run. Returns
+// only once no worker is drawing.
 PageFilesRun writeCopybookPageFiles(const CopybookPages& pages, const QString& folder,
                                     PictureType type, PictureResolution resolution,
                                     PageProgress& progress);
+
+// How many pages of `type` at `resolution` are drawn at once: one per
+// worker, no more than the working-memory budget holds, and at least one.
+int maxPageFilesInFlight(PictureType type, PictureResolution resolution);
 
 // The page files of an earlier save in a folder, as a new run of
 // `pageCount` pages of the same picture type finds them: those it would

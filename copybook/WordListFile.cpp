@@ -42,6 +42,10 @@ WordListRead readWordList(const QString& path) {
         return {{}, QStringLiteral("无法读取“%1”：%2").arg(name, file.errorString())};
     if (bytes.size() > LargestWordListFile)
         return {{}, tooLarge(name)};
+    return wordListOf(bytes, path);
+}
+
+WordListRead wordListOf(const QByteArray& bytes, const QString& path) {
     const std::optional<QString> text = decodeUtf8OrGb18030(bytes);
     if (!text || hasBinaryCharacters(*text))
         return {{}, notText(path)};

@@ -17,6 +17,8 @@ struct WordListRead {
 };
 
 WordListRead readWordList(const QString& path);
+// The word list in the bytes of the file `path` (named in an error).
+WordListRead wordListOf(const QByteArray& bytes, const QString& path);
 
 // Writes `text` to `path` in UTF-8; on failure the message names the file.
 WriteResult writeWordList(const QString& path, const QString& text);

@@ -11,12 +11,13 @@
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
+    if (const auto status = startTool(QStringLiteral("momiao-copybook"), argc, argv))
+        return *status;
     prepareHeadlessTool();
     QGuiApplication application(argc, argv);
     const CopybookArguments arguments = parseCopybookArguments(application.arguments().mid(1));
     if (const auto status =
-            answerHelpOrError(QStringLiteral("momiao-copybook"), arguments.helpRequested,
-                              copybookUsage(), arguments.error))
+            answerHelpOrError(QStringLiteral("momiao-copybook"), arguments, copybookUsage()))
         return *status;
 
     QTextStream errors(stderr);

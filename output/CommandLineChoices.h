@@ -19,7 +19,8 @@
 template <typename Options> struct ToolArguments {
     Options options;
     bool helpRequested = false;
-    QString error; // empty when the arguments are usable
+    QString error;         // empty when the arguments are usable
+    bool offerHelp = true; // the error is one --help explains (not an unreadable file)
 };
 
 // Adds `valued` options that take a value, `flags` that do not, and -h,
@@ -45,6 +46,12 @@ bool parseToolArguments(QCommandLineParser& parser, std::initializer_list<const 
         result.helpRequested = true;
         return false;
     }
+    // A value given twice is a mistake, not a choice of the last.
+    for (const char* name : valued)
+        if (parser.values(QString::fromLatin1(name)).size() > 1) {
+            result.error = QStringLiteral("--%1 is given more than once").arg(QLatin1String(name));
+            return false;
+        }
     return true;
 }
 
@@ -109,11 +116,15 @@ public:
     void colour(const char* name, QColor& target) {
         if (!isSet(name))
             return;
-        const QColor parsed = QColor::fromString(value(name));
-        if (parsed.isValid())
+        // Ink is opaque: "transparent" and #AARRGGBB (which Qt reads with
+        // the alpha first, where web pages put it last) mean no colour here.
+        const QString text = value(name);
+        const QColor parsed = QColor::fromString(text);
+        const bool withAlpha = text.startsWith(QLatin1Char('#')) && text.size() == 9;
+        if (parsed.isValid() && parsed.alpha() == 255 && !withAlpha)
             target = parsed;
         else
-            refuse(name, QStringLiteral("a colour such as black or #ff0000"));
+            refuse(name, QStringLiteral("an opaque colour such as black or #ff0000"));
     }
 
 private:

@@ -8,6 +8,7 @@
 
 #include <QCommandLineParser>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -41,6 +42,11 @@ void readAnimationOptions(OptionValues& values, QStringList& errors, ExportOptio
             errors << QStringLiteral("--%1 needs --animation").arg(QLatin1String(name));
     if (!animated)
         return;
+    // An animation's size is --anim-size and its type --animation's.
+    for (const char* name : {"type", "dpi"})
+        if (values.isSet(name))
+            errors
+                << QStringLiteral("--%1 is for pictures, not --animation").arg(QLatin1String(name));
     AnimationRequest request;
     values.pick("animation", AnimationTypes, request.type, "gif, apng or svg");
     AnimationClipSettings& clip = request.clip;
@@ -49,7 +55,8 @@ void readAnimationOptions(OptionValues& values, QStringList& errors, ExportOptio
     if (values.isSet("speed")) {
         bool ok = false;
         clip.speed = values.value("speed").toDouble(&ok);
-        if (!ok || clip.speed < animationSpeeds().front() || clip.speed > animationSpeeds().back())
+        if (!ok || !std::isfinite(clip.speed) || clip.speed < animationSpeeds().front() ||
+            clip.speed > animationSpeeds().back())
             errors << badValue(QStringLiteral("speed"), values.value("speed"),
                                QStringLiteral("a speed from 0.5 to 3"));
     }
@@ -118,6 +125,8 @@ QString exportUsage() {
         "                          adds in the highlight colour\n"
         "  --highlight-color COLOR colour of the new stroke (default: #ff0000)\n"
         "  --stroke-numbers        笔画序号: each cell's stroke number in its corner\n"
+        "  --stroke-names          笔画名称: the name of each cell's new stroke under\n"
+        "                          the cell (横折钩, 竖弯钩, ...)\n"
         "  --color-radical         部首着色: the radical's strokes in the radical colour\n"
         "                          (a cell's new stroke keeps the highlight)\n"
         "  --radical-color COLOR   colour of the radical (default: #1e90ff)\n"
@@ -140,7 +149,7 @@ ExportArguments parseExportArguments(const QStringList& arguments) {
                              "radical-color", "animation",  "anim-size",   "speed",
                              "text-file"},
                             {"all", "all-supported", "outline", "highlight-new-stroke",
-                             "stroke-numbers", "color-radical", "steps", "no-loop"},
+                             "stroke-numbers", "stroke-names", "color-radical", "steps", "no-loop"},
                             arguments, result))
         return result;
 
@@ -179,6 +188,7 @@ ExportArguments parseExportArguments(const QStringList& arguments) {
     colour("highlight-color", sheet.highlightColor);
     sheet.highlightNewStroke = isSet("highlight-new-stroke") || isSet("highlight-color");
     sheet.strokeNumbers = isSet("stroke-numbers");
+    sheet.strokeNames = isSet("stroke-names");
     colour("radical-color", sheet.radicalColor);
     sheet.colorRadical = isSet("color-radical") || isSet("radical-color");
     int screenDpi = 96;
@@ -207,8 +217,12 @@ ExportArguments parseExportArguments(const QStringList& arguments) {
             errors << QStringLiteral("--text-file takes neither TEXT nor --all");
         else if (QString problem; const auto text = readTextFile(value("text-file"), problem))
             options.texts = QStringList{*text};
-        else
-            errors << problem;
+        else {
+            // The file's problem alone: the text it did not give is no other fault.
+            result.error = problem;
+            result.offerHelp = false;
+            return result;
+        }
     }
     const bool onlySpace =
         std::all_of(options.texts.begin(), options.texts.end(),

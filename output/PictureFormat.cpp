@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "output/PictureFormat.h"
 
+#include "output/PixelMemory.h"
 #include "output/PngEncoder.h"
 #include "output/WholeFileWrite.h"
 #include "strokes/SheetLayout.h"
@@ -79,7 +80,7 @@ QImage::Format pictureFormat(PictureType type) {
 QImage NewPictureBitmap(int width, int height, PictureResolution resolution, PictureType type) {
     if (!imageSizeAllowed(QSize(width, height)))
         return {};
-    QImage image(width, height, pictureFormat(type));
+    QImage image = pooledImage(width, height, pictureFormat(type));
     if (image.isNull())
         return image;
     clearPicture(image, resolution, type);
@@ -137,6 +138,16 @@ WriteResult writePicture(QIODevice& file, const QImage& image, const QByteArray&
 }
 
 } // namespace
+
+qint64 pictureWorkingBytes(QSize size, PictureType type) {
+    const qint64 bitmap = qint64(std::max(0, size.width())) * std::max(0, size.height()) * 4;
+    // PNG: our encoder's filtered rows beside the bitmap (about as large), or
+    // Qt's writer's converted copy for a very large one. Qt's JPEG and BMP
+    // writers convert a row at a time.
+    const qint64 encoder = type == PictureType::Png ? bitmap + bitmap / 8 : 0;
+    constexpr qint64 Overhead = 1 << 20;
+    return bitmap + encoder + Overhead;
+}
 
 WriteResult SavePictureFile(const QImage& image, const QString& path, PictureType type) {
     QByteArray format;

@@ -33,6 +33,10 @@ int FindEncoderByMime(const QString& mimeType, QByteArray& format);
 // A 32-bit picture carrying the resolution's dots per inch: opaque white for
 // BMP and JPEG, transparent ARGB for PNG. Null when it is too large to allocate.
 QImage NewPictureBitmap(int width, int height, PictureResolution resolution, PictureType type);
+
+// About how much memory drawing a picture of `size` pixels and writing it as
+// `type` holds at its peak: the bitmap, and what its encoder needs beside it.
+qint64 pictureWorkingBytes(QSize size, PictureType type);
 // Makes `image` such a blank picture, keeping its pixel buffer when it has
 // the size and format already: drawing many pictures of one size one after
 // another then spares a fresh allocation (and its page faults) for each.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "output/PngEncoder.h"
 
+#include "output/PixelMemory.h"
 #include "output/ThreadCompressor.h"
 
 #include <algorithm>
@@ -60,52 +61,74 @@ void filterUp(uchar* out, const uchar* row, const uchar* above, qsizetype size) 
         out[i] = uchar(row[i] - above[i]);
 }
 
-// Working memory kept per thread, so a picture after the first costs no
-// fresh pages; what a very large picture needed is given back after it.
-struct Scratch {
-    std::vector<uchar> rows;
-    std::vector<uchar> packed;
-
-    void trim() {
-        constexpr size_t Keep = 16u << 20;
-        for (std::vector<uchar>* buffer : {&rows, &packed})
-            if (buffer->capacity() > Keep)
-                std::vector<uchar>().swap(*buffer);
-    }
-};
-
-Scratch& scratch() {
-    thread_local Scratch buffers;
-    return buffers;
+// The pixels as PNG keeps them: straight alpha, in R, G, B, A byte order.
+QImage::Format pngFormat(bool alpha) {
+    return alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888;
 }
+
+// Rows are turned into PNG's byte order this many at a time, so no copy of
+// the whole picture is made.
+constexpr int RowsPerBand = 64;
 
 // Each row prefixed with its filter byte, Up: the difference to the row above
 // (the first row's "above" is all zeros, so it stays as it is).
-const std::vector<uchar>& filteredRows(const QImage& pixels, qsizetype rowBytes) {
-    std::vector<uchar>& rows = scratch().rows;
-    rows.resize(size_t(pixels.height() * (rowBytes + 1)));
-    uchar* out = rows.data();
-    for (int y = 0; y < pixels.height(); ++y) {
-        const uchar* row = pixels.constScanLine(y);
-        *out++ = FilterUp;
-        if (y == 0)
-            std::memcpy(out, row, size_t(rowBytes));
-        else
-            filterUp(out, row, pixels.constScanLine(y - 1), rowBytes);
-        out += rowBytes;
+void filterRows(uchar* out, const QImage& image, bool alpha) {
+    const qsizetype rowBytes = qsizetype(image.width()) * (alpha ? 4 : 3);
+    std::vector<uchar> above;
+    for (int top = 0; top < image.height(); top += RowsPerBand) {
+        const int count = std::min(RowsPerBand, image.height() - top);
+        const QImage band = QImage(image.constScanLine(top), image.width(), count,
+                                   image.bytesPerLine(), image.format())
+                                .convertToFormat(pngFormat(alpha));
+        if (band.isNull())
+            throw std::bad_alloc();
+        for (int y = 0; y < count; ++y) {
+            const uchar* row = band.constScanLine(y);
+            *out++ = FilterUp;
+            if (top + y == 0)
+                std::memcpy(out, row, size_t(rowBytes));
+            else
+                filterUp(out, row, y == 0 ? above.data() : band.constScanLine(y - 1), rowBytes);
+            out += rowBytes;
+        }
+        above.assign(band.constScanLine(count - 1), band.constScanLine(count - 1) + rowBytes);
     }
-    return rows;
 }
 
-QByteArray deflated(const std::vector<uchar>& rows) {
+// Our rows mostly repeat the row above and shrink to a small fraction; the
+// compressor is first given room for a twelfth of them, and the whole bound
+// only when that does not do.
+QByteArray deflated(const uchar* rows, size_t rowsSize) {
     libdeflate_compressor* compressor = threadCompressor<CompressionLevel>();
     if (!compressor)
         return {};
-    std::vector<uchar>& packed = scratch().packed;
-    packed.resize(libdeflate_zlib_compress_bound(compressor, rows.size()));
-    const size_t size = libdeflate_zlib_compress(compressor, rows.data(), rows.size(),
-                                                 packed.data(), packed.size());
-    return QByteArray(reinterpret_cast<const char*>(packed.data()), qsizetype(size));
+    const size_t bound = libdeflate_zlib_compress_bound(compressor, rowsSize);
+    for (const size_t room : {std::min(bound, rowsSize / 12 + 4096), bound}) {
+        QByteArray packed(qsizetype(room), Qt::Uninitialized);
+        const size_t size =
+            libdeflate_zlib_compress(compressor, rows, rowsSize, packed.data(), room);
+        if (size > 0) {
+            packed.resize(qsizetype(size));
+            packed.squeeze();
+            return packed;
+        }
+    }
+    return {};
+}
+
+// The filtered and deflated rows of `image`; empty when that failed.
+QByteArray packedRows(const QImage& image, bool alpha) {
+    if (image.isNull())
+        return {};
+    // A colour table would not survive the band-wise conversion.
+    const QImage pixels =
+        image.colorCount() > 0 ? image.convertToFormat(QImage::Format_ARGB32) : image;
+    const qsizetype rowBytes = qsizetype(pixels.width()) * (alpha ? 4 : 3);
+    const PixelBuffer rows(size_t(pixels.height()) * size_t(rowBytes + 1));
+    if (rows.isNull())
+        return {};
+    filterRows(rows.data(), pixels, alpha);
+    return deflated(rows.data(), rows.size());
 }
 
 QByteArray header(const QImage& pixels, uchar colourType) {
@@ -124,21 +147,6 @@ QByteArray physicalSize(const QImage& image) {
     appendBigEndian(data, quint32(image.dotsPerMeterY()));
     data.append(char(UnitMetre));
     return data;
-}
-
-// The pixels as PNG keeps them: straight alpha, in R, G, B, A byte order.
-QImage pngPixels(const QImage& image, bool alpha) {
-    return image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
-}
-
-// The filtered and deflated rows of `pixels`; empty when that failed.
-QByteArray packedRows(const QImage& pixels, bool alpha) {
-    if (pixels.isNull())
-        return {};
-    const qsizetype rowBytes = qsizetype(pixels.width()) * (alpha ? 4 : 3);
-    const QByteArray packed = deflated(filteredRows(pixels, rowBytes));
-    scratch().trim();
-    return packed;
 }
 
 void appendImageData(QByteArray& png, const QByteArray& packed) {
@@ -170,13 +178,12 @@ QByteArray encodePng(const QImage& image) {
         return {};
     try {
         const bool alpha = image.hasAlphaChannel();
-        const QImage pixels = pngPixels(image, alpha);
-        const QByteArray packed = packedRows(pixels, alpha);
+        const QByteArray packed = packedRows(image, alpha);
         if (packed.isEmpty())
             return {};
 
         QByteArray png(Signature, sizeof(Signature) - 1);
-        appendChunk(png, "IHDR", header(pixels, alpha ? ColourTypeRgba : ColourTypeRgb));
+        appendChunk(png, "IHDR", header(image, alpha ? ColourTypeRgba : ColourTypeRgb));
         if (image.dotsPerMeterX() > 0 && image.dotsPerMeterY() > 0)
             appendChunk(png, "pHYs", physicalSize(image));
         appendImageData(png, packed);
@@ -200,7 +207,7 @@ QByteArray encodeAnimatedPng(const QList<AnimatedPngFrame>& frames, bool loops) 
         appendChunk(png, "acTL", control);
         quint32 sequence = 0;
         for (qsizetype i = 0; i < frames.size(); ++i) {
-            const QByteArray packed = packedRows(pngPixels(frames[i].image, true), true);
+            const QByteArray packed = packedRows(frames[i].image, true);
             if (packed.isEmpty())
                 return {};
             appendChunk(png, "fcTL", frameControl(sequence++, frames[i]));

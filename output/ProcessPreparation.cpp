@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "output/ProcessPreparation.h"
 
+#include "output/PixelMemory.h"
 #include "output/TempPicFolder.h"
 #include "output/WholeFileWrite.h"
+#include "output/WorkInFlight.h"
 
 #include <QFileInfo>
 #include <QSettings>
@@ -27,6 +29,8 @@ void keepQtSettingsIn(const QString& folder) {
 
 void prepareProcess() {
     removeTemporaryFilesOnSignals();
+    applyThreadCountSetting();
+    returnLargeAllocationsToTheSystem();
     // Qt reads a temporary folder that does not exist as the root folder and
     // would make its runtime folder there ("/runtime-root").
     if (qEnvironmentVariableIsSet("TMPDIR") && !namesAFolder("TMPDIR"))

@@ -7,7 +7,8 @@
 // program and in every command-line tool: the temporary file being written
 // is removed when TERM, INT or HUP ends the program, and Qt is given no
 // reason to create a folder or a settings file outside this user's own
-// folders, whatever the environment says.
+// folders, whatever the environment says. MOMIAO_THREADS, when set, sizes
+// the thread pool that draws and encodes.
 void prepareProcess();
 
 // The settings file Qt's own dialogs keep (the file dialog's last folder)

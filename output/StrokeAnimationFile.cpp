@@ -37,6 +37,13 @@ QString animationPathForType(const QString& chosenPath, AnimationType type) {
                                                                : chosenPath + extension;
 }
 
+qint64 animationWorkingBytes(const AnimationRequest& request) {
+    const qint64 side = std::max(1, request.clip.size);
+    // A handful of full layers and the frames' changed rectangles.
+    constexpr int Layers = 8;
+    return side * side * 4 * Layers;
+}
+
 QByteArray encodeStrokeAnimation(const AnimationClipGlyph& glyph, const AnimationRequest& request) {
     switch (request.type) {
     case AnimationType::Gif:

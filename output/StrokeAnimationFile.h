@@ -25,6 +25,10 @@ struct AnimationRequest {
     AnimationType type = AnimationType::Gif;
 };
 
+// About how much memory writing one animation holds at its peak: its layers
+// and frames at the picture's size.
+qint64 animationWorkingBytes(const AnimationRequest& request);
+
 // The file's bytes, or an empty array when it could not be encoded.
 QByteArray encodeStrokeAnimation(const AnimationClipGlyph& glyph, const AnimationRequest& request);
 

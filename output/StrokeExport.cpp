@@ -3,26 +3,34 @@
 
 #include "assets/TextCharacters.h"
 #include "output/HexCodeName.h"
+#include "output/OutputLock.h"
+#include "output/WorkInFlight.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
 #include <QThreadPool>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <utility>
 
 namespace {
 
+// A picture's result, or nothing when it was dropped before it began.
+using PictureOutcome = std::optional<WriteResult>;
+
 struct PendingPicture {
     const ExportItem* item;
-    std::future<WriteResult> result;
+    std::future<PictureOutcome> result;
 };
 
-bool ready(const std::future<WriteResult>& result) {
+bool ready(const std::future<PictureOutcome>& result) {
     return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
@@ -30,47 +38,115 @@ QString oneLine(QString text) {
     return text.replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
+// What the workers share with the calling thread: the stop, the memory in
+// use, and a count of finished pictures to wait on.
+struct ExportShared {
+    explicit ExportShared(int maxPictures) : drawing(maxPictures) {}
+    std::atomic<bool> stopped{false};
+    WorkInFlight drawing;
+    std::mutex mutex;
+    std::condition_variable changed;
+    quint64 finishedCount = 0;
+
+    void finishOne() {
+        {
+            const std::lock_guard lock(mutex);
+            ++finishedCount;
+        }
+        changed.notify_all();
+    }
+    quint64 finished() {
+        const std::lock_guard lock(mutex);
+        return finishedCount;
+    }
+    void waitPast(quint64 seen) {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return finishedCount != seen; });
+    }
+};
+
 } // namespace
 
 // Enough pictures in flight to keep every thread busy while the next glyph
-// is fetched, few enough that memory stays flat over all characters.
+// is fetched; the memory budget bounds them further where they are large.
 int maxPicturesInFlight() {
-    return 2 * std::max(1, QThreadPool::globalInstance()->maxThreadCount());
+    return 2 * workerThreadCount();
 }
 
 void exportFiles(const QList<ExportItem>& items, const ExportJobMaker& prepare,
                  const ExportHooks& hooks) {
+    auto shared = std::make_shared<ExportShared>(maxPicturesInFlight());
     std::deque<PendingPicture> pending;
-    // Reports in the order of the items, whichever thread finished first.
-    auto finishOldest = [&] {
-        PendingPicture& oldest = pending.front();
+    const auto stopNow = [&] {
+        if (!shared->stopped && hooks.stopRequested && hooks.stopRequested())
+            shared->stopped = true;
+        return shared->stopped.load();
+    };
+    // Until a picture finishes (or, in a window, anything happens).
+    const auto waitForAFinish = [&](quint64 seen) {
         if (hooks.waitForProgress)
-            while (!ready(oldest.result))
+            hooks.waitForProgress();
+        else
+            shared->waitPast(seen);
+    };
+    // Reports in the order of the items, whichever thread finished first.
+    const auto finishOldest = [&] {
+        PendingPicture& oldest = pending.front();
+        while (!ready(oldest.result)) {
+            if (hooks.waitForProgress) {
                 hooks.waitForProgress();
-        const WriteResult result = oldest.result.get();
+                stopNow();
+            } else {
+                oldest.result.wait();
+            }
+        }
+        const PictureOutcome outcome = oldest.result.get();
         const ExportItem& item = *oldest.item;
         pending.pop_front();
-        if (hooks.finished)
-            hooks.finished(item, result);
+        if (outcome && hooks.finished)
+            hooks.finished(item, *outcome);
+        stopNow();
     };
 
     for (const ExportItem& item : items) {
-        if (hooks.stopRequested && hooks.stopRequested())
+        if (stopNow())
             break;
-        auto promise = std::make_shared<std::promise<WriteResult>>();
-        pending.push_back({&item, promise->get_future()});
+        auto promise = std::make_shared<std::promise<PictureOutcome>>();
         if (!item.problem.isEmpty()) {
             promise->set_value(WriteResult::failed(WriteResult::Kind::NotDrawn, item.problem));
+            pending.push_back({&item, promise->get_future()});
         } else {
+            ExportJob job = prepare(item);
+            // Room for it: report what is done, and wait while the pictures
+            // under way fill the count or the memory.
+            while (true) {
+                const quint64 seen = shared->finished();
+                while (!pending.empty() && ready(pending.front().result))
+                    finishOldest();
+                if (stopNow())
+                    break;
+                if (qsizetype(pending.size()) < maxPicturesInFlight() &&
+                    shared->drawing.admits(job.workingBytes))
+                    break;
+                waitForAFinish(seen);
+            }
+            if (shared->stopped)
+                break;
+            pending.push_back({&item, promise->get_future()});
+            shared->drawing.add(job.workingBytes);
             QThreadPool::globalInstance()->start(
-                [job = prepare(item), promise, wakeUp = hooks.wakeUp] {
-                    promise->set_value(job());
+                [job = std::move(job), promise, shared, wakeUp = hooks.wakeUp] {
+                    // A picture whose turn comes after a stop is not begun.
+                    if (shared->stopped)
+                        promise->set_value(std::nullopt);
+                    else
+                        promise->set_value(job.run());
+                    shared->drawing.remove(job.workingBytes);
+                    shared->finishOne();
                     if (wakeUp)
                         wakeUp();
                 });
         }
-        while (qsizetype(pending.size()) >= maxPicturesInFlight())
-            finishOldest();
     }
     while (!pending.empty())
         finishOldest();
@@ -83,9 +159,12 @@ void exportPictures(const QList<ExportItem>& items, const GlyphSource& glyphs,
         [&](const ExportItem& item) -> ExportJob {
             auto prepared = std::make_shared<const PreparedPicture>(
                 prepareStrokePicture(glyphs, item.character, request));
-            return [prepared, path = item.path, request] {
-                return writeStrokePicture(*prepared, path, request);
-            };
+            const qint64 bytes =
+                pictureWorkingBytes(prepared->layout.sheet.imageSize, request.type);
+            return {[prepared, path = item.path, request] {
+                        return writeStrokePicture(*prepared, path, request);
+                    },
+                    bytes};
         },
         hooks);
 }
@@ -105,9 +184,10 @@ void exportAnimations(const QList<ExportItem>& items, const GlyphSource& glyphs,
             auto glyph = std::make_shared<const AnimationClipGlyph>(animationClipGlyph(
                 glyphs, ch, pieces.directions ? pieces.directions(ch) : QString(),
                 piecesOfCharacter, request.clip));
-            return [glyph, path = item.path, request] {
-                return writeStrokeAnimation(*glyph, path, request);
-            };
+            return {[glyph, path = item.path, request] {
+                        return writeStrokeAnimation(*glyph, path, request);
+                    },
+                    animationWorkingBytes(request)};
         },
         hooks);
 }
@@ -132,12 +212,13 @@ QString exportFileName(const QString& character, bool byCode, const QString& ext
 int runStrokeExport(const ExportOptions& options, const GlyphSource& glyphs,
                     const ExportCharacterLists& lists, QTextStream& errors,
                     const AnimationPieceSource& pieces) {
-    // A folder that is not there yet is made, as scripts expect of an output folder.
-    QDir().mkpath(options.outputFolder);
-    const QFileInfo folder(options.outputFolder);
-    if (!folder.isDir() || !folder.isWritable()) {
-        errors << QStringLiteral("momiao-export: cannot write into the folder %1\n")
-                      .arg(QDir::toNativeSeparators(options.outputFolder));
+    // A folder that is not there yet is made, as scripts expect of an output
+    // folder; another run writing into it is waited for.
+    const OutputFolderLock folder(QStringLiteral("momiao-export"), options.outputFolder, true,
+                                  errors);
+    if (!folder.locked()) {
+        errors << QStringLiteral("momiao-export: cannot write into the folder %1: %2\n")
+                      .arg(QDir::toNativeSeparators(options.outputFolder), folder.problem());
         return 1;
     }
     const QDir target(options.outputFolder);

@@ -33,8 +33,11 @@ struct ExportHooks {
 };
 
 // The work of one file, run on a worker thread: ok when the file was
-// written, else the failure.
-using ExportJob = std::function<WriteResult()>;
+// written, else the failure; and about how much memory it holds meanwhile.
+struct ExportJob {
+    std::function<WriteResult()> run;
+    qint64 workingBytes = 0;
+};
 // Fetches what an item's file needs on the calling thread and returns the job.
 using ExportJobMaker = std::function<ExportJob(const ExportItem& item)>;
 
@@ -47,9 +50,13 @@ struct AnimationPieceSource {
 
 // The one engine of the batch export, momiao-export and their benchmarks:
 // glyphs are fetched on the calling thread, drawing and encoding run on the
-// global thread pool with a few pictures in flight at a time, so both cores
-// are busy and memory stays flat over any number of pictures. Returns when
-// every started picture is finished.
+// global thread pool. At most maxPicturesInFlight() pictures wait or are
+// drawn at once, and beyond the first no more than WorkingMemoryBudget of
+// working memory between them, so every core is busy and memory stays flat
+// over any number of pictures and cores. Once a stop is asked for (or asked
+// for by `stopRequested` while waiting), pictures not yet begun are dropped
+// unreported; those being drawn finish as whole files. Returns when every
+// begun picture is finished.
 void exportFiles(const QList<ExportItem>& items, const ExportJobMaker& prepare,
                  const ExportHooks& hooks);
 void exportPictures(const QList<ExportItem>& items, const GlyphSource& glyphs,
@@ -58,7 +65,8 @@ void exportAnimations(const QList<ExportItem>& items, const GlyphSource& glyphs,
                       const AnimationPieceSource& pieces, const AnimationRequest& request,
                       const ExportHooks& hooks);
 
-// At most this many pictures are drawn or held at once.
+// At most this many pictures are drawn or wait for their turn at once:
+// twice the worker threads, so that every worker has the next picture ready.
 int maxPicturesInFlight();
 
 // The characters an export knows, each list in code point order.

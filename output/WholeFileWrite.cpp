@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QList>
 #include <QMutex>
 #include <QRandomGenerator>
 #include <QSet>
@@ -15,8 +16,10 @@
 #include <climits>
 #include <csignal>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <memory>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -28,33 +31,66 @@ QString systemReason(int error) {
 }
 
 // The named temporary files being written, in a form a signal handler can
-// read: a slot is claimed, filled, then marked ready.
+// read: a slot is claimed, filled, then marked ready. A name is listed before
+// it is made, and while a thread makes one (TERM, INT and HUP blocked on it)
+// a handler waits, so no name can appear that the handler does not remove.
 struct NamedTemporaryFile {
     std::atomic<int> state{0}; // 0 free, 1 being filled, 2 ready
-    char path[PATH_MAX]{};
+    int folder = -1;           // the folder it is in, open while it is listed
+    char name[NAME_MAX + 1]{};
 };
-std::array<NamedTemporaryFile, 64> namedTemporaryFiles;
+std::array<NamedTemporaryFile, 256> namedTemporaryFiles;
+std::atomic<int> namesBeingMade{0};
+std::atomic<bool> ending{false};
 
 std::atomic<bool> unnamedTemporaryFilesAllowed{true};
 
 void removeTemporaryFilesAndEnd(int signalNumber) {
+    ending.store(true);
+    while (namesBeingMade.load() > 0) {
+    }
     for (NamedTemporaryFile& file : namedTemporaryFiles)
         if (file.state.load() == 2)
-            ::unlink(file.path);
+            ::unlinkat(file.folder, file.name, 0);
     // The handler was reset when it was called: the signal ends the program.
     ::raise(signalNumber);
 }
 
+// Makes a named file, listed for the signal handlers from before it exists;
+// `make` returns 0 or the error number. Returns that error number, or
+// ECANCELED when the program is ending.
+class NameMaking {
+public:
+    NameMaking() {
+        sigset_t endingSignals;
+        sigemptyset(&endingSignals);
+        for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP})
+            sigaddset(&endingSignals, signalNumber);
+        pthread_sigmask(SIG_BLOCK, &endingSignals, &m_previous);
+        namesBeingMade.fetch_add(1);
+    }
+    ~NameMaking() {
+        namesBeingMade.fetch_sub(1);
+        pthread_sigmask(SIG_SETMASK, &m_previous, nullptr);
+    }
+    NameMaking(const NameMaking&) = delete;
+    NameMaking& operator=(const NameMaking&) = delete;
+
+private:
+    sigset_t m_previous;
+};
+
 // Keeps a named temporary file listed for the signal handlers while it lives.
 class TemporaryFileListing {
 public:
-    explicit TemporaryFileListing(const QByteArray& path) {
-        if (path.size() >= PATH_MAX)
+    TemporaryFileListing(int folder, const QByteArray& name) {
+        if (name.size() > NAME_MAX)
             return;
         for (NamedTemporaryFile& file : namedTemporaryFiles) {
             int expected = 0;
             if (file.state.compare_exchange_strong(expected, 1)) {
-                std::memcpy(file.path, path.constData(), size_t(path.size()) + 1);
+                file.folder = folder;
+                std::memcpy(file.name, name.constData(), size_t(name.size()) + 1);
                 file.state.store(2);
                 m_file = &file;
                 return;
@@ -65,6 +101,7 @@ public:
         if (m_file)
             m_file->state.store(0);
     }
+    bool listed() const { return m_file != nullptr; }
     TemporaryFileListing(const TemporaryFileListing&) = delete;
     TemporaryFileListing& operator=(const TemporaryFileListing&) = delete;
 
@@ -72,145 +109,223 @@ private:
     NamedTemporaryFile* m_file = nullptr;
 };
 
-// Writes what it is given straight to the file and in whole: after a short
-// write (a disk that fills up) it writes the rest, so the write that fails
-// carries the system's reason.
-class DescriptorDevice final : public QIODevice {
+// A folder opened (O_PATH) for writing into, closed with it.
+class FolderDescriptor {
 public:
-    explicit DescriptorDevice(int descriptor) : m_descriptor(descriptor) {
-        QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    explicit FolderDescriptor(int descriptor = -1) : m_descriptor(descriptor) {}
+    ~FolderDescriptor() {
+        if (m_descriptor >= 0)
+            ::close(m_descriptor);
     }
-    bool isSequential() const override { return true; }
-    QString failure() const { return m_failure; }
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* data, qint64 length) override {
-        qint64 done = 0;
-        while (done < length) {
-            const ssize_t written = ::write(m_descriptor, data + done, size_t(length - done));
-            if (written < 0 && errno == EINTR)
-                continue;
-            if (written <= 0) {
-                m_failure = written < 0 ? systemReason(errno) : systemReason(ENOSPC);
-                setErrorString(m_failure);
-                return -1;
-            }
-            done += written;
-        }
-        return done;
+    FolderDescriptor(FolderDescriptor&& other) noexcept
+        : m_descriptor(std::exchange(other.m_descriptor, -1)) {}
+    FolderDescriptor& operator=(FolderDescriptor&& other) noexcept {
+        std::swap(m_descriptor, other.m_descriptor);
+        return *this;
     }
+    int get() const { return m_descriptor; }
 
 private:
     int m_descriptor;
-    QString m_failure;
 };
 
-// The kernel's rule for links in sticky folders that everybody may write
-// to: it follows one only when the follower or the folder's owner owns it.
-bool isForeignLinkInSharedFolder(const QByteArray& link, const struct stat& linkInfo) {
-    struct stat folder {};
-    const QByteArray parent = QFile::encodeName(QFileInfo(QFile::decodeName(link)).absolutePath());
-    if (::stat(parent.constData(), &folder) != 0)
-        return false;
-    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
-    return shared && linkInfo.st_uid != ::geteuid() && linkInfo.st_uid != folder.st_uid;
+QString refusedLink(const QString& shown) {
+    return QStringLiteral("“%1”是另一个用户的链接，放在别人也能改动的文件夹里，不能通过它写入")
+        .arg(QDir::toNativeSeparators(shown));
 }
 
-// The file a write to `path` lands in: links followed as the system would,
-// a dangling one to the name it names. An empty text with `problem` set when
-// the write must not happen.
-QString writeTarget(const QString& path, WriteResult& problem) {
-    QString current = QFileInfo(path).absoluteFilePath();
-    for (int links = 0; links < 40; ++links) {
-        const QByteArray name = QFile::encodeName(current);
+// Whether a link may be followed: the user's own or root's, or one in a
+// folder that nobody but the user and root may change. A link that another
+// user planted where they may write (a sticky folder everybody may write to
+// such as /tmp, or a folder of theirs) is not: it could send the user's file
+// anywhere the user may write.
+bool mayFollow(const struct stat& link, const struct stat& folder) {
+    const uid_t user = ::geteuid();
+    if (link.st_uid == user || link.st_uid == 0)
+        return true;
+    const bool othersMayChange =
+        (folder.st_mode & (S_IWGRP | S_IWOTH)) || (folder.st_uid != user && folder.st_uid != 0);
+    return !othersMayChange;
+}
+
+QList<QByteArray> componentsOf(const QByteArray& path) {
+    QList<QByteArray> components;
+    for (const QByteArray& part : path.split('/'))
+        if (!part.isEmpty() && part != ".")
+            components.append(part);
+    return components;
+}
+
+// Walks `path` from the root one component at a time, each folder opened
+// with O_NOFOLLOW: a link is followed only when the rule above allows it,
+// so nothing is checked and then used by name. With `makeMissing` missing
+// folders are made. `keepLast`: the last component is a file name, returned
+// in `name` (links at it followed as well, up to a name that is none).
+// Returns the folder, or -1 with `problem` set.
+FolderDescriptor walk(const QString& path, bool makeMissing, bool keepLast, QByteArray* name,
+                      WriteResult& problem) {
+    const auto failed = [&](int error, const QString& shown = {}) {
+        problem = WriteResult::failed(
+            WriteResult::Kind::WriteFailed,
+            shown.isEmpty() ? systemReason(error)
+                            : QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(shown),
+                                                           systemReason(error)));
+        return FolderDescriptor();
+    };
+    QByteArray absolute = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+    QList<QByteArray> rest = componentsOf(absolute);
+    FolderDescriptor folder(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    QByteArray walked; // the path of `folder`, for messages
+    int links = 0;
+    while (!rest.isEmpty()) {
+        const QByteArray component = rest.takeFirst();
+        const bool last = rest.isEmpty() && keepLast;
         struct stat info {};
-        if (::lstat(name.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
-            return current;
-        if (isForeignLinkInSharedFolder(name, info)) {
-            problem = WriteResult::failed(
-                WriteResult::Kind::Refused,
-                QStringLiteral("“%1”是另一个用户放在公共文件夹里的链接，不能通过它写入")
-                    .arg(QDir::toNativeSeparators(current)));
-            return {};
+        const bool exists =
+            ::fstatat(folder.get(), component.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+        const QString shown = QFile::decodeName(walked + '/' + component);
+        if (exists && S_ISLNK(info.st_mode)) {
+            struct stat folderInfo {};
+            if (::fstat(folder.get(), &folderInfo) != 0)
+                return failed(errno);
+            if (!mayFollow(info, folderInfo)) {
+                problem = WriteResult::failed(WriteResult::Kind::Refused, refusedLink(shown));
+                return FolderDescriptor();
+            }
+            if (++links > 40)
+                return failed(ELOOP, shown);
+            char target[PATH_MAX];
+            const ssize_t length =
+                ::readlinkat(folder.get(), component.constData(), target, sizeof target);
+            if (length < 0 || length >= ssize_t(sizeof target))
+                return failed(length < 0 ? errno : ENAMETOOLONG, shown);
+            const QByteArray to(target, length);
+            rest = componentsOf(to) + rest;
+            if (to.startsWith('/')) {
+                folder = FolderDescriptor(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+                walked.clear();
+            }
+            continue;
         }
-        const QString target = QFile::symLinkTarget(current);
-        if (target.isEmpty())
-            return current;
-        current = target;
+        if (last) {
+            *name = component;
+            return folder;
+        }
+        if (!exists && errno == ENOENT && makeMissing &&
+            ::mkdirat(folder.get(), component.constData(), 0777) != 0 && errno != EEXIST)
+            return failed(errno, shown);
+        FolderDescriptor next(::openat(folder.get(), component.constData(),
+                                       O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (next.get() < 0)
+            return failed(errno, shown);
+        folder = std::move(next);
+        walked += '/' + component;
     }
-    problem = WriteResult::failed(WriteResult::Kind::WriteFailed, systemReason(ELOOP));
-    return {};
+    if (keepLast)
+        return failed(EISDIR, QFile::decodeName(walked));
+    return folder;
 }
 
-bool isStaleTemporaryFileOfOurs(const QByteArray& path) {
+// Our temporary names end in ".<8 random letters or digits><2 check
+// characters>.momiao-part": the check, of the name before it, tells our
+// files from a file of the user's that merely ends in ".momiao-part".
+constexpr qsizetype RandomLength = 8;
+constexpr qsizetype CheckLength = 2;
+
+QByteArray checkOf(QByteArrayView named) {
+    quint32 hash = 2166136261u; // FNV-1a
+    for (const char byte : named)
+        hash = (hash ^ quint8(byte)) * 16777619u;
+    static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    const char check[] = {digits[hash % 36], digits[(hash / 36) % 36]};
+    return QByteArray(check, CheckLength);
+}
+
+bool isOurTemporaryName(QByteArrayView name) {
+    const QByteArrayView suffix(TemporaryFileSuffix);
+    const qsizetype tokenLength = RandomLength + CheckLength;
+    if (!name.endsWith(suffix) || name.size() < suffix.size() + tokenLength + 2)
+        return false;
+    const QByteArrayView stem = name.chopped(suffix.size());
+    const QByteArrayView token = stem.last(tokenLength);
+    const QByteArrayView named = stem.chopped(CheckLength);
+    if (stem[stem.size() - tokenLength - 1] != '.')
+        return false;
+    for (const char c : token)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z')))
+            return false;
+    return token.last(CheckLength) == checkOf(named);
+}
+
+bool isStaleTemporaryFileOfOurs(int folder, const char* name) {
     struct stat info {};
-    return ::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode) &&
-           info.st_uid == ::getuid() &&
+    return isOurTemporaryName(name) && ::fstatat(folder, name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+           S_ISREG(info.st_mode) && info.st_nlink == 1 && info.st_uid == ::getuid() &&
            info.st_mtime < QDateTime::currentSecsSinceEpoch() - 24 * 60 * 60;
 }
 
 // Removes what an earlier write into `folder` left behind when it was
 // killed; each folder is looked through once per run of the program.
-void removeStaleTemporaryFiles(const QString& folder) {
+void removeStaleTemporaryFiles(int folder, const QString& shown) {
     static QMutex mutex;
     static QSet<QString> lookedThrough;
     {
         const QMutexLocker lock(&mutex);
-        if (lookedThrough.contains(folder))
+        if (lookedThrough.contains(shown))
             return;
-        lookedThrough.insert(folder);
+        lookedThrough.insert(shown);
     }
-    const QStringList names =
-        QDir(folder).entryList({QStringLiteral("*") + QLatin1String(TemporaryFileSuffix)},
-                               QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : names) {
-        const QByteArray path = QFile::encodeName(QDir(folder).filePath(name));
-        if (isStaleTemporaryFileOfOurs(path))
-            ::unlink(path.constData());
+    const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* entries = listing >= 0 ? ::fdopendir(listing) : nullptr;
+    if (!entries) {
+        if (listing >= 0)
+            ::close(listing);
+        return;
     }
+    while (const dirent* entry = ::readdir(entries))
+        if (isStaleTemporaryFileOfOurs(folder, entry->d_name))
+            ::unlinkat(folder, entry->d_name, 0);
+    ::closedir(entries);
 }
 
-QByteArray temporaryNameFor(const QString& target) {
-    const QString random =
-        QString::number(QRandomGenerator::global()->generate64() & 0xffffffffffULL, 36);
-    return QFile::encodeName(target + QLatin1Char('.') + random +
-                             QLatin1String(TemporaryFileSuffix));
-}
-
-// A named temporary file beside `target`, made for this write alone.
-int openNamedTemporaryFile(const QString& target, QByteArray& name) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        name = temporaryNameFor(target);
-        const int descriptor =
-            ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (descriptor >= 0 || errno != EEXIST)
-            return descriptor;
-    }
-    return -1;
+// Beside `target`: "<target>.<random><check>.momiao-part", the target's name
+// shortened (at a character) where a long name would leave no room for the rest.
+QByteArray temporaryNameFor(const QByteArray& target) {
+    const qsizetype room =
+        NAME_MAX - 1 - RandomLength - CheckLength - qsizetype(std::strlen(TemporaryFileSuffix));
+    qsizetype keep = std::min(target.size(), room);
+    while (keep > 0 && keep < target.size() && (quint8(target[keep]) & 0xc0) == 0x80)
+        --keep; // not inside a UTF-8 character
+    QByteArray named = target.first(keep) + '.';
+    static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    for (qsizetype i = 0; i < RandomLength; ++i)
+        named += digits[QRandomGenerator::global()->bounded(36)];
+    return named + checkOf(named) + TemporaryFileSuffix;
 }
 
 // The temporary file of one write: unnamed where the file system allows,
 // named otherwise; removed unless it was published.
 class TemporaryFile {
 public:
-    explicit TemporaryFile(const QString& target) : m_target(target) {
-        const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
+    TemporaryFile(int folder, const QByteArray& target) : m_folder(folder), m_target(target) {
         if (unnamedTemporaryFilesAllowed.load())
-            m_descriptor = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+            m_descriptor = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
         if (m_descriptor < 0) {
-            m_descriptor = openNamedTemporaryFile(target, m_name);
-            if (m_descriptor >= 0)
-                m_listing = std::make_unique<TemporaryFileListing>(m_name);
+            const int error = makeName([this](const QByteArray& name) {
+                m_descriptor = ::openat(m_folder, name.constData(),
+                                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+                return m_descriptor >= 0 ? 0 : errno;
+            });
+            if (error != 0)
+                m_failure = systemReason(error);
         }
-        if (m_descriptor < 0)
-            m_failure = systemReason(errno);
     }
     ~TemporaryFile() {
         if (m_descriptor >= 0)
             ::close(m_descriptor);
         if (!m_name.isEmpty())
-            ::unlink(m_name.constData());
+            ::unlinkat(m_folder, m_name.constData(), 0);
+        m_listing.reset();
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -220,39 +335,54 @@ public:
 
     // Gives the file the target's name; an empty text, or the reason.
     QString publish() {
-        if (const QString reason = giveName(); !reason.isEmpty())
-            return reason;
+        // Only a name can be renamed over the target: an unnamed file gets a
+        // temporary name of ours first.
+        if (m_name.isEmpty()) {
+            const QByteArray self = QByteArray("/proc/self/fd/") + QByteArray::number(m_descriptor);
+            const int error = makeName([&](const QByteArray& name) {
+                return ::linkat(AT_FDCWD, self.constData(), m_folder, name.constData(),
+                                AT_SYMLINK_FOLLOW) == 0
+                           ? 0
+                           : errno;
+            });
+            if (error != 0)
+                return systemReason(error);
+        }
         if (::close(std::exchange(m_descriptor, -1)) != 0)
             return systemReason(errno);
-        const QByteArray target = QFile::encodeName(m_target);
-        if (::rename(m_name.constData(), target.constData()) != 0)
+        if (::renameat(m_folder, m_name.constData(), m_folder, m_target.constData()) != 0)
             return systemReason(errno);
         m_name.clear();
         return {};
     }
 
 private:
-    // Only a name can be renamed over the target: an unnamed file gets a
-    // temporary name of ours first.
-    QString giveName() {
-        if (!m_name.isEmpty())
-            return {};
-        const QByteArray self = QByteArray("/proc/self/fd/") + QByteArray::number(m_descriptor);
+    // Makes the file's name with `make`, trying fresh names while one is
+    // taken; listed for the signal handlers from before it exists. 0 or the
+    // error number.
+    int makeName(const std::function<int(const QByteArray&)>& make) {
         for (int attempt = 0; attempt < 100; ++attempt) {
+            const NameMaking making;
+            if (ending.load())
+                return ECANCELED;
             const QByteArray name = temporaryNameFor(m_target);
-            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(),
-                         AT_SYMLINK_FOLLOW) == 0) {
+            auto listing = std::make_unique<TemporaryFileListing>(m_folder, name);
+            if (!listing->listed())
+                return EMFILE;
+            const int error = make(name);
+            if (error == 0) {
                 m_name = name;
-                m_listing = std::make_unique<TemporaryFileListing>(m_name);
-                return {};
+                m_listing = std::move(listing);
+                return 0;
             }
-            if (errno != EEXIST)
-                return systemReason(errno);
+            if (error != EEXIST)
+                return error;
         }
-        return systemReason(EEXIST);
+        return EEXIST;
     }
 
-    QString m_target;
+    int m_folder;
+    QByteArray m_target;
     int m_descriptor = -1;
     QByteArray m_name;
     std::unique_ptr<TemporaryFileListing> m_listing;
@@ -268,24 +398,25 @@ WriteResult writeWholeFile(const QString& path,
                                 : WriteResult::failed(WriteResult::Kind::WriteFailed, reason);
     };
     WriteResult problem;
-    const QString target = writeTarget(path, problem);
-    if (target.isEmpty())
+    QByteArray name;
+    const FolderDescriptor folder = walk(path, false, true, &name, problem);
+    if (folder.get() < 0)
         return problem;
     struct stat existing {};
-    const bool exists = ::stat(QFile::encodeName(target).constData(), &existing) == 0;
+    const bool exists = ::fstatat(folder.get(), name.constData(), &existing, 0) == 0;
     if (exists && S_ISDIR(existing.st_mode))
         return systemFailure(systemReason(EISDIR));
-    if (exists && !QFileInfo(target).isWritable())
+    if (exists && ::faccessat(folder.get(), name.constData(), W_OK, AT_EACCESS) != 0)
         return WriteResult::failed(WriteResult::Kind::Refused, QStringLiteral("文件是只读的"));
-    removeStaleTemporaryFiles(QFileInfo(target).absolutePath());
+    removeStaleTemporaryFiles(folder.get(), QFileInfo(path).absolutePath());
 
-    TemporaryFile file(target);
+    TemporaryFile file(folder.get(), name);
     if (file.descriptor() < 0)
         return systemFailure(file.failure());
     // A replaced file keeps its permissions.
     if (exists)
         ::fchmod(file.descriptor(), existing.st_mode & 07777);
-    DescriptorDevice device(file.descriptor());
+    DescriptorWriter device(file.descriptor());
     problem = write(device);
     // The system's reason before the writer's own, which knows only that its
     // device failed.
@@ -294,6 +425,46 @@ WriteResult writeWholeFile(const QString& path,
     if (!problem)
         return problem;
     return systemFailure(file.publish());
+}
+
+int openOutputFolder(const QString& path, bool makeMissing, WriteResult& problem) {
+    FolderDescriptor folder = walk(path, makeMissing, false, nullptr, problem);
+    if (folder.get() < 0)
+        return -1;
+    const int opened = ::openat(folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (opened < 0)
+        problem = WriteResult::failed(WriteResult::Kind::WriteFailed, systemReason(errno));
+    return opened;
+}
+
+bool isTemporaryFileOfOurs(const QString& name) {
+    return isOurTemporaryName(QFile::encodeName(name));
+}
+
+QString temporaryFileName(const QString& target) {
+    return QFile::decodeName(temporaryNameFor(QFile::encodeName(target)));
+}
+
+DescriptorWriter::DescriptorWriter(int descriptor) : m_descriptor(descriptor) {
+    QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
+qint64 DescriptorWriter::writeData(const char* data, qint64 length) {
+    if (!m_failure.isEmpty())
+        return -1;
+    qint64 done = 0;
+    while (done < length) {
+        const ssize_t written = ::write(m_descriptor, data + done, size_t(length - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            m_failure = systemReason(written < 0 ? errno : ENOSPC);
+            setErrorString(m_failure);
+            return -1;
+        }
+        done += written;
+    }
+    return done;
 }
 
 void removeTemporaryFilesOnSignals() {

@@ -14,12 +14,13 @@
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
+    if (const auto status = startTool(QStringLiteral("momiao-export"), argc, argv))
+        return *status;
     prepareHeadlessTool();
     QGuiApplication application(argc, argv);
     const ExportArguments arguments = parseExportArguments(application.arguments().mid(1));
     if (const auto status =
-            answerHelpOrError(QStringLiteral("momiao-export"), arguments.helpRequested,
-                              exportUsage(), arguments.error))
+            answerHelpOrError(QStringLiteral("momiao-export"), arguments, exportUsage()))
         return *status;
 
     QTextStream errors(stderr);

@@ -17,6 +17,9 @@ struct TextCharacter {
     // The character before it stands right before it (its bracket aside), so
     // the two may form a word.
     bool joinsPrevious = false;
+    // White space (a space, a line break) stands between it and the character
+    // before it: a teacher's poem, title and story stand apart so.
+    bool afterSpace = false;
 };
 
 struct ReadingText {

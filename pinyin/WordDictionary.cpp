@@ -3,6 +3,8 @@
 
 #include "assets/AssetError.h"
 #include "assets/Resources.h"
+#include "assets/TextCharacters.h"
+#include "pinyin/PinyinSyllable.h"
 
 namespace {
 
@@ -34,6 +36,13 @@ WordDictionary::WordDictionary(QByteArrayView utf8, const QString& what)
         if (bar <= 0 || codePoints(word) != syllables.count(u' ') + 1)
             throw AssetError(what + QStringLiteral("：第 %1 行格式错误").arg(line));
         m_words.insert(word, syllables);
+        qsizetype at = 0;
+        for (const QStringView syllable : syllables.split(u' ')) {
+            const char32_t character = codePointAt(word, at);
+            at += characterLengthAt(word, at);
+            if (toneOf(syllable) == 0 && !m_neutral.contains(character, syllable.toString()))
+                m_neutral.insert(character, syllable.toString());
+        }
         m_longest = qMax(m_longest, word.size());
     }
 }
@@ -41,5 +50,11 @@ WordDictionary::WordDictionary(QByteArrayView utf8, const QString& what)
 const WordDictionary& WordDictionary::embedded() {
     static const WordDictionary dictionary(readResource(QStringLiteral("pywords")),
                                            QStringLiteral("词语拼音表 pywords"));
+    return dictionary;
+}
+
+const WordDictionary& WordDictionary::classical() {
+    static const WordDictionary dictionary(readResource(QStringLiteral("pyclassical")),
+                                           QStringLiteral("古诗文读音表 pyclassical"));
     return dictionary;
 }

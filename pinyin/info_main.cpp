@@ -5,30 +5,21 @@
 #include "pinyin/InfoCommand.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QStringDecoder>
 #include <QTextStream>
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
+    if (const auto status = startTool(QStringLiteral("momiao-info"), argc, argv))
+        return *status;
     QCoreApplication application(argc, argv);
     QTextStream errors(stderr);
-    for (int i = 1; i < argc; ++i) {
-        QStringDecoder decoder(QStringDecoder::Utf8);
-        (void)decoder.decode(QByteArrayView(argv[i]));
-        if (decoder.hasError()) {
-            errors << "momiao-info: argument " << i << " is not UTF-8\n";
-            return 2;
-        }
-    }
     const InfoArguments arguments = parseInfoArguments(application.arguments().mid(1));
-    if (const auto status = answerHelpOrError(
-            QStringLiteral("momiao-info"), arguments.helpRequested, infoUsage(), arguments.error))
+    if (const auto status =
+            answerHelpOrError(QStringLiteral("momiao-info"), arguments, infoUsage()))
         return *status;
-    QFile input;
-    if (!input.open(stdin, QIODevice::ReadOnly))
-        return 1;
-    QTextStream out(stdout);
+    StandardInput input;
+    StandardOutput output;
+    QTextStream out(&output);
     try {
         return runInfoCommand(arguments.options, input, out, errors);
     } catch (const AssetError& error) {

@@ -15,9 +15,10 @@ PACKAGES=(
     xvfb xauth
     pulseaudio pulseaudio-utils sox
     poppler-utils cups printer-driver-cups-pdf strace
-    imagemagick gifsicle
+    imagemagick gifsicle time
     desktop-file-utils appstream dpkg-dev
-    clang-format git
+    clang-format git valgrind
+    clang libclang-rt-14-dev
 )
 
 install_missing_packages() {

@@ -104,3 +104,14 @@ bool revealPieces(QImage& picture, const QList<QPainterPath>& pieces, const QLis
     }
     return true;
 }
+
+SheetSettings onScreenAnimationLook(const SheetSettings& sheet) {
+    SheetSettings look;
+    look.gridStyle = sheet.gridStyle;
+    look.gridLineStyle = sheet.gridLineStyle;
+    look.showOutline = sheet.showOutline;
+    look.mainColor = QColor::fromRgba(RevealedPixel);
+    look.gridColor = QColor::fromRgba(AnimationGridColor);
+    look.traceColor = QColor::fromRgba(AnimationOutlineColor);
+    return look;
+}

@@ -3,6 +3,7 @@
 
 #include "strokes/MovingDisplayLayout.h"
 #include "strokes/PracticeGrid.h"
+#include "strokes/SheetSettings.h"
 
 #include <QImage>
 #include <QList>
@@ -19,6 +20,12 @@ inline constexpr qreal AnimationGridWidth = 2.0;
 inline constexpr QRgb PieceMaskColor = 0xFFFF0000;
 // The faint outline of the whole character that may lie under the animation.
 inline constexpr QRgb AnimationOutlineColor = 0xFFC8C8C8;
+
+// The look of the animation as the screen shows it, for a file of it: the
+// grid style of `sheet` in the animation's own colours (blue strokes, a green
+// grid, a grey outline) and none of the sheet's aids, which the screen's
+// animation does not draw.
+SheetSettings onScreenAnimationLook(const SheetSettings& sheet);
 inline constexpr qreal AnimationOutlineWidth = 1.5;
 
 // The reveal direction of every piece: each character of `directions` read on

@@ -2,6 +2,7 @@
 #include "strokes/StrokeStepFrame.h"
 
 #include "strokes/SheetAids.h"
+#include "strokes/StrokeNumbers.h"
 
 #include <QImage>
 #include <QPainter>
@@ -35,11 +36,29 @@ void fillStroke(QPainter& painter, const StrokeGlyph& glyph, const SheetSettings
     painter.fillPath(stroke, writtenStrokeColor(look, glyph, k, newest));
 }
 
+// The numbers of strokes 0 … last, and under the cell the name of stroke last.
+void drawAids(QPainter& painter, const CellPlacement& cell, const SheetSettings& look,
+              const StepAids& aids, int last) {
+    const QBrush brush(look.mainColor);
+    for (int k = 0; k <= last && k < aids.numbers.size(); ++k)
+        drawStrokeNumber(painter, aids.numbers[k], brush);
+    if (last < 0 || last >= aids.names.size())
+        return;
+    // The band under the cell holds one name at a time.
+    QRectF band = aids.names[last].boundingRect();
+    for (const QPainterPath& name : aids.names)
+        band |= name.boundingRect();
+    band.setLeft(cell.left - 1);
+    band.setRight(cell.left + cell.side + 1);
+    painter.fillRect(band.adjusted(0, -1, 0, 1), Qt::white);
+    painter.fillPath(aids.names[last], brush);
+}
+
 } // namespace
 
 bool drawStrokeStep(QImage& picture, double pixelsPerPoint, const CellPlacement& cell,
                     const StrokeGlyph& glyph, const SheetSettings& look, int step,
-                    const std::function<void()>& repaint) {
+                    const std::function<void()>& repaint, const StepAids& aids) {
     if (step == -1) {
         QPainter painter;
         beginInPoints(painter, picture, pixelsPerPoint);
@@ -63,6 +82,7 @@ bool drawStrokeStep(QImage& picture, double pixelsPerPoint, const CellPlacement&
                 fillStroke(painter, glyph, look, k, step);
         }
         fillStroke(painter, glyph, look, step, look.highlightNewStroke ? step : -1);
+        drawAids(painter, cell, look, aids, step);
     }
     return step < count;
 }

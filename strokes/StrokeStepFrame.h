@@ -18,6 +18,14 @@ class QImage;
 // the screen with the next frame's repaint. `glyph` is laid out in points at
 // the cell's origin. Returns whether the stepping timer should keep running:
 // false once the step has reached the stroke count.
+//
+// `aids` are the stroke numbers and names laid out for the cell: with stroke
+// k its number k joins the cell, and its name replaces the one under it, as
+// the sheet's cell k shows them.
+struct StepAids {
+    QList<QPainterPath> numbers; // at the cell's corner, clear of the glyph
+    QList<QPainterPath> names;   // centred under the cell
+};
 bool drawStrokeStep(QImage& picture, double pixelsPerPoint, const CellPlacement& cell,
                     const StrokeGlyph& glyph, const SheetSettings& look, int step,
-                    const std::function<void()>& repaint);
+                    const std::function<void()>& repaint, const StepAids& aids = {});

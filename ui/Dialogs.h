@@ -21,8 +21,8 @@ public:
     // The one question the program asks, shown with OK (answered Yes) and
     // Cancel, Cancel being the default.
     virtual Answer question(QWidget* parent, const QString& text) = 0;
-    // Not preset: the dialog opens with the colour picked last.
-    virtual std::optional<QColor> chooseColor(QWidget* parent) = 0;
+    // Opens on `current`, the colour of the swatch being changed.
+    virtual std::optional<QColor> chooseColor(QWidget* parent, const QColor& current) = 0;
     virtual std::optional<QString> saveFileName(QWidget* parent, const QString& title,
                                                 const QString& suggestedPath,
                                                 const QString& filter) = 0;
@@ -32,8 +32,9 @@ public:
                                                 const QString& filter) = 0;
     virtual std::optional<QString> chooseFolder(QWidget* parent, const QString& title,
                                                 const QString& startFolder) = 0;
-    // Lets the user set up the printer; false when cancelled.
-    virtual bool print(QWidget* parent, QPrinter& printer) = 0;
+    // Lets the user set up the printer for a document of `pageCount` pages:
+    // the printer, the page range, copies and collation. False when cancelled.
+    virtual bool print(QWidget* parent, QPrinter& printer, int pageCount) = 0;
 };
 
 // Plays an embedded sound asynchronously; a new sound cuts off the one playing.

@@ -5,15 +5,18 @@
 #include <QPainter>
 #include <algorithm>
 
-ElidingLabel::ElidingLabel(QWidget* parent, const QString& keep, const QString& longest)
-    : QLabel(parent), m_keep(keep), m_longest(longest) {}
+ElidingLabel::ElidingLabel(QWidget* parent, const QString& keep, const QString& least)
+    : QLabel(parent), m_keep(keep), m_least(least) {}
 
 QSize ElidingLabel::minimumSizeHint() const {
     const QFontMetrics metrics(font());
     const QMargins margins = contentsMargins();
-    const int width =
-        std::min(metrics.horizontalAdvance(text()), metrics.horizontalAdvance(m_longest));
-    return {width + margins.left() + margins.right(), QLabel::minimumSizeHint().height()};
+    return {metrics.horizontalAdvance(m_least) + margins.left() + margins.right(),
+            metrics.height() + margins.top() + margins.bottom()};
+}
+
+QSize ElidingLabel::sizeHint() const {
+    return minimumSizeHint();
 }
 
 QString ElidingLabel::shownText() const {
@@ -24,9 +27,16 @@ QString ElidingLabel::shownText() const {
         return whole;
     const qsizetype cut = std::max<qsizetype>(whole.lastIndexOf(m_keep), 0);
     const QString tail = whole.mid(cut);
-    return metrics.elidedText(whole.left(cut), Qt::ElideRight,
-                              std::max(0, room - metrics.horizontalAdvance(tail))) +
-           tail;
+    // The two parts measured apart can come to a pixel more together.
+    QString shown;
+    for (int budget = room - metrics.horizontalAdvance(tail); budget >= 0; --budget) {
+        shown = metrics.elidedText(whole.left(cut), Qt::ElideRight, budget);
+        // Some of the front cut away is shown as such, not left out unsaid.
+        shown = (shown.isEmpty() ? QStringLiteral("…") : shown) + tail;
+        if (metrics.horizontalAdvance(shown) <= room)
+            return shown;
+    }
+    return tail;
 }
 
 void ElidingLabel::paintEvent(QPaintEvent*) {

@@ -5,14 +5,16 @@
 
 // A one-line label that, short of room, cuts its text short before the last
 // `keep` separator and shows what follows it whole: "hé / hè / h… · 8画"
-// keeps the stroke count. It insists on room for its text as a plain label
-// does, but never on more than `longest` takes. Give it a tooltip with the
-// whole text.
+// keeps the stroke count. It asks for the room `least` takes and for no
+// more, whatever it shows, and takes the room its row leaves, so the
+// controls beside it stay in place as its text changes. Give it a tooltip
+// with the whole text.
 class ElidingLabel : public QLabel {
 public:
-    ElidingLabel(QWidget* parent, const QString& keep, const QString& longest);
+    ElidingLabel(QWidget* parent, const QString& keep, const QString& least);
 
     QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
     // The text as painted in the label's present width.
     QString shownText() const;
 
@@ -21,5 +23,5 @@ protected:
 
 private:
     QString m_keep;
-    QString m_longest;
+    QString m_least;
 };

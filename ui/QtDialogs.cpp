@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <functional>
 
 void QtDialogs::message(QWidget* parent, const QString& text) {
     QMessageBox::information(parent, QApplication::applicationDisplayName(), text);
@@ -20,41 +22,71 @@ Dialogs::Answer QtDialogs::question(QWidget* parent, const QString& text) {
     return box.exec() == QMessageBox::Ok ? Answer::Yes : Answer::Cancel;
 }
 
-std::optional<QColor> QtDialogs::chooseColor(QWidget* parent) {
-    const QColor picked = QColorDialog::getColor(m_lastColor, parent);
+std::optional<QColor> QtDialogs::chooseColor(QWidget* parent, const QColor& current) {
+    const QColor picked = QColorDialog::getColor(current, parent);
     if (!picked.isValid())
         return std::nullopt;
-    m_lastColor = picked;
     return picked;
 }
+
+namespace {
+
+// Names folders in Chinese in the file dialog's "类型" column; file types
+// come from the type database in the default locale's language already.
+class ChineseFileTypes final : public QFileIconProvider {
+public:
+    QString type(const QFileInfo& info) const override {
+        return info.isDir() ? QStringLiteral("文件夹") : QFileIconProvider::type(info);
+    }
+};
+
+// Runs Qt's own file dialog, set up by `setUp`; the chosen path, or none.
+std::optional<QString> runFileDialog(QWidget* parent, const QString& title, const QString& start,
+                                     const std::function<void(QFileDialog&)>& setUp) {
+    QFileDialog dialog(parent, title, start);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    ChineseFileTypes types;
+    dialog.setIconProvider(&types);
+    setUp(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty() ||
+        dialog.selectedFiles().first().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+} // namespace
 
 std::optional<QString> QtDialogs::saveFileName(QWidget* parent, const QString& title,
                                                const QString& suggestedPath,
                                                const QString& filter) {
-    const QString path = QFileDialog::getSaveFileName(parent, title, suggestedPath, filter, nullptr,
-                                                      QFileDialog::DontConfirmOverwrite);
-    if (path.isEmpty())
-        return std::nullopt;
-    return path;
+    return runFileDialog(parent, title, suggestedPath, [&filter](QFileDialog& dialog) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.setNameFilter(filter);
+    });
 }
 
 std::optional<QString> QtDialogs::openFileName(QWidget* parent, const QString& title,
                                                const QString& startFolder, const QString& filter) {
-    const QString path = QFileDialog::getOpenFileName(parent, title, startFolder, filter);
-    if (path.isEmpty())
-        return std::nullopt;
-    return path;
+    return runFileDialog(parent, title, startFolder, [&filter](QFileDialog& dialog) {
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setNameFilter(filter);
+    });
 }
 
 std::optional<QString> QtDialogs::chooseFolder(QWidget* parent, const QString& title,
                                                const QString& startFolder) {
-    const QString folder = QFileDialog::getExistingDirectory(parent, title, startFolder);
-    if (folder.isEmpty())
-        return std::nullopt;
-    return folder;
+    return runFileDialog(parent, title, startFolder, [](QFileDialog& dialog) {
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+    });
 }
 
-bool QtDialogs::print(QWidget* parent, QPrinter& printer) {
+bool QtDialogs::print(QWidget* parent, QPrinter& printer, int pageCount) {
     QPrintDialog dialog(&printer, parent);
+    dialog.setMinMax(1, std::max(1, pageCount));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
+                      QAbstractPrintDialog::PrintCollateCopies |
+                      QAbstractPrintDialog::PrintShowPageSize);
     return dialog.exec() == QDialog::Accepted;
 }

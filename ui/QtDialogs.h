@@ -8,7 +8,7 @@ class QtDialogs final : public Dialogs {
 public:
     void message(QWidget* parent, const QString& text) override;
     Answer question(QWidget* parent, const QString& text) override;
-    std::optional<QColor> chooseColor(QWidget* parent) override;
+    std::optional<QColor> chooseColor(QWidget* parent, const QColor& current) override;
     std::optional<QString> saveFileName(QWidget* parent, const QString& title,
                                         const QString& suggestedPath,
                                         const QString& filter) override;
@@ -16,8 +16,5 @@ public:
                                         const QString& startFolder, const QString& filter) override;
     std::optional<QString> chooseFolder(QWidget* parent, const QString& title,
                                         const QString& startFolder) override;
-    bool print(QWidget* parent, QPrinter& printer) override;
-
-private:
-    QColor m_lastColor = Qt::black;
+    bool print(QWidget* parent, QPrinter& printer, int pageCount) override;
 };

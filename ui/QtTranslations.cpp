@@ -3,9 +3,15 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 QTranslator* installQtChineseTranslations(QCoreApplication& application) {
+    // The file dialog names file types from the system's type database in
+    // the default locale's language ("PNG 图像", not "PNG Image"), whatever
+    // the desktop's language is.
+    QLocale::setDefault(
+        QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China));
     auto* translator = new QTranslator(&application);
     // "qt_zh_CN" loads the catalogues of every Qt module that has one (qtbase,
     // qtmultimedia, ...).

@@ -60,6 +60,9 @@ BatchExportDialog::BatchExportDialog(QWidget* parent) : QDialog(parent) {
     m_folderEdit = makeControl<QLineEdit>(this, "edt1");
     m_folderEdit->setGeometry(86, 130, 250, 24);
     m_folderEdit->setReadOnly(true);
+    // Read-only in look as well: the folder is chosen with "浏览".
+    m_folderEdit->setStyleSheet(QStringLiteral("QLineEdit { background: palette(window); }"));
+    m_folderEdit->setToolTip(QStringLiteral("请点“浏览”选择保存目录"));
     m_folderLabel->setBuddy(m_folderEdit);
     m_browseButton = makeControl<QPushButton>(this, "btn1", QStringLiteral("浏览"));
     m_browseButton->setGeometry(342, 129, 70, 26);

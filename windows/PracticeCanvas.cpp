@@ -303,7 +303,8 @@ void PracticeCanvas::nextCharacter() {
     int current = box->hasSelectedText() ? box->selectionStart() : -1;
     if (current < 0 || box->text().mid(current, m_character.size()) != m_character)
         current = int(box->text().indexOf(m_character));
-    const PracticeStep step = nextPracticeCharacter(box->text(), current, m_host.supports);
+    const PracticeStep step =
+        nextPracticeCharacter(box->text(), current, m_host.supports, learningOrder());
     if (step.index < 0)
         return;
     if (step.text != box->text())
@@ -358,7 +359,8 @@ bool PracticeCanvas::eventFilter(QObject* watched, QEvent* event) {
 }
 
 PracticeStep nextPracticeCharacter(const QString& text, int current,
-                                   const std::function<bool(const QString& ch)>& supports) {
+                                   const std::function<bool(const QString& ch)>& supports,
+                                   const QList<char32_t>& order) {
     const bool atCharacter = current >= 0 && current < text.size();
     for (qsizetype i = atCharacter ? current + characterLengthAt(text, current) : 0;
          i < text.size(); i += characterLengthAt(text, i)) {
@@ -369,12 +371,12 @@ PracticeStep nextPracticeCharacter(const QString& text, int current,
     if (!atCharacter)
         for (qsizetype i = 0; i < text.size(); i += characterLengthAt(text, i))
             from = i;
-    const char32_t start = from >= 0 ? codePointAt(text, from) : 0;
-    constexpr char32_t kLastChineseCharacter = 0x323AF;
-    for (char32_t code = start + 1; code <= kLastChineseCharacter; ++code) {
-        if (QChar::isSurrogate(code))
-            continue;
-        const QString ch = QString::fromUcs4(&code, 1);
+    // After the text, the characters a child learns, in the order they are
+    // learnt: on from the last one practised, or from the first.
+    const char32_t last = from >= 0 ? codePointAt(text, from) : 0;
+    const qsizetype at = order.indexOf(last);
+    for (qsizetype i = at + 1; i < order.size(); ++i) {
+        const QString ch = QString::fromUcs4(&order[i], 1);
         if (supports(ch))
             return {text + ch, int(text.size())};
     }

@@ -103,12 +103,14 @@ private:
 };
 
 // Where "下一个字" goes in a query text whose character at `current` was
-// practised: the next supported character of the text, or else the next
-// supported character after it in code point order, added to the text.
-// `index` is -1 when there is none.
+// practised: the next supported character of the text, or else, added to
+// the text, the next supported character of `order` (the characters a child
+// learns, learningOrder()) after the text's last character, or its first
+// when that character is not in it. `index` is -1 when there is none.
 struct PracticeStep {
     QString text;
     int index = -1;
 };
 PracticeStep nextPracticeCharacter(const QString& text, int current,
-                                   const std::function<bool(const QString& ch)>& supports);
+                                   const std::function<bool(const QString& ch)>& supports,
+                                   const QList<char32_t>& order);

@@ -100,3 +100,56 @@ TEST_F(AnimationExportTab, RefusesWithoutACharacterAndAsksBeforeOverwriting) {
     EXPECT_EQ(seams.dialogs.questions.size(), 1);
     EXPECT_EQ(QFileInfo(path).size(), written);
 }
+
+namespace {
+
+enum class Hue { Blue, Green, Black, Olive };
+
+// How many pixels of the last frame are of `hue` (grid lines are thin, so
+// mostly blended with the white).
+int pixelsOf(const QString& path, Hue hue) {
+    QImageReader reader(path);
+    QImage last;
+    for (QImage frame = reader.read(); !frame.isNull(); frame = reader.read())
+        last = frame;
+    int count = 0;
+    for (int y = 0; y < last.height(); ++y)
+        for (int x = 0; x < last.width(); ++x) {
+            const QColor c = last.pixelColor(x, y);
+            const int r = c.red(), g = c.green(), b = c.blue();
+            switch (hue) {
+            case Hue::Blue:
+                count += b - std::max(r, g) > 100;
+                break;
+            case Hue::Green:
+                count += g - std::max(r, b) > 30;
+                break;
+            case Hue::Black:
+                count += std::max({r, g, b}) < 60;
+                break;
+            case Hue::Olive:
+                count += std::min(r, g) - b > 30 && std::abs(r - g) < 30;
+                break;
+            }
+        }
+    return count;
+}
+
+} // namespace
+
+// The file shows what the screen showed: blue strokes on a green grid; with
+// "用笔顺图的颜色和标注" the sheet's black on its olive grid instead.
+TEST_F(AnimationExportTab, LooksLikeTheScreensAnimationUnlessTheSheetsLookIsChosen) {
+    EXPECT_FALSE(control<QAction>(form, "actAnimationSheetLook")->isChecked());
+    const QString screen = exportAs(QStringLiteral("永"), QStringLiteral("screen.gif"));
+    EXPECT_GT(pixelsOf(screen, Hue::Blue), 2000);
+    EXPECT_GT(pixelsOf(screen, Hue::Green), 200);
+    EXPECT_LT(pixelsOf(screen, Hue::Black), 50);
+    EXPECT_LT(pixelsOf(screen, Hue::Olive), 50);
+
+    control<QAction>(form, "actAnimationSheetLook")->trigger();
+    const QString sheet = exportAs(QStringLiteral("永"), QStringLiteral("sheet.gif"));
+    EXPECT_GT(pixelsOf(sheet, Hue::Black), 2000);
+    EXPECT_GT(pixelsOf(sheet, Hue::Olive), 200);
+    EXPECT_LT(pixelsOf(sheet, Hue::Blue), 50);
+}

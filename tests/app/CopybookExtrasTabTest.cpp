@@ -80,6 +80,10 @@ TEST_F(CopybookExtrasTab, ControlsAreNamedCaptionedAndOff) {
     ASSERT_TRUE(sandhi);
     EXPECT_EQ(sandhi->text(), QStringLiteral("一、不变调"));
     EXPECT_FALSE(sandhi->isChecked());
+    QCheckBox* classical = control<QCheckBox>(form, "cbClassicalReading");
+    ASSERT_TRUE(classical);
+    EXPECT_EQ(classical->text(), QStringLiteral("古诗文读音"));
+    EXPECT_FALSE(classical->isChecked());
     EXPECT_EQ(strokes->text(), QStringLiteral("笔顺"));
     EXPECT_FALSE(strokes->isChecked());
     QCheckBox* names = control<QCheckBox>(form, "cbStrokeNames");
@@ -89,6 +93,19 @@ TEST_F(CopybookExtrasTab, ControlsAreNamedCaptionedAndOff) {
     EXPECT_EQ(hollow->caption(), QStringLiteral("描红样式"));
     EXPECT_EQ(hollow->items(), (QStringList{"实心", "空心"}));
     EXPECT_EQ(hollow->itemIndex(), 0);
+}
+
+// "古诗文读音" asks for the classical readings: 还 reads huán, and the page
+// shows it at once; off, the text decides and 还 alone reads hái.
+TEST_F(CopybookExtrasTab, ClassicalReadingsAreChosenAndRedrawThePage) {
+    control<QLineEdit>(form, "edt2")->setText(QStringLiteral("还"));
+    control<QCheckBox>(form, "cbPinyinGrid")->setChecked(true);
+    const QImage modern = preview();
+    QCheckBox* classical = control<QCheckBox>(form, "cbClassicalReading");
+    classical->setChecked(true);
+    EXPECT_NE(preview(), modern);
+    classical->setChecked(false);
+    EXPECT_EQ(preview(), modern);
 }
 
 TEST_F(CopybookExtrasTab, ControlsFitTheDesignedWidth) {
@@ -222,3 +239,17 @@ TEST_F(LetterExtrasTab, ControlsFitTheDesignedWidth) {
 }
 
 } // namespace
+
+// The names stand under the 笔顺 line: asking for them brings the line, and
+// taking the line away takes them too, so neither is ever ticked for nothing.
+TEST_F(CopybookExtrasTab, StrokeNamesBringTheStrokeOrderLineAndGoWithIt) {
+    QCheckBox* line = control<QCheckBox>(form, "cbStrokeOrderLine");
+    QCheckBox* names = control<QCheckBox>(form, "cbStrokeNames");
+    ASSERT_FALSE(line->isChecked());
+    names->setChecked(true);
+    EXPECT_TRUE(line->isChecked());
+    EXPECT_EQ(control<QLabel>(form, "lbl24")->text(), pageCountText(9)); // the line's pages
+    line->setChecked(false);
+    EXPECT_FALSE(names->isChecked());
+    EXPECT_EQ(control<QLabel>(form, "lbl24")->text(), pageCountText(7));
+}

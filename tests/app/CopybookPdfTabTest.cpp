@@ -58,8 +58,10 @@ TEST_F(CopybookPdfTabs, ExportsEveryPageIntoOnePdfNamedAfterThePrintTitle) {
         seams.dialogs.fileNames.push_back(pdf());
         QTest::mouseClick(button, Qt::LeftButton);
 
+        // The first dialog has no folder yet; the next open where the last PDF went.
+        const QString proposed = QString::fromUtf8(c.title) + QStringLiteral(".pdf");
         EXPECT_EQ(seams.dialogs.suggestedFileNames,
-                  QStringList{QString::fromUtf8(c.title) + QStringLiteral(".pdf")});
+                  QStringList{&c == cases ? proposed : dir.filePath(proposed)});
         EXPECT_EQ(seams.dialogs.messages, QStringList{QStringLiteral("保存完毕！")});
         EXPECT_EQ(pdfInfoField(pdf(), QStringLiteral("Pages")), QString::number(c.pages));
         EXPECT_EQ(pdfInfoField(pdf(), QStringLiteral("Title")), QString::fromUtf8(c.title));

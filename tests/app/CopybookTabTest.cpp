@@ -4,6 +4,8 @@
 #include "app/MainWindow.h"
 #include "commands/CopybookOutput.h"
 #include "tests/support/FormControls.h"
+#include "tests/support/PdfTools.h"
+#include "tests/support/PrintRuns.h"
 #include "tests/support/ScopedSeams.h"
 #include "ui/ColorSwatch.h"
 #include "ui/ImageBox.h"
@@ -52,27 +54,6 @@ protected:
         return items;
     }
 };
-
-// Mean grey of each of 30 × 42 blocks over the whole picture.
-QList<double> blockMeans(const QImage& image) {
-    constexpr int Columns = 30;
-    constexpr int Rows = 42;
-    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
-    QList<double> sums(Columns * Rows, 0.0);
-    QList<int> counts(Columns * Rows, 0);
-    for (int y = 0; y < grey.height(); ++y) {
-        const uchar* line = grey.constScanLine(y);
-        const int row = y * Rows / grey.height();
-        for (int x = 0; x < grey.width(); ++x) {
-            const int block = row * Columns + x * Columns / grey.width();
-            sums[block] += line[x];
-            ++counts[block];
-        }
-    }
-    for (qsizetype i = 0; i < sums.size(); ++i)
-        sums[i] /= std::max(counts[i], 1);
-    return sums;
-}
 
 QString pageCountText(int pages) {
     return QStringLiteral("共：%1 页A4纸").arg(pages);
@@ -309,60 +290,72 @@ TEST_F(CopybookTab, PageAt600DpiIsTheFullSizeBitmap) {
     EXPECT_EQ(qAlpha(page.pixel(0, 0)), 0);
 }
 
-TEST_F(CopybookTab, PrintsSevenSheetsTitledAsTheCopybook) {
-    const QString pdftoppm = QStandardPaths::findExecutable("pdfinfo");
-    if (pdftoppm.isEmpty())
+// One character to a page (15 rows each), so every page is told apart.
+struct PrintRangeCase {
+    const char* name;
+    int pageCount;
+    int from;
+    int to;
+};
+
+TEST_F(CopybookTab, PrintsExactlyThePagesOfTheRangeInVectorForm) {
+    if (QStandardPaths::findExecutable("pdfimages").isEmpty() ||
+        QStandardPaths::findExecutable("pdftoppm").isEmpty())
         GTEST_SKIP() << "poppler-utils is not installed";
-    QTemporaryDir out;
-    const QString pdf = out.filePath("copybook.pdf");
-    QTemporaryDir pageFolder; // not shared with any other program printing meanwhile
-    form.state().TempPicDir = pageFolder.path() + QLatin1Char('/');
-    control<RadioGroup>(form, "rg7")->setItemIndex(0);
-    seams.dialogs.printAnswers.push_back(true);
-    QList<QImage> pictures; // the page pictures, read while the dialog is open
-    seams.dialogs.preparePrinter = [&](QPrinter& printer) {
-        for (const QString& file : form.state().PrintPageFiles)
-            pictures << QImage(file);
+    const QString characters = QStringLiteral(
+        "天地人你我他一二三四五上下口耳目手足站坐日月水火山石田禾对云雨风花鸟虫六七八九十爸妈");
+    for (const PrintRangeCase c :
+         {PrintRangeCase{"TwoOfFour", 4, 2, 2}, PrintRangeCase{"ThreeToFiveOf120", 120, 3, 5}}) {
+        SCOPED_TRACE(c.name);
+        QString text;
+        for (int page = 0; page < c.pageCount; ++page)
+            text += characters[page % characters.size()];
+        control<QComboBox>(form, "cbb9")->setCurrentIndex(14); // 15 rows: a page per character
+        control<QLineEdit>(form, "edt2")->setText(text);
+        ASSERT_EQ(control<QLabel>(form, "lbl24")->text(), pageCountText(c.pageCount));
+        QTemporaryDir out;
+        // Every page as the PDF export draws it, to tell the printed ones by.
+        const QString whole = out.filePath("whole.pdf");
+        seams.dialogs.fileNames.push_back(whole);
+        control<QPushButton>(form, "btnCopybookPdf")->click();
+        const QString pdf = out.filePath("printed.pdf");
+        seams.dialogs.messages.clear();
+        seams.dialogs.printAnswers.push_back(true);
+        seams.dialogs.preparePrinter = [&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setFromTo(c.from, c.to);
+        };
+        control<QPushButton>(form, "btn76")->click();
+        EXPECT_EQ(seams.dialogs.printPageCounts.last(), c.pageCount);
+        // The dialog is gone, the window runs on while the pages print.
         EXPECT_FALSE(control<QPushButton>(form, "btn76")->isEnabled());
         EXPECT_FALSE(control<QGroupBox>(form, "grp4")->isEnabled());
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-    };
-    control<QPushButton>(form, "btn76")->click();
-    EXPECT_TRUE(control<QPushButton>(form, "btn76")->isEnabled());
-    EXPECT_TRUE(control<QGroupBox>(form, "grp4")->isEnabled());
-    ASSERT_EQ(form.state().PrintPageFiles.size(), 7);
-    ASSERT_EQ(pictures.size(), 7);
-    for (int page = 1; page <= 7; ++page)
-        EXPECT_EQ(QFileInfo(form.state().PrintPageFiles[page - 1]).fileName(),
-                  QString::number(page) + ".jpg");
-    EXPECT_TRUE(QDir(pageFolder.path()).isEmpty()); // the run's own folder is gone
-    QProcess info;
-    info.start(pdftoppm, {pdf});
-    info.waitForFinished();
-    const QString text = QString::fromUtf8(info.readAllStandardOutput());
-    EXPECT_TRUE(text.contains(QRegularExpression("Pages:\\s+7\\b"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("语文汉字字帖"))) << text.toStdString();
-
-    // Every sheet shows its page picture: compared block by block, so that
-    // how each side resamples fine lines does not count, only where the ink is.
-    for (int page = 1; page <= 7; ++page) {
-        SCOPED_TRACE(page);
-        const QString stem = out.filePath(QStringLiteral("sheet%1").arg(page));
-        QProcess::execute(QStandardPaths::findExecutable("pdftoppm"),
-                          {"-png", "-singlefile", "-gray", "-r", "100", "-f", QString::number(page),
-                           "-l", QString::number(page), pdf, stem});
-        const QList<double> sheet = blockMeans(QImage(stem + ".png"));
-        const QList<double> picture = blockMeans(pictures[page - 1]);
-        ASSERT_EQ(sheet.size(), picture.size());
-        double difference = 0;
-        double ink = 0; // how far a blank sheet would be from the picture
-        for (qsizetype i = 0; i < sheet.size(); ++i) {
-            difference += std::abs(sheet[i] - picture[i]);
-            ink += 255 - picture[i];
+        EXPECT_EQ(finishPrintRun(form), std::optional<bool>(true));
+        EXPECT_TRUE(control<QPushButton>(form, "btn76")->isEnabled());
+        EXPECT_TRUE(control<QGroupBox>(form, "grp4")->isEnabled());
+        const int sheets = c.to - c.from + 1;
+        EXPECT_EQ(seams.dialogs.messages, QStringList{printedMessage(sheets)});
+        EXPECT_EQ(pdfInfoField(pdf, "Pages").toInt(), sheets);
+        EXPECT_EQ(pdfInfoField(pdf, "Title"), QStringLiteral("语文汉字字帖"));
+        EXPECT_EQ(pdfImages(pdf), QStringList{}); // paths, not pictures at some dpi
+        EXPECT_LT(QFileInfo(pdf).size(), 60 * 1024 * sheets);
+        for (int sheet = 1; sheet <= sheets; ++sheet) {
+            const int page = c.from + sheet - 1;
+            SCOPED_TRACE(page);
+            // The top of the page, where the character and its tracing row are.
+            const auto top = [](const QImage& picture) {
+                return picture.copy(0, 0, picture.width(), picture.height() / 6);
+            };
+            const QImage printed = top(rasterisedPdfPage(pdf, sheet, 100));
+            const QImage exported = top(rasterisedPdfPage(whole, page, 100));
+            const QImage neighbour = top(rasterisedPdfPage(whole, page == 1 ? 2 : page - 1, 100));
+            ASSERT_FALSE(printed.isNull());
+            ASSERT_EQ(printed.size(), exported.size());
+            EXPECT_LT(shareOfDifferingBlocks(printed, exported, 4, 6), 0.01);
+            EXPECT_GT(shareOfDifferingBlocks(printed, neighbour, 4, 6), 0.03);
         }
-        EXPECT_LT(difference, 0.2 * ink)
-            << difference / sheet.size() << " against " << ink / sheet.size();
     }
 }
 

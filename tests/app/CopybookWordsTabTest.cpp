@@ -148,3 +148,21 @@ TEST_F(CopybookWordsTab, FilesThatAreNoWordListsAreRefusedWithAMessage) {
 }
 
 } // namespace
+
+// "答案页" belongs to the worksheets: elsewhere greyed, unticked and saying
+// why; the choice comes back with a worksheet.
+TEST_F(CopybookWordsTab, TheAnswerPageIsOfferedForWorksheetsOnlyAndSaysWhy) {
+    EXPECT_FALSE(answers->isEnabled());
+    EXPECT_FALSE(answers->isChecked());
+    EXPECT_TRUE(answers->toolTip().contains(QStringLiteral("看拼音写词语")))
+        << answers->toolTip().toStdString();
+    content->setCurrentIndex(2); // 看拼音写词语
+    ASSERT_TRUE(answers->isEnabled());
+    answers->setChecked(true);
+    content->setCurrentIndex(0); // 单字
+    EXPECT_FALSE(answers->isEnabled());
+    EXPECT_FALSE(answers->isChecked()); // not shown ticked where it does nothing
+    content->setCurrentIndex(3);        // 看词语写拼音
+    EXPECT_TRUE(answers->isEnabled());
+    EXPECT_TRUE(answers->isChecked());
+}

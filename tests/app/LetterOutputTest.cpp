@@ -2,6 +2,8 @@
 // Tab 4's "保存" and "打印": every page as a picture, and printed.
 #include "app/MainWindow.h"
 #include "tests/support/FormControls.h"
+#include "tests/support/PdfTools.h"
+#include "tests/support/PrintRuns.h"
 #include "tests/support/ScopedSeams.h"
 #include "ui/RadioGroup.h"
 
@@ -104,22 +106,23 @@ TEST_F(LetterOutput, PrintsDigitsAsAPdfTitledForDigits) {
     QTest::mouseClick(control<RadioGroup>(form, "rg10")->findChildren<QRadioButton*>().at(0),
                       Qt::LeftButton);
     const QString pdf = dir.filePath(QStringLiteral("digits.pdf"));
-    bool disabledMeanwhile = false;
     seams.dialogs.printAnswers.push_back(true);
     seams.dialogs.preparePrinter = [&](QPrinter& printer) {
-        disabledMeanwhile = !control<QPushButton>(form, "btn75")->isEnabled() &&
-                            !control<QGroupBox>(form, "grp5")->isEnabled();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
     };
     control<QPushButton>(form, "btn75")->click();
-
-    EXPECT_TRUE(disabledMeanwhile);
+    EXPECT_EQ(seams.dialogs.printPageCounts, QList<int>{2});
+    // The pages print after the dialog, with the output controls locked.
+    EXPECT_FALSE(control<QPushButton>(form, "btn75")->isEnabled());
+    EXPECT_FALSE(control<QGroupBox>(form, "grp5")->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(form, "btnLetterPdf")->isEnabled());
+    EXPECT_EQ(finishPrintRun(form), std::optional<bool>(true));
     EXPECT_TRUE(control<QPushButton>(form, "btn75")->isEnabled());
     EXPECT_TRUE(control<QGroupBox>(form, "grp5")->isEnabled());
-    ASSERT_EQ(form.state().PrintPageFiles.size(), 2);
-    EXPECT_TRUE(form.state().PrintPageFiles.first().startsWith(form.state().TempPicDir));
-    EXPECT_TRUE(form.state().PrintPageFiles.first().endsWith("/1.jpg"));
+    EXPECT_TRUE(control<QPushButton>(form, "btnLetterPdf")->isEnabled());
+    EXPECT_EQ(seams.dialogs.messages, QStringList{printedMessage(2)});
+    EXPECT_EQ(pdfImages(pdf), QStringList{});
     QProcess info;
     info.start(pdfinfo, {pdf});
     info.waitForFinished();

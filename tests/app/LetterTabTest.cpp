@@ -81,12 +81,17 @@ TEST_F(LetterTab, EveryControlHasItsCaptionDefaultPlaceAndHint) {
     const QList<std::pair<const char*, QRect>> places{
         {"rg8", {10, 43, 78, 73}},    {"pnl18", {168, 40, 40, 20}}, {"pnl19", {168, 69, 40, 20}},
         {"pnl20", {168, 99, 40, 20}}, {"cbb11", {295, 39, 49, 21}}, {"cbb12", {295, 68, 49, 21}},
-        {"chk6", {370, 41, 58, 17}},  {"chk7", {370, 70, 73, 17}},  {"lbl27", {424, 97, 73, 13}},
-        {"edt5", {531, 93, 45, 21}},  {"ud2", {576, 93, 16, 21}},   {"btn75", {511, 40, 100, 37}},
-        {"grp5", {642, 34, 185, 93}}, {"rg9", {3, 15, 126, 37}},    {"rg10", {3, 53, 126, 37}},
-        {"btn74", {135, 25, 40, 50}}};
+        {"chk6", {370, 41, 58, 17}},  {"chk7", {370, 70, 73, 17}},  {"lbl27", {424, 95, 73, 17}},
+        {"edt5", {531, 93, 45, 21}},  {"ud2", {576, 93, 16, 21}},   {"btn75", {511, 40, 100, 37}}};
     for (const auto& [name, place] : places)
         EXPECT_EQ(control<QWidget>(form, name)->geometry(), place) << name;
+    // The save group, captions beside their items as on the Chinese tab, as
+    // wide as they need; "导出PDF" beside it.
+    const QRect save = control<QGroupBox>(form, "grp5")->geometry();
+    EXPECT_EQ(save.topLeft(), QPoint(630, 34));
+    EXPECT_EQ(save.height(), 93);
+    EXPECT_EQ(control<QPushButton>(form, "btnLetterPdf")->geometry(),
+              QRect(save.right() + 12, 40, 84, 37));
     EXPECT_EQ(control<QLineEdit>(form, "edt3")->pos(), QPoint(114, 13));
     EXPECT_EQ(control<QFrame>(form, "pnl17")->height(), 129);
     EXPECT_EQ(control<ImageBox>(form, "img3")->size(), QSize(794, 1123));

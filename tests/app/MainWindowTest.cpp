@@ -4,6 +4,7 @@
 #include "app/WelcomeMotto.h"
 #include "tests/support/FormControls.h"
 #include "tests/support/ScopedSeams.h"
+#include "ui/ColorSwatch.h"
 #include "ui/ImageBox.h"
 #include "ui/ScrollBox.h"
 #include "windows/FullScreenWindow.h"
@@ -108,7 +109,6 @@ TEST_F(MainWindowStart, SharedStateStartsWithItsDesignedValues) {
     EXPECT_EQ(state.RevealDelay, 0);
     EXPECT_EQ(state.CurrentPage, 1);
     EXPECT_TRUE(state.LastChosenFolder.isEmpty());
-    EXPECT_TRUE(state.PrintPageFiles.isEmpty());
     EXPECT_TRUE(state.LetterText.isEmpty() && state.DigitText.isEmpty());
     EXPECT_FALSE(control<QTimer>(form, "tmr1")->isActive() ||
                  control<QTimer>(form, "tmr2")->isActive());
@@ -292,3 +292,30 @@ TEST_F(MainWindowStart, ClosingStopsEverythingBeforeReleasingTheFontsAndTables) 
     EXPECT_EQ(state.PinyinFontHandle, -1);
     EXPECT_TRUE(QFont::substitutes(QStringLiteral("PinYinok")).isEmpty());
 }
+
+namespace {
+
+// Every colour swatch of every tab, given a colour first: its dialog opens
+// on that colour, and a cancel keeps it.
+TEST_F(MainWindowStart, EveryColourDialogOpensOnItsSwatchsColour) {
+    const QList<ColorSwatch*> swatches = form.findChildren<ColorSwatch*>();
+    ASSERT_GE(swatches.size(), 8);
+    auto* tabs = control<QTabWidget>(form, "pgc1");
+    for (ColorSwatch* swatch : swatches) {
+        SCOPED_TRACE(swatch->objectName().toStdString());
+        for (int tab = 0; tab < tabs->count(); ++tab)
+            if (tabs->widget(tab)->isAncestorOf(swatch))
+                showTab(tabs->widget(tab));
+        const QColor own =
+            QColor::fromRgb(0x20, 0x90, 0x40 + int(seams.dialogs.colorsOpenedOn.size()));
+        swatch->setColor(own);
+        seams.dialogs.colors.push_back(std::nullopt); // cancelled
+        QTest::mouseClick(swatch, Qt::LeftButton);
+        ASSERT_FALSE(seams.dialogs.colorsOpenedOn.isEmpty());
+        EXPECT_EQ(seams.dialogs.colorsOpenedOn.last(), own);
+        EXPECT_EQ(swatch->color(), own);
+    }
+    EXPECT_EQ(seams.dialogs.colorsOpenedOn.size(), swatches.size());
+}
+
+} // namespace

@@ -73,9 +73,9 @@ TEST_F(PracticeTab, NextCharacterTakesTheTextsNextThenTheTablesNext) {
     EXPECT_EQ(control<PracticeCanvas>(form, "practice")->character(), QStringLiteral("永"));
     EXPECT_EQ(control<QLineEdit>(form, "edt1")->selectedText(), QStringLiteral("永"));
     control<PracticeCanvas>(form, "practice")->btnNext->click();
-    // Past the text's end: the table's next character after 永, added to the text.
-    ASSERT_EQ(control<QLineEdit>(form, "edt1")->text().size(), 3);
-    EXPECT_GT(control<QLineEdit>(form, "edt1")->text()[2], QChar(u'永'));
+    // Past the text's end: the character a child learns after 永 (司 in
+    // 通用规范汉字表's first level), not the next code point (氽), added.
+    EXPECT_EQ(control<QLineEdit>(form, "edt1")->text(), QStringLiteral("我永司"));
     EXPECT_EQ(control<PracticeCanvas>(form, "practice")->character(),
               control<QLineEdit>(form, "edt1")->text().mid(2, 1));
     EXPECT_EQ(control<QLineEdit>(form, "edt1")->selectedText(),

@@ -38,7 +38,7 @@ public:
         ++asked;
         return chance(2) ? Answer::Yes : Answer::Cancel;
     }
-    std::optional<QColor> chooseColor(QWidget*) override {
+    std::optional<QColor> chooseColor(QWidget*, const QColor&) override {
         ++asked;
         if (chance(3))
             return std::nullopt;
@@ -63,7 +63,7 @@ public:
             return std::nullopt;
         return m_folder;
     }
-    bool print(QWidget*, QPrinter&) override {
+    bool print(QWidget*, QPrinter&, int) override {
         ++asked;
         return false;
     }

@@ -6,16 +6,28 @@
 #include "tests/support/FormControls.h"
 #include "tests/support/FullScreenOpening.h"
 #include "tests/support/ScopedSeams.h"
+#include "ui/ElidingLabel.h"
 #include "ui/ImageBox.h"
 #include "ui/RadioGroup.h"
+#include "windows/AboutDialog.h"
+#include "windows/BatchExportDialog.h"
 #include "windows/FullScreenWindow.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QCheckBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTest>
 #include <functional>
@@ -168,4 +180,125 @@ TEST_F(ScreenFit, TheMainWindowAtItsSmallestFitsTheScreenAndNoControlOverlaps) {
                           control<QScrollArea>(form, "tabScroller")->viewport()->height(),
                   form.minimumSize() != control<QTabWidget>(form, "pgc1")->minimumSize());
     }
+}
+
+namespace {
+
+// Why `control`'s caption is cut, or empty when it is whole: a button, check
+// box, radio button or plain label narrower or lower than its text needs, a
+// group box narrower than its title, or a control reaching out of its panel
+// or into a shown neighbour. Eliding labels cut their text on purpose.
+std::string clipping(const QWidget* control) {
+    QString text;
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+        text = button->text();
+    else if (const auto* label = qobject_cast<const QLabel*>(control);
+             label && !dynamic_cast<const ElidingLabel*>(label) && label->pixmap().isNull())
+        text = label->text();
+    else if (const auto* group = qobject_cast<const QGroupBox*>(control))
+        text = group->title();
+    if (text.isEmpty())
+        return {};
+    if (const auto* group = qobject_cast<const QGroupBox*>(control)) {
+        const int title = group->fontMetrics().horizontalAdvance(group->title());
+        if (group->width() < title + 8)
+            return "title needs " + std::to_string(title + 8) + ", has " +
+                   std::to_string(group->width());
+    } else {
+        // The text itself, and the indicator before it, not the style's
+        // roomier preferred size of a push button.
+        const QFontMetrics metrics = control->fontMetrics();
+        const auto* label = qobject_cast<const QLabel*>(control);
+        QSize needed(metrics.horizontalAdvance(text), metrics.height());
+        if (label)
+            needed = label->wordWrap() ? QSize(1, label->heightForWidth(label->width()))
+                                       : label->sizeHint(); // the ink of its text
+
+        QStyleOptionButton option;
+        option.initFrom(control);
+        const QStyle* style = control->style();
+        if (qobject_cast<const QRadioButton*>(control))
+            needed +=
+                QSize(style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, control) +
+                          style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, control),
+                      0);
+        else if (qobject_cast<const QCheckBox*>(control))
+            needed +=
+                QSize(style->pixelMetric(QStyle::PM_IndicatorWidth, &option, control) +
+                          style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, control),
+                      0);
+        else if (qobject_cast<const QPushButton*>(control))
+            needed = metrics.tightBoundingRect(text).size(); // the ink of a large font
+        if (control->width() < needed.width() || control->height() < needed.height())
+            return "needs " + std::to_string(needed.width()) + "×" +
+                   std::to_string(needed.height()) + ", has " + std::to_string(control->width()) +
+                   "×" + std::to_string(control->height());
+    }
+    const QWidget* panel = control->parentWidget();
+    if (panel && !qobject_cast<const QAbstractScrollArea*>(panel->parentWidget()) &&
+        !panel->rect().contains(control->geometry()))
+        return "reaches out of " + describe(panel);
+    if (panel)
+        for (const QWidget* neighbour : shownControls(panel))
+            if (neighbour != control && neighbour->geometry().intersects(control->geometry()) &&
+                !neighbour->isAncestorOf(control) && !control->isAncestorOf(neighbour))
+                return "runs into " + describe(neighbour);
+    return {};
+}
+
+// Every shown caption of `window`, at any depth, whole.
+void expectNoCaptionClipped(const QWidget* window) {
+    int looked = 0;
+    for (const QWidget* control : window->findChildren<QWidget*>()) {
+        if (!control->isVisible())
+            continue;
+        ++looked;
+        const std::string why = clipping(control);
+        EXPECT_TRUE(why.empty()) << describe(control) << " \""
+                                 << control->property("text").toString().toStdString()
+                                 << "\": " << why;
+    }
+    EXPECT_GT(looked, 5);
+}
+
+} // namespace
+
+TEST_F(ScreenFit, NoCaptionIsClippedOnAnyTabOrWindow) {
+    for (const char* tab : {"ts1", "ts2", "ts3", "ts4"}) {
+        control<QTabWidget>(form, "pgc1")->setCurrentWidget(control<QWidget>(form, tab));
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(tab);
+        expectNoCaptionClipped(&form);
+    }
+    // The pinyin label at its longest leaves every group whole.
+    control<QTabWidget>(form, "pgc1")->setCurrentWidget(control<QWidget>(form, "ts1"));
+    control<QLineEdit>(form, "edt1")->setText(QStringLiteral("长"));
+    control<QPushButton>(form, "btn1")->click();
+    QCoreApplication::processEvents();
+    {
+        SCOPED_TRACE("ts1 with 长");
+        expectNoCaptionClipped(&form);
+    }
+    BatchExportDialog batch;
+    batch.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&batch));
+    {
+        SCOPED_TRACE("batch export");
+        expectNoCaptionClipped(&batch);
+    }
+    AboutDialog about;
+    about.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+    {
+        SCOPED_TRACE("about");
+        expectNoCaptionClipped(&about);
+    }
+    openFullScreen(form, form2, [this] {
+        for (const int display : {0, 1, 2}) {
+            control<RadioGroup>(form2, "rg1")->setItemIndex(display);
+            QCoreApplication::processEvents();
+            SCOPED_TRACE(display);
+            expectNoCaptionClipped(&form2);
+        }
+    });
 }

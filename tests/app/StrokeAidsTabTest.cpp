@@ -194,3 +194,27 @@ TEST_F(StrokeAidsTab, ThePictureSavedWithTheAidsIsMomiaoExportsPicture) {
             EXPECT_GT(pixelsIn(cell, radical), 20);
     }
 }
+
+// Whatever the facts label shows, the groups right of it keep their places,
+// so a click aimed at a button lands on it.
+TEST_F(StrokeAidsTab, TheGroupsStayInPlaceWhateverTheFactsLabelShows) {
+    for (const QSize size : {QSize(994, 572), QSize(1280, 760), QSize(1920, 1040)}) {
+        SCOPED_TRACE(size.width());
+        form.resize(size);
+        QList<QRect> first;
+        for (const QString& text : {QStringLiteral("一"), QStringLiteral("和"), QString(),
+                                    QStringLiteral("长"), QStringLiteral("A")}) {
+            SCOPED_TRACE(text.toStdString());
+            sheetOf(text);
+            QTest::qWait(0); // the layout follows the text
+            QList<QRect> places;
+            for (const char* name : {"grp1", "grpAids", "grp2", "btnPractice", "sizes"}) {
+                const QWidget* group = control<QWidget>(form, name);
+                places << QRect(group->mapTo(&form, QPoint()), group->size());
+            }
+            if (first.isEmpty())
+                first = places;
+            EXPECT_EQ(places, first);
+        }
+    }
+}

@@ -146,16 +146,33 @@ TEST(CharacterData, EveryStrokeOfEverySupportedCharacterHasAStandardName) {
     EXPECT_TRUE(strokeNamesOf(U'A').isEmpty());
 }
 
+namespace {
+
+struct NamedStrokes {
+    char16_t ch;
+    const char* names;
+};
+
+void expectStrokeNames(std::initializer_list<NamedStrokes> cases) {
+    for (const auto& c : cases)
+        EXPECT_EQ(strokeNamesOf(c.ch).join(u' '), QString::fromUtf8(c.names))
+            << QString(QChar(c.ch)).toStdString();
+}
+
+} // namespace
+
 TEST(CharacterData, CompoundStrokesHaveTheirStandardNames) {
-    const struct {
-        char16_t ch;
-        const char* names;
-    } cases[] = {
+    // At least one character for every name of the standard, and the names cnchar-order's
+    // letters leave open (横撇 or 横钩, 横折折 or 横折弯, 竖折折 or 竖折撇, 斜钩 or 卧钩,
+    // 竖折 or 竖弯, 横折弯钩 or 横斜钩) as the standard settles them.
+    expectStrokeNames({
         {u'永', "点 横折钩 横撇 撇 捺"},
         {u'乃', "横折折折钩 撇"},
         {u'凸', "竖 横 竖 横折折折 横"},
+        {u'凹', "竖 横折折 竖 横折 横"},
         {u'乙', "横折弯钩"},
         {u'飞', "横斜钩 撇 点"},
+        {u'风', "撇 横斜钩 撇 点"},
         {u'我', "撇 横 竖钩 提 斜钩 撇 点"},
         {u'九', "撇 横折弯钩"},
         {u'马', "横折 竖折折钩 提"},
@@ -165,10 +182,66 @@ TEST(CharacterData, CompoundStrokesHaveTheirStandardNames) {
         {u'山', "竖 竖折 竖"},
         {u'了', "横撇 竖钩"},
         {u'队', "横撇弯钩 竖 撇 捺"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(strokeNamesOf(c.ch).join(u' '), QString::fromUtf8(c.names))
-            << QString(QChar(c.ch)).toStdString();
+        {u'讠', "点 横折提"},
+        {u'及', "撇 横折折撇 捺"},
+        {u'殳', "撇 横折弯 横撇 捺"},
+        {u'专', "横 横 竖折撇 点"},
+        {u'鼎', "竖 横折 横 横 横 竖折折 横 撇 竖 横 竖 横折"},
+        {u'西', "横 竖 横折 撇 竖弯 横"},
+        {u'长', "撇 横 竖提 捺"},
+        {u'儿', "撇 竖弯钩"},
+        {u'云', "横 横 撇折 点"},
+        {u'欠', "撇 横钩 撇 捺"},
+        {u'犭', "撇 弯钩 撇"},
+        // the families: every character names its component as the component is named alone
+        {u'般', "撇 撇 横折钩 点 提 点 撇 横折弯 横撇 捺"},
+        {u'投', "横 竖钩 提 撇 横折弯 横撇 捺"},
+        {u'转', "横 撇折 竖 提 横 横 竖折撇 点"},
+        {u'执', "横 竖钩 提 撇 横折弯钩 点"},
+        {u'轨', "横 撇折 竖 提 撇 横折弯钩"},
+        {u'帆', "竖 横折钩 竖 撇 横折弯钩 点"},
+        {u'航', "撇 撇 横折钩 点 提 点 点 横 撇 横折弯钩"},
+        {u'岖', "竖 竖折 竖 横 撇 点 竖折"},
+        {u'驷', "横折 竖折折钩 提 竖 横折 撇 竖弯 横"},
+        {u'酒', "点 点 提 横 竖 横折 撇 竖弯 横 横"},
+        {u'锇', "撇 横 横 横 竖提 撇 横 竖钩 提 斜钩 撇 点"},
+        {u'聪', "横 竖 竖 横 横 提 点 撇 竖 横折 横 点 卧钩 点 点"},
+        {u'饭', "撇 横钩 竖提 撇 撇 横撇 捺"},
+        {u'好', "撇点 撇 提 横撇 竖钩 横"},
+    });
+}
+
+TEST(CharacterData, ComponentsWrittenAloneHaveTheirStandardNames) {
+    // The radicals a teacher drills first, each a character of its own.
+    expectStrokeNames({
+        {u'冖', "点 横钩"},
+        {u'宀', "点 点 横钩"},
+        {u'忄', "点 点 竖"},
+        {u'灬', "点 点 点 点"},
+        {u'辶', "点 横折折撇 捺"},
+        {u'廴', "横折折撇 捺"},
+        {u'阝', "横撇弯钩 竖"},
+        {u'犭', "撇 弯钩 撇"},
+        {u'饣', "撇 横钩 竖提"},
+        {u'衤', "点 横撇 竖 撇 点"},
+        {u'礻', "点 横撇 竖 点"},
+        {u'疒', "点 横 撇 点 提"},
+        {u'纟', "撇折 撇折 提"},
+        {u'钅', "撇 横 横 横 竖提"},
+        {u'氵', "点 点 提"},
+        {u'扌', "横 竖钩 提"},
+        {u'亻', "撇 竖"},
+        {u'彳', "撇 撇 竖"},
+        {u'冫', "点 提"},
+        {u'刂', "竖 竖钩"},
+        {u'卩', "横折钩 竖"},
+        {u'凵', "竖折 竖"},
+        {u'厶', "撇折 点"},
+        {u'攵', "撇 横 撇 捺"},
+        {u'几', "撇 横折弯钩"},
+        {u'戈', "横 斜钩 撇 点"},
+        {u'四', "竖 横折 撇 竖弯 横"},
+    });
 }
 
 TEST(CharacterData, DamagedStrokeNameTablesAreRefused) {
@@ -178,4 +251,24 @@ TEST(CharacterData, DamagedStrokeNameTablesAreRefused) {
     EXPECT_THROW(parseStrokeNames("永|\n", what), AssetError);       // no names
     EXPECT_THROW(parseStrokeNames("永点\n", what), AssetError);      // no bar
     EXPECT_THROW(parseStrokeNames("永|点  撇\n", what), AssetError); // an empty name
+}
+
+// The characters a child learns first, in the order of 通用规范汉字表's level 1.
+TEST(LearningOrder, IsTheFirstLevelOfTheStandardTableInItsOrder) {
+    const QList<char32_t>& order = learningOrder();
+    ASSERT_EQ(order.size(), 3500);
+    EXPECT_EQ(QString::fromUcs4(order.constData(), 10), QStringLiteral("一乙二十丁厂七卜八人"));
+    EXPECT_EQ(order.last(), U'矗');
+    const qsizetype yong = order.indexOf(U'永');
+    ASSERT_GE(yong, 0);
+    EXPECT_EQ(order[yong + 1], U'司'); // not 氽, the next code point
+    EXPECT_FALSE(order.contains(U'氽'));
+    EXPECT_EQ(QSet<char32_t>(order.begin(), order.end()).size(), 3500);
+}
+
+TEST(LearningOrder, AFaultyTableIsRefused) {
+    EXPECT_EQ(parseCharacterRow("一乙\n", QStringLiteral("t")), (QList<char32_t>{U'一', U'乙'}));
+    for (const QByteArrayView bad :
+         {QByteArrayView("一乙"), QByteArrayView("一A\n"), QByteArrayView("一\n乙\n")})
+        EXPECT_THROW(parseCharacterRow(bad, QStringLiteral("t")), AssetError) << bad.data();
 }

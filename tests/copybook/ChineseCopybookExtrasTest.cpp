@@ -113,6 +113,27 @@ TEST_F(PinyinGridPage, EachBlockHasTheReadingOfItsPlaceInTheText) {
     EXPECT_EQ(sandhi.asked, (QStringList{u"yí"_qs, u"gè"_qs, u"yì"_qs, u"tiān"_qs}));
 }
 
+// 儿化: the r shows on the syllable before 儿, whose band stays empty; and
+// the classical readings of a poem, detected or chosen ("古诗文读音").
+TEST_F(PinyinGridPage, ShowsErhuaAndTheClassicalReadingsOfAPoem) {
+    settings.pinyinGrid = true;
+    settings.toneSandhi = true;
+    SquareLetters erhua;
+    const ChineseCopybookPages pages(glyphs, erhua.outline(), QStringLiteral("一会儿"), settings,
+                                     PointsPerPixel);
+    EXPECT_EQ(erhua.asked, (QStringList{u"yí"_qs, u"huìr"_qs, QString()}));
+    SquareLetters detected;
+    const ChineseCopybookPages poem(glyphs, detected.outline(),
+                                    QStringLiteral("春风又绿江南岸，明月何时照我还。"), settings,
+                                    PointsPerPixel);
+    EXPECT_EQ(detected.asked.last(), u"huán"_qs);
+    SquareLetters chosen;
+    settings.pinyinReading = ReadingRegister::Classical;
+    const ChineseCopybookPages alone(glyphs, chosen.outline(), QStringLiteral("还"), settings,
+                                     PointsPerPixel);
+    EXPECT_EQ(chosen.asked, QStringList{u"huán"_qs});
+}
+
 TEST_F(PinyinGridPage, ShowsTheReadingChildrenLearnFirst) {
     settings.pinyinGrid = true;
     SquareLetters letters;

@@ -41,6 +41,7 @@ TEST(CopybookOptions, WithoutOptionsTheChineseTabsDefaultsGoIntoTheCurrentFolder
     EXPECT_FALSE(look.twoSided);
     EXPECT_FALSE(look.pinyinGrid);
     EXPECT_FALSE(look.toneSandhi);
+    EXPECT_EQ(look.pinyinReading, ReadingRegister::Detect);
     EXPECT_FALSE(look.strokeOrderLine);
     EXPECT_FALSE(look.hollowTracing);
 }
@@ -139,6 +140,10 @@ TEST(CopybookOptions, EveryOptionSetsItsSetting) {
          [](auto& o) { return o.chinese.strokeNames && o.chinese.strokeOrderLine; }},
         {{"--pinyin", "--sandhi"},
          [](auto& o) { return o.chinese.pinyinGrid && o.chinese.toneSandhi; }},
+        {{"--pinyin", "--classical"},
+         [](auto& o) { return o.chinese.pinyinReading == ReadingRegister::Classical; }},
+        {{"--pinyin", "--modern"},
+         [](auto& o) { return o.chinese.pinyinReading == ReadingRegister::Modern; }},
         {{"--hollow"},
          [](auto& o) {
              return o.chinese.hollowTracing && o.letters.hollowTracing && !o.chinese.pinyinGrid;
@@ -180,6 +185,8 @@ TEST(CopybookOptions, BadOptionsAreRefusedNamingTheOption) {
         {{"--kind", "letters", "--grid", "mi"}, "--grid"},
         {{"--kind", "digits", "--pinyin"}, "--pinyin"},
         {{"--kind", "letters", "--sandhi"}, "--sandhi"},
+        {{"--kind", "letters", "--classical"}, "--classical"},
+        {{"--classical", "--modern"}, "--classical and --modern"},
         {{"长(zhang1)江"}, "zhāng 不是“长”的读音"},
         {{"--kind", "letters", "--stroke-order"}, "--stroke-order"},
         {{"--kind", "digits", "--two-sided"}, "--two-sided"},

@@ -1,19 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "commands/CopybookOutput.h"
 
-#include "commands/PrintPictureSheets.h"
+#include "commands/CopybookPrintRun.h"
 #include "strokes/StrokeGlyph.h"
 #include "tests/support/CopybookFakes.h"
 #include "tests/support/PdfTools.h"
 #include "tests/support/ScopedSeams.h"
+#include "tests/support/ScopedThreadCount.h"
 #include "tests/support/TinyFileSystem.h"
 
 #include <QDir>
 #include <QImageReader>
 #include <QPainter>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -58,7 +61,12 @@ TEST(CopybookPageFiles, ReportsAMissingGlyphOnceAndStillWritesThePage) {
     EXPECT_TRUE(QFileInfo::exists(folderOf(dir) + "2.jpg"));
 }
 
-TEST(CopybookPageFiles, StopsAtAPageThatCannotBeWrittenAndNamesIt) {
+// On one worker and on more than the pages: however many pages were in
+// flight when page 3 failed, the folder holds pages 1 and 2 and nothing after.
+class CopybookPageFilesOnThreads : public testing::TestWithParam<int> {};
+
+TEST_P(CopybookPageFilesOnThreads, StopsAtAPageThatCannotBeWrittenAndLeavesNoHole) {
+    const ScopedThreadCount threads(GetParam());
     QTemporaryDir dir;
     // A folder where page 3's picture should go: no file can replace it.
     ASSERT_TRUE(QDir(dir.path()).mkdir("3.jpg"));
@@ -70,18 +78,26 @@ TEST(CopybookPageFiles, StopsAtAPageThatCannotBeWrittenAndNamesIt) {
     EXPECT_EQ(run.failure.kind, WriteResult::Kind::WriteFailed);
     EXPECT_TRUE(run.failure.message.contains(QDir::toNativeSeparators(dir.filePath("3.jpg"))))
         << run.failure.message.toStdString();
-    EXPECT_FALSE(QFileInfo::exists(dir.filePath("12.jpg")));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+              (QStringList{"1.jpg", "2.jpg", "3.jpg"}));
+    EXPECT_TRUE(QFileInfo(dir.filePath("3.jpg")).isDir());
+    for (const char* page : {"1.jpg", "2.jpg"})
+        EXPECT_FALSE(QImage(dir.filePath(page)).isNull()) << page;
 }
+
+INSTANTIATE_TEST_SUITE_P(Workers, CopybookPageFilesOnThreads, testing::Values(1, 64));
 
 TEST(CopybookPageFiles, CancelStopsBetweenPages) {
     QTemporaryDir dir;
     ScriptedProgress progress(2);
+    const int total = pagesBeyondWhatIsInFlight(PictureType::Jpg, PictureResolution::Dpi96);
     const PageFilesRun run = writeCopybookPageFiles(
-        ShadedPages(30), folderOf(dir), PictureType::Bmp, PictureResolution::Dpi96, progress);
+        ShadedPages(total), folderOf(dir), PictureType::Jpg, PictureResolution::Dpi96, progress);
     EXPECT_TRUE(run.cancelled);
     EXPECT_FALSE(run.complete());
     EXPECT_GE(run.pagesWritten, 2);
-    EXPECT_LT(run.pagesWritten, 30);
+    EXPECT_LE(run.pagesWritten,
+              2 + maxPageFilesInFlight(PictureType::Jpg, PictureResolution::Dpi96));
     // Every page begun was finished: no half-written file is left behind.
     for (int page = 1; page <= run.pagesWritten; ++page)
         EXPECT_FALSE(QImage(run.files[page - 1]).isNull());
@@ -102,7 +118,8 @@ TEST(CopybookPageFiles, TheEventLoopTurnsWhilePagesAreWritten) {
 // Counts how many pages are being drawn at once.
 class CountingPages final : public CopybookPages {
 public:
-    int pageCount() const override { return 12; }
+    explicit CountingPages(int count = 12) : m_count(count) {}
+    int pageCount() const override { return m_count; }
     bool drawPage(QPainter&, int, QSizeF) const override {
         const int now = ++m_drawing;
         int seen = m_most.load();
@@ -115,11 +132,13 @@ public:
     int most() const { return m_most; }
 
 private:
+    int m_count;
     mutable std::atomic<int> m_drawing{0};
     mutable std::atomic<int> m_most{0};
 };
 
 TEST(CopybookPageFiles, NoMorePagesAtOnceThanWorkers) {
+    const ScopedThreadCount threads(4);
     QTemporaryDir dir;
     ScriptedProgress progress;
     const CountingPages pages;
@@ -127,7 +146,20 @@ TEST(CopybookPageFiles, NoMorePagesAtOnceThanWorkers) {
                                        PictureResolution::Dpi96, progress)
                     .complete());
     EXPECT_GE(pages.most(), 1);
-    EXPECT_LE(pages.most(), std::max(1, QThreadPool::globalInstance()->maxThreadCount()));
+    EXPECT_LE(pages.most(), 4);
+}
+
+// A 600-dpi page is 139 MB of pixels: however many workers there are, one
+// is drawn at a time, so memory does not grow with the core count.
+TEST(CopybookPageFiles, LargePagesAreDrawnOneAtATime) {
+    const ScopedThreadCount threads(64);
+    QTemporaryDir dir;
+    ScriptedProgress progress;
+    const CountingPages pages(3);
+    EXPECT_TRUE(writeCopybookPageFiles(pages, folderOf(dir), PictureType::Jpg,
+                                       PictureResolution::Dpi600, progress)
+                    .complete());
+    EXPECT_EQ(pages.most(), 1);
 }
 
 struct SaveFixture : testing::Test {
@@ -171,8 +203,9 @@ TEST_F(SaveFixture, FailedPageIsReportedInsteadOfDone) {
 
 TEST_F(SaveFixture, CancelledRunSaysNothing) {
     seams.dialogs.folders.push_back(dir.path());
-    EXPECT_FALSE(SaveCopybookPages(nullptr, lastChosen, ShadedPages(20),
-                                   {PictureType::Bmp, PictureResolution::Dpi96}, scripted(1)));
+    const int total = pagesBeyondWhatIsInFlight(PictureType::Jpg, PictureResolution::Dpi96);
+    EXPECT_FALSE(SaveCopybookPages(nullptr, lastChosen, ShadedPages(total),
+                                   {PictureType::Jpg, PictureResolution::Dpi96}, scripted(1)));
     EXPECT_TRUE(seams.dialogs.messages.isEmpty());
 }
 
@@ -233,230 +266,186 @@ TEST_F(EarlierCopybookFixture, ALongerCopybookReplacesTheShorterWithoutRemovingA
                                     "notes.txt"}));
 }
 
-TEST(FitCentred, KeepsProportionsAndCentres) {
-    const QRectF sheet(0, 0, 2100, 2970);
-    EXPECT_EQ(fitCentred({794, 1123}, sheet).center(), sheet.center());
-    const QRectF wide = fitCentred({200, 100}, sheet);
-    EXPECT_DOUBLE_EQ(wide.width(), 2100);
-    EXPECT_DOUBLE_EQ(wide.height(), 1050);
-    EXPECT_DOUBLE_EQ(wide.top(), (2970 - 1050) / 2.0);
+bool havePoppler() {
+    return !QStandardPaths::findExecutable("pdfinfo").isEmpty() &&
+           !QStandardPaths::findExecutable("pdftoppm").isEmpty() &&
+           !QStandardPaths::findExecutable("pdfimages").isEmpty();
 }
 
 // Printing with the print dialog answered by a PDF printer.
 struct PrintFixture : testing::Test {
     ScopedSeams seams;
-    QTemporaryDir temp;
     QTemporaryDir out;
     QPushButton printButton;
     QWidget saveGroup;
     QString pdf = out.filePath("printed.pdf");
-    QStringList printPageFiles{QStringLiteral("stale")};
-    QList<QImage> picturesWhenAsked; // the page pictures, read while the dialog is open
-    bool disabledWhileAsked = false;
 
-    CopybookPrintJob job(PictureType type = PictureType::Jpg) {
+    CopybookPrintJob job() {
         CopybookPrintJob job;
-        job.printButton = &printButton;
-        job.saveGroup = &saveGroup;
-        job.format = {type, PictureResolution::Dpi96};
+        job.controls = {&printButton, &saveGroup};
         job.title = QStringLiteral("语文汉字字帖");
-        job.tempPicDir = folderOf(temp);
         return job;
     }
 
-    void answerWithPdf() {
+    // The user picks a PDF file as the printer, and `choose` sets the
+    // range, copies and collation as in the dialog.
+    void answerWithPdf(const std::function<void(QPrinter&)>& choose = {}) {
         seams.dialogs.printAnswers.push_back(true);
-        seams.dialogs.preparePrinter = [this](QPrinter& printer) {
-            disabledWhileAsked = !printButton.isEnabled() && !saveGroup.isEnabled();
-            for (const QString& file : printPageFiles)
-                picturesWhenAsked << QImage(file);
+        seams.dialogs.preparePrinter = [this, choose](QPrinter& printer) {
             EXPECT_EQ(printer.docName(), QStringLiteral("语文汉字字帖"));
             EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::A4);
             EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
             EXPECT_TRUE(printer.fullPage());
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
+            if (choose)
+                choose(printer);
         };
     }
 
-    static QString tool(const char* name) { return QStandardPaths::findExecutable(name); }
-
-    static QString pdfInfo(const QString& pdf) {
-        QProcess info;
-        info.start(tool("pdfinfo"), {pdf});
-        info.waitForFinished();
-        return QString::fromUtf8(info.readAllStandardOutput());
-    }
-
-    // Page `page` of the PDF as a picture of `width` pixels.
-    QImage rasterise(int page, int width) const {
-        const QString stem = out.filePath(QStringLiteral("sheet%1").arg(page));
-        QProcess::execute(tool("pdftoppm"),
-                          {"-png", "-singlefile", "-f", QString::number(page), "-l",
-                           QString::number(page), "-scale-to-x", QString::number(width),
-                           "-scale-to-y", "-1", pdf, stem});
-        return QImage(stem + ".png");
-    }
-};
-
-TEST_F(PrintFixture, PrintsOneA4SheetPerPagePicture) {
-    if (tool("pdfinfo").isEmpty() || tool("pdftoppm").isEmpty())
-        GTEST_SKIP() << "poppler-utils is not installed";
-    answerWithPdf();
-    const ShadedPages pages(7);
-    EXPECT_TRUE(PrintCopybookPages(nullptr, job(), pages, printPageFiles, scripted()));
-    EXPECT_TRUE(disabledWhileAsked);
-    EXPECT_TRUE(printButton.isEnabled());
-    EXPECT_TRUE(saveGroup.isEnabled());
-    ASSERT_EQ(printPageFiles.size(), 7);
-    ASSERT_EQ(picturesWhenAsked.size(), 7);
-    // The pages of the run went into a folder of its own, gone when it ended.
-    const QString runFolder = QFileInfo(printPageFiles.first()).path();
-    EXPECT_EQ(QFileInfo(runFolder).path(), temp.path());
-    EXPECT_EQ(printPageFiles.last(), runFolder + "/7.jpg");
-    EXPECT_TRUE(QDir(temp.path()).isEmpty());
-
-    const QString info = pdfInfo(pdf);
-    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+7\\b"))) << info.toStdString();
-    EXPECT_TRUE(info.contains(QRegularExpression("Page size:.*\\(A4\\)"))) << info.toStdString();
-    EXPECT_TRUE(info.contains(QStringLiteral("语文汉字字帖"))) << info.toStdString();
-    // Each sheet shows its own page picture, whole and the right way up.
-    for (int page : {1, 4, 7}) {
-        SCOPED_TRACE(page);
-        const QImage sheet = rasterise(page, 397);
-        const QImage picture = picturesWhenAsked[page - 1].scaled(
-            sheet.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        ASSERT_FALSE(sheet.isNull());
-        for (const QPoint at :
-             {QPoint(50, 50), QPoint(300, 100), QPoint(100, 400), QPoint(300, 500)}) {
-            const QColor want = picture.pixelColor(at);
-            const QColor got = sheet.pixelColor(at);
-            EXPECT_NEAR(got.value(), want.value(), 8) << at.x() << "," << at.y();
-        }
-    }
-}
-
-// Pages of one colour each.
-class SolidPages final : public CopybookPages {
-public:
-    SolidPages(int count, QColor colour) : m_count(count), m_colour(colour) {}
-    int pageCount() const override { return m_count; }
-    bool drawPage(QPainter& painter, int, QSizeF points) const override {
-        painter.fillRect(QRectF(QPointF(), points), m_colour);
+    // Starts the print and lets the run go to its end; false when no run started.
+    bool print(const std::shared_ptr<const CopybookPages>& pages,
+               const MakePageProgress& progress = scripted(), bool* printed = nullptr) {
+        CopybookPrintRun* run = PrintCopybookPages(nullptr, job(), pages, progress);
+        if (!run)
+            return false;
+        // The run goes on after the dialog, page by page, with the controls locked.
+        EXPECT_FALSE(printButton.isEnabled());
+        EXPECT_FALSE(saveGroup.isEnabled());
+        QSignalSpy finished(run, &CopybookPrintRun::finished);
+        EXPECT_TRUE(finished.wait(120000));
+        if (printed && !finished.isEmpty())
+            *printed = finished.first().first().toBool();
+        EXPECT_TRUE(printButton.isEnabled());
+        EXPECT_TRUE(saveGroup.isEnabled());
         return true;
     }
 
-private:
-    int m_count;
-    QColor m_colour;
+    // The grey of each sheet of the PDF, read at a spot outside the black quarter.
+    QList<int> sheetShades() const {
+        QList<int> shades;
+        const int sheets = pdfInfoField(pdf, QStringLiteral("Pages")).toInt();
+        for (int sheet = 1; sheet <= sheets; ++sheet) {
+            const QImage picture = rasterisedPdfPage(pdf, sheet, 10);
+            shades << (picture.isNull()
+                           ? -1
+                           : picture.pixelColor(picture.width() * 3 / 4, picture.height() * 3 / 4)
+                                 .value());
+        }
+        return shades;
+    }
+
+    static QList<int> shadesOf(const QList<int>& pages) {
+        QList<int> shades;
+        for (int page : pages)
+            shades << ShadedPages::shade(page).value();
+        return shades;
+    }
 };
 
-TEST_F(PrintFixture, TwoRunsAtOnceEachPrintTheirOwnPages) {
-    if (tool("pdftoppm").isEmpty())
+TEST_F(PrintFixture, PrintsOnlyThePagesOfTheChosenRangeInVectorForm) {
+    if (!havePoppler())
         GTEST_SKIP() << "poppler-utils is not installed";
-    // Window A's print dialog is open while window B renders and prints.
-    const QString pdfOfB = out.filePath("b.pdf");
-    QStringList filesOfB;
-    bool printedB = false;
-    int dialogsOpened = 0;
-    seams.dialogs.printAnswers = {true, true};
-    seams.dialogs.preparePrinter = [&](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        if (dialogsOpened++ > 0) {
-            printer.setOutputFileName(pdfOfB);
-            return;
-        }
-        printer.setOutputFileName(pdf);
-        printedB =
-            PrintCopybookPages(nullptr, job(), SolidPages(3, Qt::white), filesOfB, scripted());
-    };
-    EXPECT_TRUE(
-        PrintCopybookPages(nullptr, job(), SolidPages(2, Qt::black), printPageFiles, scripted()));
-    EXPECT_TRUE(printedB);
-    EXPECT_NE(QFileInfo(printPageFiles.first()).path(), QFileInfo(filesOfB.first()).path());
-    EXPECT_TRUE(QDir(temp.path()).isEmpty());
-    // A's sheets are black, B's white, whatever B wrote meanwhile.
-    for (int page : {1, 2})
-        EXPECT_LT(rasterise(page, 100).pixelColor(50, 70).value(), 16) << page;
-    const QImage pageOfB = rasterisedPdfPage(pdfOfB, 1, 20);
-    ASSERT_FALSE(pageOfB.isNull());
-    EXPECT_GT(pageOfB.pixelColor(pageOfB.rect().center()).value(), 240);
+    answerWithPdf([](QPrinter& printer) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 3);
+    });
+    bool printed = false;
+    ASSERT_TRUE(print(std::make_shared<ShadedPages>(7), scripted(), &printed));
+    EXPECT_TRUE(printed);
+    EXPECT_EQ(seams.dialogs.printPageCounts, QList<int>{7}); // the dialog offers pages 1 … 7
+    EXPECT_EQ(seams.dialogs.messages, QStringList{printedMessage(2)});
+    EXPECT_EQ(pdfInfoField(pdf, QStringLiteral("Page size")).contains(QStringLiteral("A4")), true);
+    EXPECT_EQ(pdfInfoField(pdf, QStringLiteral("Title")), QStringLiteral("语文汉字字帖"));
+    EXPECT_EQ(sheetShades(), shadesOf({2, 3}));
+    EXPECT_EQ(pdfImages(pdf), QStringList{}); // drawn, not pasted as pictures
+    // Page 2 whole and the right way up: its black quarter ends half-way.
+    const QImage sheet = rasterisedPdfPage(pdf, 1, 72);
+    ASSERT_FALSE(sheet.isNull());
+    EXPECT_LT(sheet.pixelColor(290, 410).value(), 16);
+    EXPECT_EQ(sheet.pixelColor(305, 410).value(), ShadedPages::shade(2).value());
+    EXPECT_EQ(sheet.pixelColor(290, 430).value(), ShadedPages::shade(2).value());
 }
 
-TEST_F(PrintFixture, PrintsPagePicturesOf600Dpi) {
-    if (tool("pdfinfo").isEmpty())
+struct CopiesCase {
+    const char* name;
+    int copies;
+    bool collate;
+    QList<int> pages;
+};
+
+class PrintCopies : public PrintFixture, public testing::WithParamInterface<CopiesCase> {};
+
+TEST_P(PrintCopies, PrintsEveryCopyInTheAskedOrder) {
+    if (!havePoppler())
         GTEST_SKIP() << "poppler-utils is not installed";
-    answerWithPdf();
-    CopybookPrintJob big = job(PictureType::Png);
-    big.format.resolution = PictureResolution::Dpi600;
-    EXPECT_TRUE(PrintCopybookPages(nullptr, big, ShadedPages(1), printPageFiles, scripted()));
-    EXPECT_TRUE(seams.dialogs.messages.isEmpty()) << seams.dialogs.messages.join('|').toStdString();
-    EXPECT_TRUE(pdfInfo(pdf).contains(QRegularExpression("Pages:\\s+1\\b")));
+    answerWithPdf([](QPrinter& printer) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 3);
+        printer.setCopyCount(GetParam().copies);
+        printer.setCollateCopies(GetParam().collate);
+    });
+    ASSERT_TRUE(print(std::make_shared<ShadedPages>(4)));
+    EXPECT_EQ(sheetShades(), shadesOf(GetParam().pages));
 }
 
-TEST_F(PrintFixture, CancelledDialogPrintsNothingAndEnablesTheControlsAgain) {
+INSTANTIATE_TEST_SUITE_P(Copies, PrintCopies,
+                         testing::Values(CopiesCase{"Collated", 2, true, {2, 3, 2, 3}},
+                                         CopiesCase{"Uncollated", 2, false, {2, 2, 3, 3}}),
+                         [](const testing::TestParamInfo<CopiesCase>& tested) {
+                             return tested.param.name;
+                         });
+
+TEST_F(PrintFixture, CancelledDialogPrintsNothing) {
     seams.dialogs.printAnswers.push_back(false);
-    EXPECT_FALSE(PrintCopybookPages(nullptr, job(), ShadedPages(2), printPageFiles, scripted()));
+    EXPECT_FALSE(print(std::make_shared<ShadedPages>(2)));
     EXPECT_EQ(seams.dialogs.printCalls, 1);
+    EXPECT_TRUE(seams.dialogs.messages.isEmpty());
     EXPECT_TRUE(printButton.isEnabled());
-    EXPECT_TRUE(saveGroup.isEnabled());
     EXPECT_FALSE(QFileInfo::exists(pdf));
 }
 
-TEST_F(PrintFixture, PageThatCannotBeWrittenStopsTheRunBeforeTheDialog) {
-    TinyFileSystem disk;
-    if (!disk.mounted())
-        GTEST_SKIP() << disk.mountError().toStdString();
-    ASSERT_TRUE(disk.fillLeaving(2048));
+TEST_F(PrintFixture, CancelStopsBetweenSheetsWithoutAMessage) {
     answerWithPdf();
-    CopybookPrintJob onFullDisk = job(PictureType::Png);
-    onFullDisk.tempPicDir = disk.path() + QLatin1Char('/');
-    EXPECT_FALSE(
-        PrintCopybookPages(nullptr, onFullDisk, ShadedPages(3), printPageFiles, scripted()));
-    EXPECT_EQ(seams.dialogs.printCalls, 0);
+    auto progress = std::make_shared<ScriptedProgress>(2);
+    bool printed = true;
+    ASSERT_TRUE(print(
+        std::make_shared<ShadedPages>(20),
+        [progress](QWidget*) { return std::make_unique<SharedProgress>(progress); }, &printed));
+    EXPECT_FALSE(printed);
+    EXPECT_EQ(progress->done(), 2);
+    EXPECT_EQ(progress->total(), 20);
+    EXPECT_TRUE(seams.dialogs.messages.isEmpty());
+}
+
+TEST_F(PrintFixture, AMissingGlyphIsToldOnceBeforeTheEnd) {
+    answerWithPdf();
+    ASSERT_TRUE(print(std::make_shared<ShadedPages>(3, 2)));
+    EXPECT_EQ(seams.dialogs.messages, (QStringList{noStrokeDataMessage(), printedMessage(3)}));
+}
+
+TEST_F(PrintFixture, ARangeBeyondTheCopybookIsToldAndNothingPrinted) {
+    answerWithPdf([](QPrinter& printer) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(6, 8);
+    });
+    bool printed = true;
+    ASSERT_TRUE(print(std::make_shared<ShadedPages>(4), scripted(), &printed));
+    EXPECT_FALSE(printed);
     ASSERT_EQ(seams.dialogs.messages.size(), 1);
-    EXPECT_TRUE(seams.dialogs.messages[0].contains("1.png"))
-        << seams.dialogs.messages[0].toStdString();
     EXPECT_FALSE(QFileInfo::exists(pdf));
-    EXPECT_TRUE(printButton.isEnabled());
-    EXPECT_EQ(QDir(disk.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
-              QStringList{"filler"}); // the run's folder is gone
 }
 
-TEST_F(PrintFixture, ARunFolderThatCannotBeMadeIsReportedAndNothingIsDrawn) {
+TEST_F(PrintFixture, AWindowClosedDuringTheRunEndsIt) {
     answerWithPdf();
-    CopybookPrintJob noRoom = job();
-    noRoom.tempPicDir = QStringLiteral("/proc/"); // takes no new folders, even from root
-    EXPECT_FALSE(PrintCopybookPages(nullptr, noRoom, ShadedPages(2), printPageFiles, scripted()));
-    EXPECT_EQ(seams.dialogs.printCalls, 0);
-    ASSERT_EQ(seams.dialogs.messages.size(), 1);
-    EXPECT_TRUE(seams.dialogs.messages[0].contains("/proc"))
-        << seams.dialogs.messages[0].toStdString();
+    auto window = std::make_unique<QWidget>();
+    QPointer<CopybookPrintRun> run =
+        PrintCopybookPages(window.get(), job(), std::make_shared<ShadedPages>(30), scripted());
+    ASSERT_TRUE(run);
+    window.reset();
+    EXPECT_FALSE(run); // went with its window, before printing a page
     EXPECT_TRUE(printButton.isEnabled());
-}
-
-TEST_F(PrintFixture, CancelledRenderingPrintsNothing) {
-    answerWithPdf();
-    EXPECT_FALSE(PrintCopybookPages(nullptr, job(), ShadedPages(20), printPageFiles, scripted(1)));
-    EXPECT_EQ(seams.dialogs.printCalls, 0);
-    EXPECT_TRUE(printButton.isEnabled());
-}
-
-} // namespace
-
-namespace {
-
-TEST_F(PrintFixture, WithoutAPageFolderTheUserIsToldWhyAndNothingIsDrawn) {
-    answerWithPdf();
-    CopybookPrintJob noFolder = job();
-    noFolder.tempPicDir.clear();
-    noFolder.tempPicDirProblem = QStringLiteral("无法创建临时文件夹");
-    EXPECT_FALSE(PrintCopybookPages(nullptr, noFolder, ShadedPages(2), printPageFiles, scripted()));
-    EXPECT_EQ(seams.dialogs.messages, QStringList{noFolder.tempPicDirProblem});
-    EXPECT_EQ(seams.dialogs.printCalls, 0);
-    EXPECT_TRUE(printPageFiles.isEmpty());
-    EXPECT_TRUE(QDir(temp.path()).isEmpty());
-    EXPECT_TRUE(printButton.isEnabled());
+    EXPECT_TRUE(seams.dialogs.messages.isEmpty());
 }
 
 } // namespace

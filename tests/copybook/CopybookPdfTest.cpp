@@ -117,20 +117,36 @@ class PdfExport : public CopybookPdf {
 protected:
     ScopedSeams seams;
     QPushButton button;
+    QString lastChosen; // the folder the save dialog last returned
 };
 
 TEST_F(PdfExport, ProposesTheTitleAddsTheExtensionAndSaysItIsDone) {
     seams.dialogs.fileNames.push_back(dir.filePath(QStringLiteral("字帖")));
-    EXPECT_TRUE(ExportCopybookPdf(nullptr, dir.path() + QLatin1Char('/'), ShadedPages(2), Title,
-                                  {&button}, scripted()));
+    lastChosen = dir.path() + QLatin1Char('/');
+    EXPECT_TRUE(
+        ExportCopybookPdf(nullptr, lastChosen, ShadedPages(2), Title, {&button}, scripted()));
     EXPECT_EQ(seams.dialogs.messages, QStringList{QStringLiteral("保存完毕！")});
     EXPECT_TRUE(seams.dialogs.questions.isEmpty());
     EXPECT_EQ(pdfInfoField(path(), QStringLiteral("Pages")), QStringLiteral("2"));
     EXPECT_TRUE(button.isEnabled());
 }
 
+// The next dialog opens in the folder of the file chosen, not in the one
+// pages were saved into before.
+TEST_F(PdfExport, TheNextDialogOpensWhereTheFileWasChosen) {
+    QTemporaryDir elsewhere;
+    lastChosen = dir.path() + QStringLiteral("/pages/");
+    seams.dialogs.fileNames.push_back(elsewhere.filePath(QStringLiteral("字帖.pdf")));
+    seams.dialogs.fileNames.push_back(std::nullopt);
+    EXPECT_TRUE(ExportCopybookPdf(nullptr, lastChosen, ShadedPages(1), Title, {}, scripted()));
+    EXPECT_EQ(lastChosen, elsewhere.path() + QLatin1Char('/'));
+    EXPECT_FALSE(ExportCopybookPdf(nullptr, lastChosen, ShadedPages(1), Title, {}, scripted()));
+    EXPECT_EQ(seams.dialogs.suggestedFileNames.value(1),
+              QDir(elsewhere.path()).filePath(Title + QStringLiteral(".pdf")));
+}
+
 TEST_F(PdfExport, CancelledDialogWritesAndSaysNothing) {
-    EXPECT_FALSE(ExportCopybookPdf(nullptr, QString(), ShadedPages(2), Title, {}, scripted()));
+    EXPECT_FALSE(ExportCopybookPdf(nullptr, lastChosen, ShadedPages(2), Title, {}, scripted()));
     EXPECT_TRUE(seams.dialogs.messages.isEmpty());
     EXPECT_TRUE(filesInDir().isEmpty());
 }
@@ -144,7 +160,7 @@ TEST_F(PdfExport, AnExistingFileIsReplacedOnlyWhenTheUserAgrees) {
         seams.dialogs.answers.push_back(answer);
         seams.dialogs.messages.clear();
         const bool replaced = answer == Dialogs::Answer::Yes;
-        EXPECT_EQ(ExportCopybookPdf(nullptr, QString(), ShadedPages(4), Title, {}, scripted()),
+        EXPECT_EQ(ExportCopybookPdf(nullptr, lastChosen, ShadedPages(4), Title, {}, scripted()),
                   replaced);
         EXPECT_EQ(pdfInfoField(path(), QStringLiteral("Pages")),
                   replaced ? QStringLiteral("4") : QStringLiteral("1"));
@@ -159,7 +175,7 @@ TEST_F(PdfExport, AnExistingFileIsReplacedOnlyWhenTheUserAgrees) {
 
 TEST_F(PdfExport, MissingGlyphIsToldOnceThenTheExportIsDone) {
     seams.dialogs.fileNames.push_back(path());
-    EXPECT_TRUE(ExportCopybookPdf(nullptr, QString(), ShadedPages(3, 2), Title, {}, scripted()));
+    EXPECT_TRUE(ExportCopybookPdf(nullptr, lastChosen, ShadedPages(3, 2), Title, {}, scripted()));
     EXPECT_EQ(seams.dialogs.messages, (QStringList{QStringLiteral("暂时不能读取笔画数据！"),
                                                    QStringLiteral("保存完毕！")}));
 }
@@ -168,7 +184,7 @@ TEST_F(PdfExport, AFileThatCannotBeOpenedIsToldAndNothingElse) {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("busy.pdf")));
     QPushButton other;
     seams.dialogs.fileNames.push_back(dir.filePath(QStringLiteral("busy.pdf")));
-    EXPECT_FALSE(ExportCopybookPdf(nullptr, QString(), ShadedPages(2, 1), Title, {&button, &other},
+    EXPECT_FALSE(ExportCopybookPdf(nullptr, lastChosen, ShadedPages(2, 1), Title, {&button, &other},
                                    scripted()));
     ASSERT_EQ(seams.dialogs.messages.size(), 1);
     EXPECT_TRUE(seams.dialogs.messages[0].contains(dir.filePath(QStringLiteral("busy.pdf"))));
@@ -181,7 +197,7 @@ TEST_F(PdfExport, CancelledRunSaysNothingAndKeepsTheEarlierFile) {
     ASSERT_TRUE(writeCopybookPdf(ShadedPages(1), path(), Title, progress).complete());
     const QByteArray earlier = fileContents(path());
     seams.dialogs.fileNames.push_back(path());
-    EXPECT_FALSE(ExportCopybookPdf(nullptr, QString(), ShadedPages(9), Title, {}, scripted(2)));
+    EXPECT_FALSE(ExportCopybookPdf(nullptr, lastChosen, ShadedPages(9), Title, {}, scripted(2)));
     EXPECT_TRUE(seams.dialogs.messages.isEmpty());
     EXPECT_EQ(fileContents(path()), earlier);
 }

@@ -8,6 +8,7 @@
 #include "tests/support/FileContents.h"
 #include "tests/support/FormControls.h"
 #include "tests/support/ScopedSeams.h"
+#include "tests/support/ScopedThreadCount.h"
 #include "ui/RadioGroup.h"
 
 #include <QComboBox>
@@ -82,8 +83,8 @@ protected:
     }
 
     // Twenty supported characters more, all drawn with three bars.
-    void supportTwentyMore() {
-        for (char16_t code = 0x4E01; code < 0x4E01 + 20; ++code) {
+    void supportMore(int count) {
+        for (char16_t code = 0x4E01; code < 0x4E01 + count; ++code) {
             glyphs.counts.insert(QString(QChar(code)), 3);
             supported += QChar(code);
         }
@@ -271,19 +272,32 @@ TEST_F(BatchExport, PicturesAreByteForByteWhatSaveStrokePictureWrites) {
     }
 }
 
-TEST_F(BatchExport, StopFinishesThePicturesInFlightAndStartsNoMore) {
-    supportTwentyMore();
-    control<QRadioButton>(form, "rb2")->click();
+// On one worker and on many: a list four times as long as the pictures that
+// may be in flight, stopped after its first picture.
+class BatchExportOnThreads : public BatchExport, public testing::WithParamInterface<int> {
+protected:
+    ScopedThreadCount threads{GetParam()};
+    int listLength = 0;
+
+    void SetUp() override {
+        BatchExport::SetUp();
+        listLength = 4 * maxPicturesInFlight();
+        supportMore(listLength - int(supported.size()));
+        control<QRadioButton>(form, "rb2")->click();
+    }
+};
+
+TEST_P(BatchExportOnThreads, StopFinishesThePicturesInFlightAndStartsNoMore) {
+    ASSERT_EQ(supported.size(), listLength);
     QObject::connect(control<QProgressBar>(form, "pb1"), &QProgressBar::valueChanged,
                      [this](int value) {
-                         if (value == 2)
+                         if (value == 1)
                              control<QPushButton>(form, "btn3")->click();
                      });
     exportList(QString());
     EXPECT_EQ(seams.dialogs.messages, QStringList{QStringLiteral("导出完毕！")});
-    EXPECT_GE(highestProgress, 2);
-    EXPECT_LE(highestProgress, 2 + maxPicturesInFlight());
-    EXPECT_LT(highestProgress, supported.size());
+    EXPECT_GE(highestProgress, 1);
+    EXPECT_LE(highestProgress, maxPicturesInFlight() + 1);
     // Every file there is a whole picture; no temporary file is left behind.
     EXPECT_EQ(files().size(), highestProgress);
     for (const QString& file : files()) {
@@ -293,18 +307,20 @@ TEST_F(BatchExport, StopFinishesThePicturesInFlightAndStartsNoMore) {
     expectIdle();
 }
 
-TEST_F(BatchExport, ClosingWhileExportingStopsInstead) {
-    supportTwentyMore();
-    control<QRadioButton>(form, "rb2")->click();
+TEST_P(BatchExportOnThreads, ClosingWhileExportingStopsInstead) {
     QObject::connect(control<QProgressBar>(form, "pb1"), &QProgressBar::valueChanged,
                      [this](int value) {
                          if (value == 1)
                              form.close();
                      });
     exportList(QString());
-    EXPECT_LT(highestProgress, supported.size());
+    EXPECT_GE(highestProgress, 1);
+    EXPECT_LE(highestProgress, maxPicturesInFlight() + 1);
+    EXPECT_EQ(files().size(), highestProgress);
     EXPECT_EQ(seams.dialogs.messages, QStringList{QStringLiteral("导出完毕！")});
 }
+
+INSTANTIATE_TEST_SUITE_P(Workers, BatchExportOnThreads, testing::Values(1, 64));
 
 // Even root cannot make files in /proc; a folder removed after choosing it
 // fails the same way. One message, not one per character.

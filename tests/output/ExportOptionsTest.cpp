@@ -69,6 +69,17 @@ TEST(ExportOptions, TheLearningAidsAndTheirColours) {
         EXPECT_TRUE(exportUsage().contains(QLatin1String(option))) << option;
 }
 
+TEST(ExportOptions, StrokeNamesAloneTurnsOnTheNamesUnderTheCells) {
+    EXPECT_FALSE(parse("永").options.request.sheet.strokeNames);
+    const ExportArguments parsed = parse("--stroke-names 永");
+    ASSERT_EQ(parsed.error, QString());
+    const SheetSettings& s = parsed.options.request.sheet;
+    EXPECT_TRUE(s.strokeNames);
+    EXPECT_FALSE(s.strokeNumbers || s.highlightNewStroke || s.colorRadical);
+    EXPECT_TRUE(exportUsage().contains(QLatin1String("--stroke-names")));
+    EXPECT_TRUE(exportUsage().contains(QStringLiteral("笔画名称")));
+}
+
 TEST(ExportOptions, EverySettingHasAnOption) {
     const ExportArguments parsed =
         parse("--out /tmp/x --type png --dpi 600 --name code --size 36 --per-row 5 --hgap 0 "

@@ -160,3 +160,23 @@ TEST(FullDiskExport, AllCharactersStopWithOneReportOfTheFirstFileNotWritten) {
     ASSERT_TRUE(named.hasMatch()) << lines[0].toStdString();
     EXPECT_FALSE(written.contains(named.captured(1)));
 }
+
+TEST(FullDiskExport, TheCountOfPicturesWrittenIsTheCountOfFilesInEveryType) {
+    // Pictures in flight when the disk fills up finish or fail each on their
+    // own: the count covers exactly those that are there, whole.
+    for (const char* type : {"bmp", "jpg", "png"}) {
+        SCOPED_TRACE(type);
+        TinyFileSystem disk("size=128k");
+        SKIP_UNLESS_MOUNTED(disk);
+        const ExportRun run = runExport(
+            {QStringLiteral("--out"), disk.path(), QStringLiteral("--type"), QLatin1String(type),
+             QStringLiteral("--dpi"), QStringLiteral("96"), QStringLiteral("--all")});
+        EXPECT_EQ(run.exitCode, 1);
+        const QStringList written = filesIn(disk.path());
+        for (const QString& name : written)
+            EXPECT_FALSE(QImage(disk.filePath(name)).isNull()) << name.toStdString();
+        EXPECT_TRUE(run.standardError.endsWith(
+            QStringLiteral("stopped with %1 pictures written\n").arg(written.size())))
+            << run.standardError.toStdString();
+    }
+}

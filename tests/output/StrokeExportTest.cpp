@@ -2,14 +2,18 @@
 #include "output/StrokeExport.h"
 
 #include "output/HexCodeName.h"
+#include "output/WorkInFlight.h"
 #include "tests/support/FakeGlyphSource.h"
 #include "tests/support/FakeSheetPixels.h"
 #include "tests/support/FileContents.h"
+#include "tests/support/ScopedThreadCount.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
+#include <atomic>
 #include <gtest/gtest.h>
 
 namespace {
@@ -86,6 +90,29 @@ TEST(StrokeExport, WritesExactlyWhatSaveStrokePictureWrites) {
                 << "cell " << cell << ", stroke " << stroke;
 }
 
+// --stroke-names: the picture grows by a band under its row, and the band holds
+// ink under every cell (永's five names), as "笔画名称" saves it.
+TEST(StrokeExport, StrokeNamesAreWrittenUnderTheCells) {
+    QTemporaryDir dir;
+    ExportOptions options = pngInto(dir, {QStringLiteral("永")});
+    ASSERT_EQ(run(options).status, 0);
+    const QSize plain = QImage(dir.filePath(QStringLiteral("永.png"))).size();
+    options.request.sheet.strokeNames = true;
+    options.nameByCode = true;
+    ASSERT_EQ(run(options).status, 0);
+    const QImage named(dir.filePath(QStringLiteral("6C38.png")));
+    ASSERT_EQ(named.width(), plain.width());
+    ASSERT_GT(named.height(), plain.height());
+    const int cellWidth = named.width() / 5;
+    for (int cell = 0; cell < 5; ++cell) {
+        int ink = 0;
+        for (int y = plain.height(); y < named.height(); ++y)
+            for (int x = cell * cellWidth; x < (cell + 1) * cellWidth; ++x)
+                ink += qAlpha(named.pixel(x, y)) > 128;
+        EXPECT_GT(ink, 0) << "cell " << cell;
+    }
+}
+
 TEST(StrokeExport, UnsupportedCharactersAreReportedAndTheOthersStillWritten) {
     QTemporaryDir dir;
     const ExportRun result = run(pngInto(dir, {QString::fromUcs4(U"永A\U00020000远")}));
@@ -149,14 +176,19 @@ TEST(StrokeExport, UnwritableFolderAndPictureProblemsFail) {
     EXPECT_EQ(files(dir), QStringList{QStringLiteral("file")}); // no picture
 }
 
-TEST(StrokeExport, EngineReportsInOrderAndStartsNothingAfterAStop) {
+class StrokeExportOnThreads : public testing::TestWithParam<int> {
+protected:
+    ScopedThreadCount threads{GetParam()};
+};
+
+TEST_P(StrokeExportOnThreads, EngineReportsInOrderAndStartsNothingAfterAStop) {
     QTemporaryDir dir;
     FakeGlyphSource glyphs;
     PictureRequest request;
     request.type = PictureType::Png;
     request.resolution = PictureResolution::Dpi96;
     QList<ExportItem> items;
-    for (int i = 0; i < 30; ++i)
+    for (int i = 0; i < 4 * maxPicturesInFlight() + 5; ++i)
         items.push_back({QStringLiteral("永"), dir.filePath(QStringLiteral("%1.png").arg(i)), {}});
     items[3].problem = QStringLiteral("not drawn");
 
@@ -172,9 +204,50 @@ TEST(StrokeExport, EngineReportsInOrderAndStartsNothingAfterAStop) {
 
     ASSERT_GE(reported.size(), 5);
     EXPECT_LE(reported.size(), 5 + maxPicturesInFlight());
-    for (int i = 0; i < reported.size(); ++i)
+    // In the items' order; up to the stop every one, after it those that
+    // were being drawn (a picture whose turn had not come is left out).
+    for (int i = 0; i < 5; ++i)
         EXPECT_EQ(reported[i], QString::number(i) + (i == 3 ? "!" : ""));
+    for (int i = 5; i < reported.size(); ++i)
+        EXPECT_LT(reported[i - 1].toInt(), reported[i].toInt()) << reported[i].toStdString();
     // An item's own problem is reported as one of drawing, not of writing.
     EXPECT_EQ(kinds[3], WriteResult::Kind::NotDrawn);
+    // Only what was reported was written: nothing begun after the stop.
     EXPECT_EQ(files(dir).size(), reported.size() - 1);
 }
+
+// However many workers there are, the pictures being drawn at once hold no
+// more than the working-memory budget, and one larger than it is drawn alone.
+TEST_P(StrokeExportOnThreads, MemoryInFlightStaysWithinTheBudget) {
+    for (const auto& [bytes, most] :
+         {std::pair{WorkingMemoryBudget / 4, 4}, std::pair{2 * WorkingMemoryBudget, 1}}) {
+        std::atomic<int> drawing{0};
+        std::atomic<int> seen{0};
+        QList<ExportItem> items(24, ExportItem{QStringLiteral("永"), QStringLiteral("x"), {}});
+        int reported = 0;
+        ExportHooks hooks;
+        hooks.finished = [&](const ExportItem&, const WriteResult& result) {
+            EXPECT_TRUE(result);
+            ++reported;
+        };
+        exportFiles(
+            items,
+            [&, bytes = bytes](const ExportItem&) -> ExportJob {
+                return {[&] {
+                            const int now = ++drawing;
+                            for (int before = seen; now > before;)
+                                seen.compare_exchange_weak(before, now);
+                            QThread::msleep(2);
+                            --drawing;
+                            return WriteResult::ok();
+                        },
+                        bytes};
+            },
+            hooks);
+        EXPECT_EQ(reported, 24);
+        EXPECT_GE(seen.load(), 1);
+        EXPECT_LE(seen.load(), std::min(most, GetParam())) << bytes;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Workers, StrokeExportOnThreads, testing::Values(1, 64));

@@ -131,16 +131,21 @@ bool makeOld(const QString& path) {
 
 TEST(WholeFileWrite, ALaterWriteRemovesOnlyStaleTemporaryFilesOfOurs) {
     QTemporaryDir dir;
-    const QString stale = dir.filePath(QStringLiteral("a.pdf.k3j9x.momiao-part"));
-    const QString recent = dir.filePath(QStringLiteral("b.pdf.p2m7q.momiao-part"));
+    const QString stale = dir.filePath(temporaryFileName(QStringLiteral("a.pdf")));
+    const QString recent = dir.filePath(temporaryFileName(QStringLiteral("b.pdf")));
     const QString notOurs = dir.filePath(QStringLiteral("a.pdf.k3j9x.part"));
-    for (const QString& path : {stale, recent, notOurs})
+    // The user's own files that merely end like ours: never touched.
+    const QString usersOwn = dir.filePath(QStringLiteral("notes.momiao-part"));
+    const QString lookAlike = dir.filePath(QStringLiteral("a.pdf.k3j9xk3j9x.momiao-part"));
+    for (const QString& path : {stale, recent, notOurs, usersOwn, lookAlike})
         ASSERT_TRUE(makeFile(path, "partial"));
-    ASSERT_TRUE(makeOld(stale));
-    ASSERT_TRUE(makeOld(notOurs));
+    for (const QString& path : {stale, notOurs, usersOwn, lookAlike})
+        ASSERT_TRUE(makeOld(path));
+    EXPECT_TRUE(isTemporaryFileOfOurs(QFileInfo(stale).fileName()));
+    EXPECT_FALSE(isTemporaryFileOfOurs(QFileInfo(lookAlike).fileName()));
     QString othersStale;
     if (::geteuid() == 0) {
-        othersStale = dir.filePath(QStringLiteral("c.pdf.w8e2r.momiao-part"));
+        othersStale = dir.filePath(temporaryFileName(QStringLiteral("c.pdf")));
         ASSERT_TRUE(makeFile(othersStale, "partial"));
         ASSERT_TRUE(makeOld(othersStale));
         ASSERT_EQ(::chown(encoded(othersStale).constData(), OtherUser, OtherUser), 0);
@@ -150,6 +155,8 @@ TEST(WholeFileWrite, ALaterWriteRemovesOnlyStaleTemporaryFilesOfOurs) {
     EXPECT_FALSE(QFile::exists(stale));
     EXPECT_TRUE(QFile::exists(recent)); // perhaps a write going on right now
     EXPECT_TRUE(QFile::exists(notOurs));
+    EXPECT_TRUE(QFile::exists(usersOwn));
+    EXPECT_TRUE(QFile::exists(lookAlike));
     if (!othersStale.isEmpty()) {
         EXPECT_TRUE(QFile::exists(othersStale));
     }

@@ -24,7 +24,7 @@ TEST(InfoCommand, JsonHoldsOneObjectPerChineseCharacterInOrder) {
               uR"("strokes": 4, "radicalStrokes": [], "strokeNames": ["撇", "横", "竖提", "捺"]}, )"
               uR"({"char": "好", "pinyin": "hǎo", "readings": ["hǎo", "hào"], "strokes": 6, )"
               uR"("radicalStrokes": [1, 2, 3], )"
-              uR"("strokeNames": ["撇点", "撇", "横", "横撇", "竖钩", "横"]}])"
+              uR"("strokeNames": ["撇点", "撇", "提", "横撇", "竖钩", "横"]}])"
               u"\n"_qs);
     EXPECT_EQ(
         described("永", InfoFormat::Json),
@@ -75,10 +75,41 @@ TEST(InfoCommand, DescribesEveryCharacterFromAnimcjkWithItsStrokesAndNames) {
 TEST(InfoCommand, LinesAndPinyinFormats) {
     EXPECT_EQ(described("行 好", InfoFormat::Lines),
               u"行\txíng\txíng háng héng\t6\t-\t撇 撇 竖 横 横 竖钩\n"
-              u"好\thǎo\thǎo hào\t6\t1,2,3\t撇点 撇 横 横撇 竖钩 横\n"_qs);
+              u"好\thǎo\thǎo hào\t6\t1,2,3\t撇点 撇 提 横撇 竖钩 横\n"_qs);
     EXPECT_EQ(described("我是一个学生(sheng1)。Hi!", InfoFormat::PinyinOnly, true),
               u"wǒ shì yí gè xué shēng。Hi!\n"_qs);
     EXPECT_EQ(described("好，好 a", InfoFormat::PinyinOnly), u"hǎo，hǎo a\n"_qs);
+}
+
+TEST(InfoCommand, ErhuaShowsOnTheSyllableBeforeAndMarksTheSuffix) {
+    const QString json = described("一会儿", InfoFormat::Json);
+    EXPECT_TRUE(json.contains(uR"({"char": "会", "pinyin": "huìr", "readings": ["huì", )"_qs))
+        << json.toStdString();
+    EXPECT_TRUE(json.contains(uR"({"char": "儿", "pinyin": "", "erhuaSuffix": true, )"
+                              uR"("readings": ["ér"], )"_qs))
+        << json.toStdString();
+    EXPECT_EQ(described("我玩一会儿。", InfoFormat::PinyinOnly, true), u"wǒ wán yí huìr。\n"_qs);
+    EXPECT_EQ(described("我玩一会儿。", InfoFormat::PinyinOnly), u"wǒ wán yī huìr。\n"_qs);
+    EXPECT_TRUE(described("一会儿", InfoFormat::Lines).contains(u"\n儿\t-\tér\t"_qs));
+}
+
+TEST(InfoCommand, TheRegisterIsDetectedOrChosen) {
+    InfoOptions options;
+    options.format = InfoFormat::PinyinOnly;
+    QString error;
+    const QString poem = u"春风又绿江南岸，明月何时照我还。"_qs;
+    EXPECT_TRUE(describeInfoLine(poem, options, error).endsWith(u"huán。\n"_qs));
+    options.reading = ReadingRegister::Modern;
+    EXPECT_TRUE(describeInfoLine(poem, options, error).endsWith(u"hái。\n"_qs));
+    options.reading = ReadingRegister::Classical;
+    EXPECT_EQ(describeInfoLine(u"还"_qs, options, error), u"huán\n"_qs);
+
+    EXPECT_EQ(parseInfoArguments({u"--classical"_qs, u"还"_qs}).options.reading,
+              ReadingRegister::Classical);
+    EXPECT_EQ(parseInfoArguments({u"--modern"_qs, u"还"_qs}).options.reading,
+              ReadingRegister::Modern);
+    EXPECT_EQ(parseInfoArguments({u"还"_qs}).options.reading, ReadingRegister::Detect);
+    EXPECT_FALSE(parseInfoArguments({u"--classical"_qs, u"--modern"_qs}).error.isEmpty());
 }
 
 TEST(InfoCommand, OptionsAreReadAndBadOnesRefused) {

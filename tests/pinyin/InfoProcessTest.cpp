@@ -12,18 +12,7 @@ namespace {
 const QString kInfo = QStringLiteral(MOMIAO_INFO_PATH);
 
 HeadlessRun runWithInput(const QStringList& arguments, const QByteArray& input) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    environment.remove(QStringLiteral("DISPLAY"));
-    process.setProcessEnvironment(environment);
-    process.start(kInfo, arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardError()),
-            QString::fromUtf8(process.readAllStandardOutput())};
+    return runHeadlessWithInput(kInfo, arguments, input);
 }
 
 } // namespace

@@ -22,6 +22,13 @@ TEST(ReadingText, OnlyChineseCharactersCountAndBracketsForceTheirReadings) {
     EXPECT_TRUE(read.characters[4].joinsPrevious);
     EXPECT_FALSE(readReadingText(u"长(zhǎng)大"_qs).characters.isEmpty());
     EXPECT_TRUE(readReadingText(u"长(zhǎng)大"_qs).characters[1].joinsPrevious);
+    // White space parts a poem from its title and a story: a comma or a letter does not.
+    const QList<TextCharacter> parts = readReadingText(u"静夜思 李白\n床前，明A月"_qs).characters;
+    QList<bool> afterSpace;
+    for (const TextCharacter& c : parts)
+        afterSpace.append(c.afterSpace);
+    EXPECT_EQ(afterSpace,
+              (QList<bool>{false, false, false, true, false, true, false, false, false}));
 }
 
 TEST(ReadingText, AReadingTheCharacterDoesNotHaveIsRefusedByName) {
@@ -31,4 +38,29 @@ TEST(ReadingText, AReadingTheCharacterDoesNotHaveIsRefusedByName) {
     EXPECT_TRUE(read.characters[0].forcedReading.isEmpty());
     // The neutral form of a listed reading is one of the character's readings.
     EXPECT_TRUE(readReadingText(u"桌子(zi)"_qs).error.isEmpty());
+}
+
+TEST(ReadingText, MarksAndJoinersAfterACharacterAreItsOwnAndKeepItsWord) {
+    // A variation selector (one unit, or two outside the BMP), a combining
+    // mark and a zero-width joiner belong to the character before them: its
+    // length covers them, and the next character still stands right after it.
+    const struct {
+        QString text;
+        qsizetype length;
+    } cases[] = {{u"长\uFE00大"_qs, 2},
+                 {u"长\U000E0100大"_qs, 3},
+                 {u"长\u0301\u0302大"_qs, 3},
+                 {u"长\u200D大"_qs, 2},
+                 {u"长\uFE00(zhang3)大"_qs, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const ReadingText read = readReadingText(c.text);
+        EXPECT_TRUE(read.error.isEmpty()) << read.error.toStdString();
+        ASSERT_EQ(read.characters.size(), 2);
+        EXPECT_EQ(read.characters[0].length, c.length);
+        EXPECT_TRUE(read.characters[1].joinsPrevious);
+    }
+    EXPECT_EQ(readReadingText(u"长\uFE00(zhang3)"_qs).characters[0].forcedReading, u"zhǎng"_qs);
+    // A mark that follows other text stays that text's.
+    EXPECT_FALSE(readReadingText(u"长a\u0301大"_qs).characters[1].joinsPrevious);
 }

@@ -90,3 +90,139 @@ TEST(TextPinyin, ACharacterWithoutDataHasNoReadingAndKeepsItsPlace) {
     EXPECT_EQ(pinyinOfText(u"𠮷大"_qs), (QStringList{QString(), u"dà"_qs}));
     EXPECT_TRUE(pinyinOfText(u"abc，。"_qs).isEmpty());
 }
+
+namespace {
+
+struct InRegister {
+    const char* text;
+    const char* modern;    // today's readings, "一、不变调" on
+    const char* classical; // classical readings; nullptr: the same as modern
+};
+
+// The senses a text decides, read as today's Chinese and as 古诗文: each
+// classical reading beside the modern one of the same characters.
+constexpr InRegister kRegisterCases[] = {
+    {"独在异乡为异客", "dú zài yì xiāng wèi yì kè", "dú zài yì xiāng wéi yì kè"},
+    {"为有暗香来", "wèi yǒu àn xiāng lái", nullptr},
+    {"明月何时照我还", "míng yuè hé shí zhào wǒ hái", "míng yuè hé shí zhào wǒ huán"},
+    {"朝辞白帝彩云间", "cháo cí bái dì cǎi yún jiān", "zhāo cí bái dì cǎi yún jiān"},
+    {"几重", "jǐ chóng", nullptr},
+    {"轻舟已过万重山", "qīng zhōu yǐ guò wàn chóng shān", nullptr},
+    {"应怜屐齿印苍苔", "yìng lián jī chǐ yìn cāng tái", "yīng lián jī chǐ yìn cāng tái"},
+    {"塞下曲", "sài xià qǔ", nullptr},
+    {"塞", "sāi", "sài"},
+    {"北斗", "běi dǒu", nullptr},
+    {"斗酒", "dòu jiǔ", "dǒu jiǔ"},
+    {"不教胡马度阴山", "bú jiào hú mǎ dù yīn shān", "bù jiāo hú mǎ dù yīn shān"},
+    {"曲径通幽处", "qū jìng tōng yōu chù", nullptr},
+    {"一曲新词酒一杯", "yì qǔ xīn cí jiǔ yì bēi", nullptr},
+    {"城阙", "chéng què", nullptr},
+    {"安得广厦千万间", "ān de guǎng shà qiān wàn jiān", "ān dé guǎng shà qiān wàn jiān"},
+    {"少小离家老大回", "shǎo xiǎo lí jiā lǎo dà huí", "shào xiǎo lí jiā lǎo dà huí"},
+    {"一骑红尘妃子笑", "yì qí hóng chén fēi zi xiào", "yí jì hóng chén fēi zǐ xiào"},
+    {"骑马", "qí mǎ", nullptr},
+    {"没石棱中", "méi shí léng zhōng", "mò shí léng zhōng"},
+    {"乡音无改鬓毛衰", "xiāng yīn wú gǎi bìn máo shuāi", "xiāng yīn wú gǎi bìn máo cuī"},
+    {"游子", "yóu zǐ", nullptr},
+    {"一行白鹭上青天", "yì háng bái lù shàng qīng tiān", nullptr},
+    // The readings children meet, decided by the word and its neighbours.
+    {"长高了", "zhǎng gāo le", nullptr},
+    {"一行字", "yì háng zì", nullptr},
+    {"一行人", "yì xíng rén", nullptr},
+    {"数一数", "shǔ yi shǔ", nullptr},
+    {"量一量", "liáng yi liáng", nullptr},
+    {"转了转", "zhuàn le zhuàn", nullptr},
+    {"种树", "zhòng shù", nullptr},
+    {"种子", "zhǒng zi", "zhǒng zǐ"},
+    {"转圈", "zhuàn quān", nullptr},
+    {"有空", "yǒu kòng", nullptr},
+    {"打中了", "dǎ zhòng le", nullptr},
+    {"我得走了", "wǒ děi zǒu le", "wǒ dé zǒu le"},
+    {"流血了", "liú xiě le", nullptr},
+    {"划破了", "huá pò le", nullptr},
+    {"和面", "huó miàn", nullptr},
+    {"盛饭", "chéng fàn", nullptr},
+    {"系鞋带", "jì xié dài", nullptr},
+    {"把书落在家里了", "bǎ shū là zài jiā lǐ le", nullptr},
+    {"磨面", "mò miàn", nullptr},
+    {"调动", "diào dòng", nullptr},
+    {"涨红了脸", "zhàng hóng le liǎn", nullptr},
+    {"着急地", "zháo jí de", nullptr},
+    {"在地上", "zài dì shàng", nullptr},
+    {"文件夹", "wén jiàn jiā", nullptr},
+    {"咳嗽", "ké sou", "ké sòu"},
+    // Words that keep the reading a default alone no longer gives.
+    {"夹袄", "jiá ǎo", nullptr},
+    {"癞蛤蟆", "lài há ma", "lài há má"},
+    {"倒映", "dào yìng", nullptr},
+    // 一 ending a word keeps yī before any syllable, the neutral ones too.
+    {"唯一的", "wéi yī de", nullptr},
+    {"统一了", "tǒng yī le", nullptr},
+    {"万一", "wàn yī", nullptr},
+    {"第一个", "dì yī gè", nullptr},
+    {"一个", "yí gè", nullptr},
+    // Verse has no neutral tones.
+    {"葡萄美酒夜光杯", "pú tao měi jiǔ yè guāng bēi", "pú táo měi jiǔ yè guāng bēi"},
+    {"临行密密缝", "lín xíng mì mì fèng", "lín xíng mì mì féng"},
+    // 儿化: the r joins the syllable before 儿, which reads nothing of its own.
+    {"一会儿", "yí huìr", nullptr},
+    {"一点儿", "yì diǎnr", nullptr},
+    {"玩儿", "wánr", nullptr},
+    {"小孩儿", "xiǎo háir", nullptr},
+    // The tab's own sample text, as the song's score prints it.
+    {"小船儿推开波浪", "xiǎo chuánr tuī kāi bō làng", nullptr},
+    {"儿子", "ér zi", "ér zǐ"},
+    // A 儿 that begins a word with the next character is no 儿化 suffix.
+    {"这儿童乐园", "zhè ér tóng lè yuán", nullptr},
+    {"事儿子", "shì ér zi", "shì ér zǐ"},
+    {"这儿有花", "zhèr yǒu huā", nullptr},
+    // Particles stay particles when doubled phrases follow each other.
+    {"好啦好啦", "hǎo la hǎo la", nullptr},
+    {"好吧好吧", "hǎo ba hǎo ba", nullptr},
+    {"女儿", "nǚ ér", nullptr},
+};
+
+QString readingsIn(const char* text, ReadingRegister reading) {
+    QStringList syllables = pinyinOfText(QString::fromUtf8(text), {true, reading});
+    syllables.removeAll(QString()); // the 儿 of 儿化
+    return syllables.join(u' ');
+}
+
+} // namespace
+
+TEST(TextPinyin, ModernAndClassicalReadings) {
+    for (const InRegister& c : kRegisterCases) {
+        EXPECT_EQ(readingsIn(c.text, ReadingRegister::Modern).toStdString(), c.modern) << c.text;
+        EXPECT_EQ(readingsIn(c.text, ReadingRegister::Classical).toStdString(),
+                  c.classical ? c.classical : c.modern)
+            << c.text << " as 古诗文";
+    }
+}
+
+TEST(TextPinyin, AnErhuaSuffixKeepsItsPlaceWithoutASyllable) {
+    EXPECT_EQ(pinyinOfText(u"一会儿"_qs), (QStringList{u"yī"_qs, u"huìr"_qs, QString()}));
+    // A reading forced on 儿 makes it a syllable of its own again.
+    EXPECT_EQ(pinyinOfText(u"一会儿(ér)"_qs), (QStringList{u"yī"_qs, u"huì"_qs, u"ér"_qs}));
+}
+
+TEST(TextPinyin, APoemIsDetectedAsClassicalAndAChildsSentenceIsNot) {
+    const PinyinOptions detect{true, ReadingRegister::Detect};
+    // 静夜思: 疑是 … 思 as the poem reads; 还 in a poem and in a sentence.
+    EXPECT_EQ(pinyinOfText(u"春风又绿江南岸，明月何时照我还。"_qs, detect).last(), u"huán"_qs);
+    EXPECT_EQ(pinyinOfText(u"我还要一个苹果。"_qs, detect)[1], u"hái"_qs);
+    // A poem line by line is verse as a whole; a poem above a story is read line by line.
+    EXPECT_EQ(pinyinOfText(u"春风又绿江南岸\n明月何时照我还"_qs, detect).last(), u"huán"_qs);
+    const QStringList mixed = pinyinOfText(
+        u"春风又绿江南岸，明月何时照我还。\n我还要吃一个苹果，妈妈说我们明天再去买。"_qs, detect);
+    EXPECT_EQ(mixed[13], u"huán"_qs);
+    EXPECT_EQ(mixed[15], u"hái"_qs);
+    // Most clauses of five or seven, but the story's line reads as today's Chinese.
+    const QStringList story = pinyinOfText(
+        u"床前明月光，疑是地上霜。\n举头望明月，低头思故乡。\n我们一块儿玩儿，一点儿也不累。"_qs,
+        detect);
+    EXPECT_EQ(story[21], u"men"_qs);
+    // Asked for today's readings, the poem keeps them.
+    EXPECT_EQ(pinyinOfText(u"春风又绿江南岸，明月何时照我还。"_qs, {true, ReadingRegister::Modern})
+                  .last(),
+              u"hái"_qs);
+}

@@ -149,3 +149,55 @@ TEST(StrokeStepFrame, AHighlightedNewStrokeLeavesNoTraceOfTheOneHighlightedBefor
         }
     }
 }
+
+namespace {
+
+// With stroke k its number joins the cell and its name takes the place
+// under it, as cell k of the sheet shows them; with the highlight, which
+// draws the cell afresh, the earlier numbers stay.
+TEST(StrokeStepFrame, EachStepAddsItsStrokesNumberAndShowsItsName) {
+    for (const bool highlight : {false, true}) {
+        SCOPED_TRACE(highlight);
+        SteppingRun run;
+        run.look.highlightNewStroke = highlight;
+        const StrokeGlyph glyph = barGlyph(run.cell, 3);
+        StepAids aids;
+        const auto pixelOf = [](QPointF at) {
+            return QPoint(qRound(at.x() * PixelsPerPoint), qRound(at.y() * PixelsPerPoint));
+        };
+        QList<QPointF> numberAt, nameAt;
+        for (int k = 0; k < 3; ++k) {
+            QPainterPath number;
+            numberAt << QPointF(run.cell.left + 4 + 6 * k, run.cell.top + 6);
+            number.addRect(QRectF(numberAt[k] - QPointF(2, 2), QSizeF(4, 4)));
+            aids.numbers << number;
+            // Names ever shorter under the cell, each from its left edge: the
+            // longer name before must go.
+            QPainterPath name;
+            nameAt << QPointF(run.cell.left + 10 + 20 * k, run.cell.top + run.cell.side + 10);
+            name.addRect(
+                QRectF(run.cell.left + 4, run.cell.top + run.cell.side + 6, 12 + 20 * (2 - k), 8));
+            aids.names << name;
+        }
+        drawStrokeStep(
+            run.picture, PixelsPerPoint, run.cell, glyph, run.look, -1, [] {}, aids);
+        for (int step = 0; step < 3; ++step) {
+            SCOPED_TRACE(step);
+            drawStrokeStep(
+                run.picture, PixelsPerPoint, run.cell, glyph, run.look, step, [] {}, aids);
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_EQ(run.picture.pixel(pixelOf(numberAt[k])) == qRgb(0, 0, 0), k <= step)
+                    << "number " << k;
+                EXPECT_EQ(run.picture.pixel(pixelOf(nameAt[k])) == qRgb(0, 0, 0), k <= 2 - step)
+                    << "name reaching " << k;
+            }
+        }
+        // Numbers and names as the sheet writes them: none drawn without aids.
+        SteppingRun plain;
+        drawStrokeStep(plain.picture, PixelsPerPoint, plain.cell, glyph, plain.look, -1, [] {});
+        drawStrokeStep(plain.picture, PixelsPerPoint, plain.cell, glyph, plain.look, 0, [] {});
+        EXPECT_EQ(plain.picture.pixel(pixelOf(numberAt[0])), qRgb(255, 255, 255));
+    }
+}
+
+} // namespace

@@ -34,6 +34,16 @@ inline QStringList pdfFonts(const QString& path) {
     return run.standardOutput.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
 }
 
+// The pictures pdfimages lists, one line each, without its two heading
+// lines; {"unreadable"} when it cannot read the file.
+inline QStringList pdfImages(const QString& path) {
+    const HeadlessRun run =
+        runHeadless(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
+    if (run.exitCode != 0)
+        return {QStringLiteral("unreadable")};
+    return run.standardOutput.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+}
+
 // Page `page` of the PDF rasterised by pdftoppm at `dpi`; null on failure.
 inline QImage rasterisedPdfPage(const QString& path, int page, int dpi) {
     QTemporaryDir dir;

@@ -15,12 +15,14 @@ public:
     QStringList questions;
     std::deque<Answer> answers;               // default Yes when empty
     std::deque<std::optional<QColor>> colors; // default cancel when empty
+    QList<QColor> colorsOpenedOn;             // the colour each colour dialog opened on
     std::deque<std::optional<QString>> fileNames;
     QStringList suggestedFileNames; // what each save dialog proposed
     std::deque<std::optional<QString>> folders;
     std::deque<std::optional<QString>> openFileNames; // default cancel when empty
     std::deque<bool> printAnswers;                    // default cancel when empty
     int printCalls = 0;
+    QList<int> printPageCounts; // the page count each print dialog offered
     // Set up the printer as the user would in the dialog, for example to
     // write a PDF file; runs before the answer is taken.
     std::function<void(QPrinter&)> preparePrinter;
@@ -30,7 +32,8 @@ public:
         questions << text;
         return take(answers, Answer::Yes);
     }
-    std::optional<QColor> chooseColor(QWidget*) override {
+    std::optional<QColor> chooseColor(QWidget*, const QColor& current) override {
+        colorsOpenedOn << current;
         return take(colors, std::optional<QColor>{});
     }
     std::optional<QString> saveFileName(QWidget*, const QString&, const QString& suggestedPath,
@@ -45,8 +48,9 @@ public:
     std::optional<QString> chooseFolder(QWidget*, const QString&, const QString&) override {
         return take(folders, std::optional<QString>{});
     }
-    bool print(QWidget*, QPrinter& printer) override {
+    bool print(QWidget*, QPrinter& printer, int pageCount) override {
         ++printCalls;
+        printPageCounts << pageCount;
         if (preparePrinter)
             preparePrinter(printer);
         return take(printAnswers, false);

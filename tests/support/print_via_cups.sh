@@ -9,7 +9,7 @@ program=$1
 skip=77
 backend=/usr/lib/cups/backend/cups-pdf
 
-for tool in cupsd lpadmin lpstat pdfinfo; do
+for tool in cupsd lpadmin lpstat pdfinfo pdfimages; do
     if ! command -v "$tool" >/dev/null; then
         echo "$tool is not installed"
         exit $skip
@@ -99,26 +99,31 @@ ppd=$(find /usr/share/ppd -name 'CUPS-PDF_opt.ppd*' -o -name 'CUPS-PDF*.ppd*' | 
 lpadmin -p "$queue" -E -v "cups-pdf:/$queue" ${ppd:+-P "$ppd"}
 lpadmin -d "$queue"
 
-# Its own temporary folder: the page pictures of no other run mix in.
-mkdir -p "$dir/program-tmp"
-TMPDIR=$dir/program-tmp QT_QPA_PLATFORM=offscreen "$program" "$queue"
-
-# The job is done once the queue is empty and the PDF is complete.
-pdf=
-for _ in $(seq 600); do
-    pdf=$(find "$dir/pdf" -name '*.pdf' | head -n 1)
-    if [[ -n $pdf ]] && [[ -z $(lpstat -o "$queue" 2>/dev/null) ]]; then
-        break
+# Prints through the queue (all pages, or the range given) and waits for
+# the PDF; its path is left in $pdf.
+print_and_wait() {
+    rm -f "$dir"/pdf/*.pdf
+    mkdir -p "$dir/program-tmp"
+    TMPDIR=$dir/program-tmp QT_QPA_PLATFORM=offscreen "$program" "$queue" "$@"
+    # The job is done once the queue is empty and the PDF is complete.
+    pdf=
+    for _ in $(seq 600); do
+        pdf=$(find "$dir/pdf" -name '*.pdf' | head -n 1)
+        if [[ -n $pdf ]] && [[ -z $(lpstat -o "$queue" 2>/dev/null) ]]; then
+            break
+        fi
+        sleep 0.1
+    done
+    if [[ -z $pdf ]]; then
+        echo "no PDF arrived; the queue and the server's log:"
+        lpstat -l -o "$queue" || true
+        cat "$dir/log/error_log" 2>/dev/null || true
+        cat "$dir/log/cups-pdf"* 2>/dev/null || true
+        exit 1
     fi
-    sleep 0.1
-done
-if [[ -z $pdf ]]; then
-    echo "no PDF arrived; the queue and the server's log:"
-    lpstat -l -o "$queue" || true
-    cat "$dir/log/error_log" 2>/dev/null || true
-    cat "$dir/log/cups-pdf"* 2>/dev/null || true
-    exit 1
-fi
+}
+
+print_and_wait
 info=$(pdfinfo "$pdf")
 echo "$(basename "$pdf"):"
 echo "$info"
@@ -152,3 +157,11 @@ title=${title#(}
 title=${title%)}
 [[ $title == 语文汉字字帖 ]] || { echo "the PDF is not titled 语文汉字字帖"; exit 1; }
 echo "7 pages titled 语文汉字字帖 arrived through the print queue"
+
+# The print dialog's page range: pages 2 to 3 alone, drawn as paths.
+print_and_wait 2 3
+info=$(pdfinfo "$pdf")
+grep -Eq '^Pages: +2$' <<<"$info" || { echo "pages 2 to 3 did not give 2 pages:"; echo "$info"; exit 1; }
+images=$(pdfimages -list "$pdf" | tail -n +3)
+[[ -z $images ]] || { echo "the printed pages hold pictures:"; echo "$images"; exit 1; }
+echo "pages 2 to 3 arrived as 2 pages without pictures"

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // One QApplication for the whole test run, on the offscreen platform unless
 // the caller chose another.
+#include "output/WorkInFlight.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -16,6 +18,9 @@ extern "C" const char* __asan_default_options() {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // MOMIAO_THREADS pins the pool as the program would, so a run can prove
+    // that no test depends on the machine's core count.
+    applyThreadCountSetting();
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
     return RUN_ALL_TESTS();

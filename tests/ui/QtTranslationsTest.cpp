@@ -5,6 +5,7 @@
 #include <QColorDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPushButton>
 #include <QTranslator>
 #include <gtest/gtest.h>
@@ -36,6 +37,10 @@ TEST(QtTranslations, MessageBoxesAndTheColourDialogReadInChinese) {
     const QStringList colours = colourDialogTexts();
     EXPECT_EQ(colours.front(), QStringLiteral("选择颜色"));
     EXPECT_FALSE(colours.contains(QStringLiteral("&Basic colors")));
+    // The file dialog's "类型" column: file types in Chinese (the folders'
+    // name comes from QtDialogs, Qt's catalogue has none).
+    const QString png = QMimeDatabase().mimeTypeForName(QStringLiteral("image/png")).comment();
+    EXPECT_TRUE(png.contains(QStringLiteral("图像"))) << png.toStdString();
 
     QCoreApplication::removeTranslator(translator);
     delete translator;

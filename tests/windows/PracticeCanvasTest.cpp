@@ -275,11 +275,15 @@ TEST_F(Practice, ACharacterWithoutStrokeDataIsRefusedInTheCell) {
     EXPECT_EQ(canvas.session().mistakes(), 0);
 }
 
-TEST(PracticeNext, GoesToTheNextSupportedCharacterOfTheTextOrAfterIt) {
+TEST(PracticeNext, GoesToTheNextSupportedCharacterOfTheTextThenOfTheLearningOrder) {
     const auto supports = [](const QString& ch) {
         return ch.size() == 1 && ch != QStringLiteral("x") &&
-               QStringLiteral("一丁七我戒永").contains(ch);
+               QStringLiteral("一丁七我戒永氽").contains(ch);
     };
+    // 乙 is learnt but not supported here; 氽 supported but never learnt.
+    QList<char32_t> order;
+    for (const uint code : QStringLiteral("一丁乙七我戒永").toUcs4())
+        order << char32_t(code);
     struct Row {
         const char* text;
         int current;
@@ -287,12 +291,17 @@ TEST(PracticeNext, GoesToTheNextSupportedCharacterOfTheTextOrAfterIt) {
         int index;
     };
     for (const Row& row : {
-             Row{"我永", 0, "我永", 1}, Row{"我x永", 0, "我x永", 2},
-             Row{"永我", 1, "永我戒", 2}, // 戒 is the next supported code point after 我
-             Row{"我", -1, "我", 0}, Row{"永", 0, "永", -1}, // nothing after 永 in this list
+             Row{"我永", 0, "我永", 1},
+             Row{"我x永", 0, "我x永", 2},
+             Row{"永我", 1, "永我戒", 2}, // 戒 is learnt after 我
+             Row{"丁", 0, "丁七", 1},     // 乙 is passed over
+             Row{"我", -1, "我", 0},
+             Row{"永", 0, "永", -1}, // the last one learnt, and not 氽 after it
+             Row{"x", 0, "x一", 1},  // from a character never learnt, the first
+             Row{"氽", 0, "氽一", 1},
          }) {
         const PracticeStep step =
-            nextPracticeCharacter(QString::fromUtf8(row.text), row.current, supports);
+            nextPracticeCharacter(QString::fromUtf8(row.text), row.current, supports, order);
         EXPECT_EQ(step.text, QString::fromUtf8(row.nextText)) << row.text;
         EXPECT_EQ(step.index, row.index) << row.text;
     }

@@ -13,6 +13,8 @@ import tarfile
 
 from stroke_assets.source import fetch_npm_tarball
 
+from .readings import tab_separated
+
 PACKAGE = "pinyin-pro"
 VERSION = "3.29.4"
 TARBALL_SHA256 = "433bc66ce6bcc23ff293b268a39452461e92987b9a13eefb7242cbe3103998cd"
@@ -21,6 +23,9 @@ WORD_LISTS = [f"package/dist/esm/data/dict{n}.mjs" for n in range(2, 6)]
 LICENSE_MEMBER = "package/LICENSE"
 LICENSE_NAME = "PINYIN-PRO-LICENSE.txt"
 WORDS_FILE = "data/pywords"
+# Words and single characters that read otherwise in classical verse and prose (为 wéi, 一骑
+# yī jì), from tools/pinyin_classical.txt; the converter looks there first in such texts.
+CLASSICAL_FILE = "data/pyclassical"
 
 _ENTRY = re.compile(r"^\s+['\"]?([^\s:'\"]+)['\"]?:\s*['\"]([^'\"]+)['\"],?\s*$")
 _CHARACTER_ENTRY = re.compile(r"^\s+'?([^:'\n]+)'?: \[([^\]]*)\]", re.M)
@@ -57,17 +62,10 @@ def package_first_readings(tarball):
 
 
 def own_words(path):
-    """Lines "word<TAB>pinyin<TAB>why"; '#' starts a comment line."""
-    words = {}
-    with open(path, encoding="utf-8") as f:
-        for number, line in enumerate(f, 1):
-            if line.startswith("#") or not line.strip():
-                continue
-            parts = line.rstrip("\n").split("\t")
-            if len(parts) != 3 or not parts[2]:
-                raise ValueError(f"{path}:{number}: expected word, pinyin and reason")
-            words[parts[0]] = parts[1].split()
-    return words
+    """Lines "word<TAB>pinyin<TAB>why"; '#' starts a comment line. A 儿 that only adds 儿化
+    to the syllable before it reads "r" (一会儿 yī huì r)."""
+    return {word: pinyin.split()
+            for word, pinyin, _ in tab_separated(path, "word, pinyin and reason")}
 
 
 def base_tones(word, syllables):

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Shows 永 in the maximised main window and in the full-screen window with
-// its stroke numbers, and saves the whole screen each time, so what lies off
-// the screen or overlaps can be seen.
+// Shows 永 in the maximised main window, its two copybook tabs, and the
+// full-screen window with its stroke numbers, and saves the whole screen each
+// time, so what lies off the screen, overlaps or is cut can be seen.
 #include "app/MainWindow.h"
 #include "app/Program.h"
 #include "ui/Controls.h"
@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -49,6 +50,14 @@ int main(int argc, char* argv[]) {
     findControl<QLineEdit>(form, "edt1")->setText(QStringLiteral("永"));
     form.runQuery();
     bool saved = saveScreen(folder, prefix + QStringLiteral("-main-window.png"));
+    // The copybook tabs, whose save groups are the tightest.
+    auto* tabs = findControl<QTabWidget>(form, "pgc1");
+    for (const auto& [tab, name] :
+         {std::pair{"ts3", "-copybook-tab.png"}, std::pair{"ts4", "-letter-tab.png"}}) {
+        tabs->setCurrentWidget(findControl<QWidget>(form, tab));
+        saved &= saveScreen(folder, prefix + QLatin1String(name));
+    }
+    tabs->setCurrentIndex(0);
 
     FullScreenWindow& fullScreen = *windows.fullScreenWindow;
     QTimer::singleShot(500, &fullScreen, [&] {

@@ -6,7 +6,10 @@ the sector of its direction: E rightwards (横), R rising to the right (提), D 
 捺), S down (竖), P down-left (撇), L leftwards, U upwards. A short first part is the brush
 entering and is dropped; a last part that turns back up or left is a hook (钩), one
 rising to the right after a 竖 is the 提 of 竖提. The sequence of sectors then gives the name,
-and a corner the centre line rounds rather than turns sharply makes a 折 a 弯.
+and a corner that rounds rather than turns sharply makes a 折 a 弯. Where the outline is given,
+the 竖折 and 竖弯 are told apart on the outline (outline_corner_fill): a 竖折 turns at a corner
+that its outline fills out, a 竖弯 rounds it off. Elsewhere the centre line's own bend decides
+(corner_is_sharp).
 """
 
 import math
@@ -80,6 +83,49 @@ def corner_is_sharp(points, index):
     near = abs(_turn(_along(points, index, NEAR, -1), points[index], _along(points, index, NEAR, 1)))
     far = abs(_turn(_along(points, index, FAR, -1), points[index], _along(points, index, FAR, 1)))
     return far < 1 or near / far >= SHARP
+
+
+# 竖折 or 竖弯: the share of the square beyond a corner's outer side (CORNER_SQUARE half widths
+# each way) that the outline fills; a turn fills it, a curve cuts it off.
+CORNER_SQUARE = 1.4
+CORNER_FILLED = 0.8
+CORNER_SAMPLES = 6  # points each way
+HALF_WIDTH_SHARE = 0.75  # the stroke's half width: this share of the centre line is thinner
+OUTLINE_DECIDES = {"SE"}  # the folds whose corner is measured on the outline
+
+
+def _unit(a, b):
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    size = math.hypot(dx, dy) or 1.0
+    return dx / size, dy / size
+
+
+def _inside(p, polygon):
+    x, y = p
+    inside = False
+    for (x1, y1), (x2, y2) in zip(polygon, polygon[1:] + polygon[:1]):
+        if (y1 > y) != (y2 > y) and x < x1 + (y - y1) * (x2 - x1) / (y2 - y1):
+            inside = not inside
+    return inside
+
+
+def outline_corner_fill(contour, median, before, corner, after):
+    """The share of the square beyond the outer side of a corner of the centre line that
+    the outline fills: 1 where the stroke turns at a corner, less where it rounds it.
+    The square reaches CORNER_SQUARE half widths back along the incoming part and away from
+    the outgoing one. Points in any one orientation; contour and median lists of points."""
+    edges = list(zip(contour, contour[1:] + contour[:1]))
+    halves = sorted(min(_segment_distance(p, a, b) for a, b in edges) for p in median)
+    side = CORNER_SQUARE * halves[int(len(halves) * HALF_WIDTH_SHARE)]
+    u, v = _unit(before, corner), _unit(corner, after)
+    filled = 0
+    for i in range(CORNER_SAMPLES):
+        for j in range(CORNER_SAMPLES):
+            a = side * (i + 0.5) / CORNER_SAMPLES
+            b = side * (j + 0.5) / CORNER_SAMPLES
+            filled += _inside((corner[0] + u[0] * a - v[0] * b, corner[1] + u[1] * a - v[1] * b),
+                              contour)
+    return filled / CORNER_SAMPLES ** 2
 
 
 class Parts:
@@ -272,4 +318,10 @@ def name(median, contour=None):
         sectors = sectors[:-1]
     sharp, curved = FOLDS[sectors]
     corner = parts.sharp[len(sectors) - 2] if len(sectors) > 1 else True
+    if contour and sectors in OUTLINE_DECIDES:
+        k = len(sectors) - 1
+        flip = [(float(x), -float(y)) for x, y in contour]
+        line = [(float(x), -float(y)) for x, y in median]
+        corner = outline_corner_fill(flip, line, parts.ends[k - 1], parts.ends[k],
+                                     parts.ends[k + 1]) >= CORNER_FILLED
     return sharp if corner else curved

@@ -28,7 +28,10 @@ def added_line(judged, verdicts, count):
 
 
 def write_report(path, judged, verdicts, total_chars, total_strokes, cnchar_version,
-                 added=""):
+                 added="", extra=(), final=None):
+    """final: how many compared strokes the written table, after the components and the
+    strokes set by hand, names as cnchar-order's letters allow."""
+    extra = list(extra)
     pairs = sorted(judged.disagreements.items(), key=lambda kv: (-len(kv[1]), kv[0]))
     differing = sum(len(v) for v in judged.disagreements.values())
     taken = _taken(judged, verdicts)
@@ -47,7 +50,11 @@ def write_report(path, judged, verdicts, total_chars, total_strokes, cnchar_vers
         f"- Compared: {judged.compared_chars} characters, {judged.compared_strokes} strokes. "
         f"Not compared: {len(judged.unaligned)} characters whose cnchar letters can't be paired "
         "with our strokes one to one (another count or order; the stroke-order audit "
-        "`tools/stroke_audit.md` covers those), and the characters cnchar lacks.", "",
+        "`tools/stroke_audit.md` covers those), and the characters cnchar lacks.",
+        "- Named by component after the verdicts (below), then checked by `tools/check_stroke_names` "
+        "against Rime's stroke table (`tools/stroke_names_rime.md`) and our list named by hand "
+        "(`tools/stroke_names_by_hand.md`); the characters whose names changed are drawn in "
+        "`docs/stroke-names/`.", "",
         "| | characters | strokes |", "|---|---|---|",
         f"| the classifier agrees | {judged.agreeing_chars} "
         f"({_percent(judged.agreeing_chars, judged.compared_chars)}) | "
@@ -57,8 +64,10 @@ def write_report(path, judged, verdicts, total_chars, total_strokes, cnchar_vers
         f"| judged: ours kept | | {differing - taken - len(judged.unjudged)} |",
         f"| unjudged | | {len(judged.unjudged)} |",
         f"| the table agrees, after the verdicts | | {after} "
-        f"({_percent(after, judged.compared_strokes)}) |", "",
-    ] + ([added, ""] if added else []) + [
+        f"({_percent(after, judged.compared_strokes)}) |",
+    ] + ([f"| the written table agrees (after the components and the strokes set by hand) | | "
+          f"{final} ({_percent(final, judged.compared_strokes)}) |"] if final is not None else []
+         ) + [""] + ([added, ""] if added else []) + [
         "Method. The disagreements fall into a few dozen pairs of names (ours, the "
         "reference's). Each pair was judged by a person from the characters first listed "
         "under it: which component the stroke belongs to and the name the standard "
@@ -85,6 +94,79 @@ def write_report(path, judged, verdicts, total_chars, total_strokes, cnchar_vers
                   "|---|---|---|---|"]
         lines += [f"| {c} | {n} | {name} | {reason} |" for c, n, name, reason in judged.by_hand]
     lines += ["", "## Characters not compared", "", "".join(judged.unaligned), ""]
+    lines += extra
     with open(path, "w", encoding="utf-8") as f:
         f.write("\n".join(lines))
     return after
+
+
+def component_lines(table, judged, least=5, placed=None):
+    """The names by component: what the component table changed, and for every component
+    found in at least `least` characters how many name each of its strokes the same way."""
+    from . import components
+    by_hand = {(c, n) for c, n, _, _ in judged.by_hand}
+    counts = components.consistency(table, judged.found, judged.names)
+    found_in = {}
+    for f in judged.found:
+        found_in.setdefault(f.component, []).append(f)
+    lines = [
+        "## Names by component", "",
+        f"{len(table)} components and the standard's names of their strokes are listed by hand "
+        "in `tools/stroke_name_components.txt`. A component is found where a run of consecutive "
+        "strokes of a character has its shape on the stroke data's own centre lines "
+        "(`tools/stroke_names/components.py`): "
+        f"{len(judged.found)} places in {len({f.char for f in judged.found})} characters. "
+        "There the component's names are taken where the table's differ only as names the "
+        "classifier and cnchar-order cannot tell apart (横撇/横钩/横折, 横折折/横折弯, "
+        "竖折折/竖折撇, 斜钩/卧钩, 竖折/竖弯, 横折弯钩/横斜钩, 点/撇); the standard decides those "
+        "by the component. A difference the standard makes by position stays, where the "
+        "component stands there (on the left down to the character's foot, or on top); "
+        "elsewhere such a run is another component:", "",
+        "| the component's name | the character's | why |", "|---|---|---|",
+    ]
+    lines += [f"| {a} | {b} | {why} ({' or '.join(where)}) |"
+              for (a, b), (why, where) in components.POSITIONAL.items()]
+    if placed:
+        lines += ["", "Components the standard writes otherwise on the left (down to the "
+                  "character's foot) or on top, taken wherever the component stands there, "
+                  "with a character that shows it:", "",
+                  "| component | where | names there | as in |", "|---|---|---|---|"]
+        lines += [f"| {key[:-1]} | {'on the left' if key.endswith(components.LEFT) else 'on top'} "
+                  f"| {' '.join(names)} | {example} |" for key, (example, names) in placed.items()]
+    lines += ["", "### Consistency", "",
+              f"Every component found in at least {least} characters (itself included), with how "
+              "many characters name each of its strokes as the component table does. Every other "
+              "name is one the standard writes in that position (above), or set by hand (the "
+              "table of strokes set by hand says why).", "",
+              "| component | characters | stroke: same / other names |", "|---|---|---|"]
+    unexplained = 0
+    for comp, names in table.items():
+        places = found_in.get(comp, [])
+        if len(places) + 1 < least:
+            continue
+        cells = []
+        for i, name in enumerate(names):
+            counter = counts[comp][i]
+            other = []
+            for other_name, n in sorted(counter.items(), key=lambda kv: -kv[1]):
+                if other_name == name:
+                    continue
+                positional = (name, other_name) in components.POSITIONAL
+                hand = all((f.char, f.start + i + 1) in by_hand for f in places
+                           if judged.names[f.char][f.start + i] == other_name)
+                if not positional and not hand:
+                    unexplained += n
+                tag = "position" if positional else ("by hand" if hand else "**unexplained**")
+                other.append(f"{other_name} {n} ({tag})")
+            cells.append(f"{name} {counter[name]}" + (f" / {', '.join(other)}" if other else ""))
+        lines.append(f"| {comp} | {len(places) + 1} | {'; '.join(cells)} |")
+    lines += ["", f"Unexplained differences: {unexplained}.", "",
+              "### Changed by the component table", "",
+              "| component | the table had | now | strokes | characters (stroke number) |",
+              "|---|---|---|---|---|"]
+    grouped = {}
+    for char, number, before, after, comp in judged.component_changes:
+        grouped.setdefault((comp, before, after), []).append(f"{char}{number}")
+    for (comp, before, after), where in sorted(grouped.items(), key=lambda kv: -len(kv[1])):
+        lines.append(f"| {comp} | {before} | {after} | {len(where)} | {' '.join(where)} |")
+    return lines + [""]

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QImage>
+
+// A bitmap over pixel memory that the pictures and pages of a run hand on to
+// one another: what a finished picture gives back, the next one of about
+// its size uses again without fresh pages, and what is kept besides the
+// bitmaps in use stays within the working-memory budget. Null when memory
+// runs out.
+QImage pooledImage(int width, int height, QImage::Format format);
+
+// Pixel memory of the same pool for an encoder's working rows: at least
+// `bytes`, uninitialised, given back when the buffer goes.
+class PixelBuffer {
+public:
+    explicit PixelBuffer(size_t bytes);
+    ~PixelBuffer();
+    PixelBuffer(const PixelBuffer&) = delete;
+    PixelBuffer& operator=(const PixelBuffer&) = delete;
+    uchar* data() const;
+    size_t size() const { return m_size; }
+    bool isNull() const { return m_block == nullptr; }
+
+private:
+    void* m_block;
+    size_t m_size;
+};
+
+// The pool's memory kept for reuse, no bitmap using it.
+qint64 keptPixelMemory();
+
+// Large allocations go back to the system when freed, so memory that many
+// threads used once is not kept by each of them; call once, first thing.
+void returnLargeAllocationsToTheSystem();
