@@ -10,7 +10,7 @@
 // characters of the Table of General Standard Chinese Characters beyond it
 // that the stroke data covers. The About text and README give these numbers.
 inline constexpr qsizetype Gb2312CharacterCount = 6763;
-inline constexpr qsizetype AddedCharacterCount = 204;
+inline constexpr qsizetype AddedCharacterCount = 513;
 inline constexpr qsizetype SupportedCharacterCount = Gb2312CharacterCount + AddedCharacterCount;
 
 // The characters the program supports: the 6,763 Chinese characters of

@@ -48,7 +48,9 @@ QString aboutCreditsHtml() {
            licenseSection(QStringLiteral("SIL Open Font License 1.1"),
                           QStringLiteral(":/licenses/OFL.txt")) +
            licenseSection(QStringLiteral("pinyin-pro: MIT License"),
-                          QStringLiteral(":/licenses/PINYIN-PRO-LICENSE.txt"));
+                          QStringLiteral(":/licenses/PINYIN-PRO-LICENSE.txt")) +
+           licenseSection(QStringLiteral("animCJK: licences"),
+                          QStringLiteral(":/licenses/ANIMCJK-COPYING.txt"));
 }
 
 void buildAboutContent(QDialog* form6) {

@@ -2,12 +2,15 @@
 // momiao-export run as a process, as a script would run it.
 #include "tests/support/ExportProcess.h"
 
+#include "tests/support/CharactersFromAnimcjk.h"
+
 #include <QDir>
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
 
 TEST(ExportProcess, WritesThePicturesAndReportsUnsupportedCharacters) {
     QTemporaryDir dir;
@@ -44,6 +47,39 @@ TEST(ExportProcess, ShowsItsProgressOnAPipeOnlyWhenAskedFor) {
     const ExportRun quiet =
         runExport(QStringList{QStringLiteral("--quiet"), QStringLiteral("--progress")} + arguments);
     EXPECT_EQ(quiet.standardError, plain.standardError);
+}
+
+TEST(ExportProcess, WritesEveryCharacterFromAnimcjkWithARowOfCellsPerEightStrokes) {
+    QTemporaryDir dir;
+    QString all;
+    for (const auto& [code, strokes] : CharactersFromAnimcjk)
+        all += QString::fromUcs4(&code, 1);
+    const ExportRun run =
+        runExport({QStringLiteral("--out"), dir.path(), QStringLiteral("--type"),
+                   QStringLiteral("png"), QStringLiteral("--dpi"), QStringLiteral("96"),
+                   QStringLiteral("--name"), QStringLiteral("code"), all});
+    EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), std::size(CharactersFromAnimcjk));
+    // Eight cells to a row: 105 pixels for one row, 94 or 95 more for each other
+    // (the cell pitch is not a whole number of pixels at 96 dpi).
+    std::map<int, int> heightOfRows;
+    for (const auto& [code, strokes] : CharactersFromAnimcjk) {
+        const QString name =
+            QString::number(uint(code), 16).toUpper().rightJustified(4, QLatin1Char('0')) +
+            QStringLiteral(".png");
+        const QImage picture(dir.filePath(name));
+        ASSERT_FALSE(picture.isNull()) << name.toStdString();
+        const int rows = (strokes + 7) / 8;
+        const auto [known, added] = heightOfRows.emplace(rows, picture.height());
+        EXPECT_EQ(picture.height(), known->second) << name.toStdString();
+    }
+    EXPECT_EQ(heightOfRows.begin()->second, 105);
+    for (auto row = std::next(heightOfRows.begin()); row != heightOfRows.end(); ++row) {
+        const int more =
+            (row->second - std::prev(row)->second) / (row->first - std::prev(row)->first);
+        EXPECT_TRUE(more == 94 || more == 95) << row->first << " rows: " << row->second;
+    }
+    EXPECT_EQ(heightOfRows.rbegin()->first, 5); // 齉, 36 strokes
 }
 
 TEST(ExportProcess, HelpBadOptionsAndUnwritableFolders) {

@@ -24,7 +24,8 @@ for file in bin/momiao bin/momiao-export bin/momiao-copybook bin/momiao-info \
     share/icons/hicolor/scalable/apps/momiao.svg \
     share/man/man1/momiao.1 share/man/man1/momiao-export.1 share/man/man1/momiao-copybook.1 share/man/man1/momiao-info.1 \
     share/doc/momiao/copyright share/doc/momiao/LICENSE share/doc/momiao/ARPHICPL.TXT \
-    share/doc/momiao/OFL.txt share/doc/momiao/PINYIN-PRO-LICENSE.txt; do
+    share/doc/momiao/OFL.txt share/doc/momiao/PINYIN-PRO-LICENSE.txt \
+    share/doc/momiao/ANIMCJK-COPYING.txt; do
     [ -e "$usr/$file" ] || fail "/usr/$file is not installed"
 done
 for program in momiao momiao-export momiao-copybook momiao-info; do

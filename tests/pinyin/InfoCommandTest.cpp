@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "pinyin/InfoCommand.h"
 
+#include "tests/support/CharactersFromAnimcjk.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,6 +46,30 @@ TEST(InfoCommand, JsonHoldsOneObjectPerChineseCharacterInOrder) {
               uR"("radicalStrokes": null, "strokeNames": null}])"
               u"\n"_qs);
     EXPECT_EQ(described("", InfoFormat::Json), u"[]\n"_qs);
+}
+
+TEST(InfoCommand, DescribesEveryCharacterFromAnimcjkWithItsStrokesAndNames) {
+    QString all;
+    for (const auto& [code, strokes] : CharactersFromAnimcjk)
+        all += QString::fromUcs4(&code, 1);
+    InfoOptions options;
+    options.format = InfoFormat::Lines;
+    QString error;
+    const QStringList lines =
+        describeInfoLine(all, options, error).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    ASSERT_EQ(lines.size(), std::size(CharactersFromAnimcjk));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const auto& [code, strokes] = CharactersFromAnimcjk[i];
+        const QStringList fields = lines[i].split(QLatin1Char('\t'));
+        ASSERT_EQ(fields.size(), 6) << lines[i].toStdString();
+        EXPECT_EQ(fields[0], QString::fromUcs4(&code, 1));
+        EXPECT_FALSE(fields[1].isEmpty()) << lines[i].toStdString();
+        EXPECT_EQ(fields[3].toInt(), strokes) << lines[i].toStdString();
+        EXPECT_EQ(fields[5].split(QLatin1Char(' ')).size(), strokes) << lines[i].toStdString();
+    }
+    EXPECT_EQ(described("浥", InfoFormat::Lines),
+              u"浥\tyì\tyì\t10\t1,2,3\t点 点 提 竖 横折 横 横折 竖 横 竖弯钩\n"_qs);
 }
 
 TEST(InfoCommand, LinesAndPinyinFormats) {

@@ -69,10 +69,12 @@ TEST(AboutContent, OkClosesTheDialogWhichOpensAgainOnItsText) {
 TEST(AboutContent, CreditsCarryTheLicenseTextsOfTheEmbeddedData) {
     const QString credits = aboutCreditsHtml();
     for (const char* named : {"hanzi-writer-data", "AR PL KaitiM GB", "Arphic Technology", "Andika",
-                              "SIL International", "eSpeak NG", "SoX", "pinyin-pro", "kTGHZ2013"})
+                              "SIL International", "eSpeak NG", "SoX", "pinyin-pro", "kTGHZ2013",
+                              "animCJK", "svgsZhHans"})
         EXPECT_TRUE(credits.contains(QLatin1String(named))) << named;
     for (const char* license :
-         {":/licenses/ARPHICPL.TXT", ":/licenses/OFL.txt", ":/licenses/PINYIN-PRO-LICENSE.txt"}) {
+         {":/licenses/ARPHICPL.TXT", ":/licenses/OFL.txt", ":/licenses/PINYIN-PRO-LICENSE.txt",
+          ":/licenses/ANIMCJK-COPYING.txt"}) {
         QFile file{QLatin1String(license)};
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << license;
         const QString text = QString::fromUtf8(file.readAll());

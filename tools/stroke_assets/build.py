@@ -5,7 +5,7 @@ stroke fonts."""
 import datetime
 import os
 
-from . import expected, source, tables
+from . import animcjk, expected, source, tables
 from .fontbuild import build_font
 from .glyphs import character_strokes, load_corrections
 from .pieces import cut_stroke
@@ -13,7 +13,7 @@ from .pieces import cut_stroke
 SHEET_FAMILY = "ZQJ_KaiTi_GB2312"
 ANIM_FAMILY = "ZQJ_KaiTi_DH"
 # The day the conversion was last changed; it also stamps the fonts' head table.
-MODIFIED = datetime.date(2026, 12, 16)
+MODIFIED = datetime.date(2027, 1, 4)
 
 TOOLS_DIR = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CACHE_DIR = os.path.join(TOOLS_DIR, ".cache")
@@ -42,7 +42,10 @@ def notice(kind, corrections):
     recut = "".join(sorted(c for c, e in corrections.items() if "outlines" in e))
     return (f"Modified on {MODIFIED.isoformat()} by the momiao project: derived from the stroke "
             f"outlines of hanzi-writer-data {source.VERSION}, which Make Me A Hanzi extracted "
-            f"from fonts of Arphic Technology (AR PL KaitiM GB, AR PL UKai); {kind}; stroke "
+            f"from fonts of Arphic Technology (AR PL KaitiM GB, AR PL UKai), and for characters "
+            f"of 通用规范汉字表 it lacks or draws in another form from animCJK's "
+            f"{animcjk.FOLDER} (commit {animcjk.COMMIT[:12]}, Arphic Public License), drawn from "
+            f"the same fonts; {kind}; stroke "
             f"order of {reordered} corrected to GF 0023-2020"
             + (f"; strokes of {recut} recut into the standard strokes" if recut else "")
             + "; only the 6,763 characters of GB 2312 and the characters of 通用规范汉字表 "
@@ -127,22 +130,43 @@ def read_stroke_counts(path=STROKE_COUNTS):
         return {char: int(count) for char, count in (line.split() for line in f)}
 
 
+def load_stroke_data(animcjk_dir=None):
+    """(StrokeData of hanzi-writer-data and animCJK, animCJK's git directory).
+
+    hanzi-writer-data is fetched with npm pack into tools/.cache/; animCJK is read from the git
+    directory given, else from a shallow clone in tools/.cache/, at its pinned commit."""
+    from .radical_match import RadicalFinder
+
+    tarball = source.fetch_tarball(CACHE_DIR)
+    print(f"stroke data: {tarball}")
+    writer = source.StrokeSource(tarball)
+    git_dir = animcjk.git_dir(CACHE_DIR, animcjk_dir)
+    print(f"animCJK: {git_dir} at {animcjk.COMMIT}")
+    taken = source.supported_hanzi(writer)
+    records = animcjk.load_records(git_dir, sorted(source.tgh_hanzi() - set(taken)))
+    finder = RadicalFinder(writer, load_corrections(CORRECTIONS), taken)
+    data = source.StrokeData(writer, records, finder)
+    data.animcjk_copying = animcjk.license_texts(git_dir)[0]
+    return data, git_dir
+
+
 def write_excluded(src):
     excluded = source.excluded_hanzi(src, source.added_candidates(src))
     text = "".join(f"{c}\tU+{ord(c):04X}\t{why}\n" for c, why in sorted(excluded.items()))
     _write(EXCLUDED, (EXCLUDED_HEADER + text).encode("utf-8"))
 
 
-def build(assets_dir, pictures_dir):
-    tarball = source.fetch_tarball(CACHE_DIR)
-    print(f"stroke data: {tarball}")
-    src = source.StrokeSource(tarball)
+def build(assets_dir, pictures_dir, animcjk_dir=None, contact_dir=None):
+    src, git_dir = load_stroke_data(animcjk_dir)
     gb_chars, added_chars = source.gb2312_hanzi(), source.added_hanzi(src)
     chars = sorted(gb_chars + added_chars)
     _write(os.path.join(assets_dir, KT_FILE), source.kt6763_bytes(gb_chars))
     _write(os.path.join(assets_dir, KT_ADDED_FILE), source.kttgh_bytes(added_chars))
     write_excluded(src)
     _write(os.path.join(assets_dir, source.LICENSE_NAME), src.license_text())
+    if animcjk.license_texts(git_dir)[1].strip() != src.license_text().strip():
+        raise SystemExit("animCJK's Arphic Public License differs from hanzi-writer-data's")
+    _write(os.path.join(assets_dir, animcjk.LICENSE_NAME), src.animcjk_copying)
     corrections = load_corrections(CORRECTIONS)
     strokes = load_characters(src, chars, corrections)
     write_stroke_counts(strokes)
@@ -156,6 +180,17 @@ def build(assets_dir, pictures_dir):
     from .pictures import save_piece_pictures
 
     save_piece_pictures(pieces, PICTURED, pictures_dir)
+    if contact_dir:
+        from .contact import save_contact_sheets
+
+        taken = [c for c in added_chars if src.origin(c) == source.ANIMCJK_NAME]
+        drawn = [c for c in chars if src.origin(c) == source.WRITER_NAME]
+        save_contact_sheets(strokes, taken, drawn, contact_dir)
+    from .look import check_one_look
+
+    print(check_one_look(src.writer, git_dir, gb_chars))
+    print(f"{len(src.from_animcjk())} characters from animCJK considered, "
+          f"{len(set(src.from_animcjk()) & set(added_chars))} taken")
     print(f"wrote {KT_FILE}, {DH_FILE}, {KT_ADDED_FILE}, {DH_ADDED_FILE}, {SHEET_FILE}, {ANIM_FILE}, {tables.PINYIN_FILE}, "
           f"{tables.RADICAL_FILE}, {tables.MEDIAN_FILE} under {assets_dir}")
     return strokes, pieces

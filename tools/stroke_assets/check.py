@@ -17,7 +17,8 @@ EXAMPLES = {"一": "1", "丁": "123", "三": "111", "永": "11231221", "我": "3
 BBOX_TOLERANCE = 2
 # Pieces tile their stroke; rounding the cut points may change the area by a hairline.
 AREA_TOLERANCE = 0.002
-FONTS_LIMIT = 12 * 1024 * 1024
+# The stroke fonts of 7,276 characters and the letter font come to about 12.2 MiB.
+FONTS_LIMIT = 14 * 1024 * 1024
 _DH_LINE = re.compile(rb"(..)\|([1-4]+)\r\n", re.DOTALL)
 _DH_ADDED_LINE = re.compile(r"(.)\|([1-4]+)\n", re.DOTALL)
 
@@ -149,7 +150,7 @@ def _open_font(assets, file, family, report):
         report.fail(f"{file}: family {name.getDebugName(1)!r}, expected {family!r}")
     for name_id in (10, 13):
         text = name.getDebugName(name_id) or ""
-        if "Modified on" not in text or "hanzi-writer-data" not in text:
+        if "Modified on" not in text or "hanzi-writer-data" not in text or "animCJK" not in text:
             report.fail(f"{file}: name record {name_id} lacks the modification notice")
     glyf = font["glyf"]
     if glyf[".notdef"].numberOfContours != 0:

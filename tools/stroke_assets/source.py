@@ -3,7 +3,9 @@
 
 The supported characters are the 6,763 of GB 2312 and the characters of 通用规范汉字表
 (Unihan kTGH) outside GB 2312 that the stroke data has, less those whose strokes there are
-not the standard's (excluded_hanzi says which and why).
+not the standard's (excluded_hanzi says which and why). The stroke data is hanzi-writer-data,
+and animCJK's for the characters of the table that hanzi-writer-data lacks or draws in
+another form (StrokeData).
 """
 
 import bz2
@@ -19,6 +21,8 @@ VERSION = "2.0.1"
 TARBALL = f"{PACKAGE}-{VERSION}.tgz"
 TARBALL_SHA256 = "72baf3d82b114e60d6e40ea05f24d2262a05cd39d544e2f322ba2fceb7beff15"
 LICENSE_NAME = "ARPHICPL.TXT"
+WRITER_NAME = "hanzi-writer-data"
+ANIMCJK_NAME = "animCJK"
 UNIHAN_MAPPINGS = "/usr/share/unicode/Unihan_OtherMappings.txt.bz2"
 UNIHAN_COUNTS = "/usr/share/unicode/Unihan_IRGSources.txt.bz2"
 TOOLS_DIR = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -69,23 +73,43 @@ def tgh_hanzi(path=UNIHAN_MAPPINGS):
         return frozenset(chr(int(line.split("\t")[0][2:], 16)) for line in f if tag in line)
 
 
+def origin(src, char):
+    """The name of the data the record of char comes from."""
+    return src.origin(char) if hasattr(src, "origin") else WRITER_NAME
+
+
+def load_exclusions(path=EXCLUSIONS):
+    """{char: {data name: reason}} of tools/stroke_exclusions.json."""
+    with open(path, encoding="utf-8") as f:
+        table = json.load(f)["exclusions"]
+    out = {}
+    for char, entries in table.items():
+        for name, reason in entries.items():
+            if not reason:
+                raise ValueError(f"exclusion of {char} from {name} gives no reason")
+        out[char] = entries
+    return out
+
+
 def excluded_hanzi(src, candidates):
     """{char: reason} for the candidates left out: those the stroke data draws with another
     number of strokes than the standard counts (another form, as a 艹 of four strokes), and
-    those tools/stroke_exclusions.json names for a fault in their strokes."""
+    those tools/stroke_exclusions.json names for a fault in their strokes in that data."""
     counts = unihan_total_strokes()
+    exclusions = load_exclusions()
     out = {}
     for char in candidates:
+        name = origin(src, char)
         drawn = len(src.record(char)["strokes"])
         if drawn != counts.get(char):
-            out[char] = (f"the stroke data draws {drawn} strokes, another form than the "
-                         f"standard's {counts.get(char)} (Unihan kTotalStrokes)")
-    with open(EXCLUSIONS, encoding="utf-8") as f:
-        for char, entry in json.load(f)["exclusions"].items():
-            if not entry.get("reason"):
-                raise ValueError(f"exclusion of {char} gives no reason")
-            if char in candidates:
-                out.setdefault(char, entry["reason"])
+            fault = (f"{name} draws {drawn} strokes, another form than the standard's "
+                     f"{counts.get(char)} (Unihan kTotalStrokes)")
+        elif name in exclusions.get(char, {}):
+            fault = f"{name}: {exclusions[char][name]}"
+        else:
+            continue
+        passed = src.passed_over(char) if hasattr(src, "passed_over") else []
+        out[char] = "; ".join(passed + [fault])
     return out
 
 
@@ -104,6 +128,49 @@ def added_hanzi(src):
 def supported_hanzi(src):
     """Every supported character by code point: GB 2312's and the added ones."""
     return sorted(gb2312_hanzi() + added_hanzi(src))
+
+
+class StrokeData:
+    """hanzi-writer-data's records, and animCJK's for the characters of 通用规范汉字表 outside
+    GB 2312 that hanzi-writer-data lacks or leaves out (another form); those animCJK draws in
+    another form are left out in turn, by the same rules."""
+
+    def __init__(self, writer, animcjk_records, radicals=None):
+        self.writer = writer
+        outside = tgh_hanzi() - set(gb2312_hanzi())
+        taken = set(added_hanzi(writer))
+        self._writer_excluded = excluded_hanzi(writer, added_candidates(writer))
+        self._animcjk = {c: r for c, r in animcjk_records.items()
+                         if c in outside and c not in taken}
+        if radicals is not None:
+            for char, record in self._animcjk.items():
+                strokes = radicals(char, record)
+                if strokes is not None:
+                    record["radStrokes"] = strokes
+
+    def characters(self):
+        return self.writer.characters() | set(self._animcjk)
+
+    def record(self, char):
+        if char in self._animcjk:
+            return self._animcjk[char]
+        return self.writer.record(char)
+
+    def origin(self, char):
+        return ANIMCJK_NAME if char in self._animcjk else WRITER_NAME
+
+    def from_animcjk(self):
+        """The characters whose record is animCJK's, by code point."""
+        return sorted(self._animcjk)
+
+    def passed_over(self, char):
+        """Why hanzi-writer-data's record of char is not taken, when animCJK's is."""
+        if char in self._animcjk and char in self._writer_excluded:
+            return [self._writer_excluded[char]]
+        return []
+
+    def license_text(self):
+        return self.writer.license_text()
 
 
 def kttgh_bytes(chars):
@@ -138,14 +205,13 @@ class StrokeSource:
     """Reads character records straight from the tarball."""
 
     def __init__(self, tarball_path):
-        self._tar = tarfile.open(tarball_path, "r:gz")
-        self._members = {m.name: m for m in self._tar.getmembers() if m.isfile()}
+        # Read whole in one pass: a gzip stream read out of order is decompressed again
+        # from its start at every step back.
+        with tarfile.open(tarball_path, "r:gz") as tar:
+            self._members = {m.name: tar.extractfile(m).read() for m in tar if m.isfile()}
 
     def _read(self, name):
-        member = self._members.get("package/" + name)
-        if member is None:
-            return None
-        return self._tar.extractfile(member).read()
+        return self._members.get("package/" + name)
 
     def characters(self):
         """Every character the package has a record of."""
