@@ -2,24 +2,20 @@
 #include "app/MainWindow.h"
 
 #include "app/ScreenScale.h"
-#include "app/WelcomeMotto.h"
+#include "app/StrokeOrderTab.h"
 #include "assets/ApplicationFont.h"
 #include "assets/AssetLoading.h"
 #include "output/TempPicFolder.h"
-#include "strokes/GlyphModel.h"
 #include "ui/Controls.h"
 #include "ui/EventHook.h"
 #include "ui/ImageBox.h"
 #include "ui/ScrollBox.h"
-#include "ui/StrokeQuery.h"
 #include "windows/FullScreenWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPicture>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -45,7 +41,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     m_tabs = makeControl<QTabWidget>(m_tabScroller, "pgc1");
     m_tabScroller->setWidget(m_tabs);
     setCentralWidget(m_tabScroller);
-    createStrokeTab();
+    m_strokeTab = new StrokeOrderTab(m_state, m_tabs);
     createPinyinTab();
     createCopybookTab();
     createLetterTab();
@@ -55,7 +51,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     m_tabs->setMinimumSize(m_tabs->minimumSizeHint().expandedTo(DesignedClientSize));
     connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::tabChanged);
 
-    FormCreate();
+    loadAssets();
     qApp->installEventFilter(this);
     // Both copybook tabs show their page count and first page from the
     // start, as their page fields' first change would show them.
@@ -70,7 +66,7 @@ MainWindow::~MainWindow() {
     releaseAssets();
 }
 
-void MainWindow::FormCreate() {
+void MainWindow::loadAssets() {
     m_state.StrokeFontFamily = SheetStrokeFontFamily;
     m_state.AnimFontFamily = AnimStrokeFontFamily;
     CharTables tables = LoadCharTables(QStringLiteral("kt6763"));
@@ -92,40 +88,20 @@ void MainWindow::FormCreate() {
     m_state.TempPicDirProblem = pageFolder.result.message;
 }
 
-int MainWindow::countStrokes(const QString& str, int fsize, int& zx, int& zy) const {
-    if (!m_state.PrivateFonts) {
-        const QPoint offsets = centringOffsets(fsize, QRect());
-        zx = offsets.x();
-        zy = offsets.y();
-        return 0;
-    }
-    return ::countStrokes(*m_state.PrivateFonts, m_state.StrokeFontFamily, str, fsize, zx, zy);
+void MainWindow::setFullScreenWindow(FullScreenWindow* fullScreenWindow) {
+    m_strokeTab->setFullScreenWindow(fullScreenWindow);
 }
 
-void MainWindow::DrawWelcomeMotto() {
-    if (!m_state.PrivateFonts)
-        return;
-    fillDisplayWithImage();
-    const QSize window = frameGeometry().size();
-    const WelcomeMottoLayout layout =
-        welcomeMottoLayout(window.width(), window.height(), m_state.PointsPerPixel);
-    // Recorded rather than rasterised here: the motto covers most of the screen
-    // and is drawn at every resize, so it is painted straight onto the window.
-    QPicture motto;
-    QPainter painter(&motto);
-    drawWelcomeMotto(painter, *m_state.PrivateFonts, m_state.StrokeFontFamily, layout,
-                     m_state.PixelsPerPoint);
-    painter.end();
-    m_displayImage->setDrawing(motto);
+FullScreenLink& MainWindow::fullScreenLink() {
+    return *m_strokeTab;
 }
 
-// m_displayImage takes the whole visible display, without scroll bars.
-void MainWindow::fillDisplayWithImage() {
-    m_displayScroller->setFillsBox(m_displayImage, true);
-    // A large sheet before may have left the scroll bars on.
-    m_displayScroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_displayScroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_displayImage->setGeometry(QRect(QPoint(0, 0), m_displayScroller->maximumViewportSize()));
+void MainWindow::setBatchExportWindow(BatchExportDialog* batchExportDialog) {
+    m_strokeTab->setBatchExportDialog(batchExportDialog);
+}
+
+void MainWindow::setAboutWindow(AboutDialog* aboutDialog) {
+    m_strokeTab->setAboutDialog(aboutDialog);
 }
 
 void MainWindow::FormResize() {
@@ -136,12 +112,8 @@ void MainWindow::FormResize() {
         centreHorizontally(m_copybookPreviewImage, m_copybookPreviewPanel);
     if (m_tabs->currentWidget() == m_letterTab)
         centreHorizontally(m_letterPreviewImage, m_letterPreviewPanel);
-    if (m_tabs->currentWidget() == m_strokeTab) {
-        if (m_queryEdit->text().isEmpty())
-            DrawWelcomeMotto();
-        else
-            runQuery();
-    }
+    if (m_tabs->currentWidget() == m_strokeTab)
+        m_strokeTab->redrawForSize();
 }
 
 void MainWindow::tabChanged(int index) {
@@ -192,14 +164,7 @@ void MainWindow::mouseWheelTurned(int delta) {
 void MainWindow::FormClose() {
     // Stop everything that may still run before the fonts and tables go:
     // an animation or a deferred query can run during the message pass below.
-    m_state.StopRequested = true;
-    m_stepTimer->stop();
-    if (m_fullScreenWindow) { // an open full-screen window closes with the program
-        m_fullScreenWindow->stopTimers();
-        m_fullScreenWindow->hide();
-    }
-    if (!m_state.AnimationStop)
-        m_state.AnimationStop = true;
+    m_strokeTab->stopForClosing();
     QCoreApplication::processEvents();
     Q_EMIT releasingAssets();
     releaseAssets();
@@ -252,7 +217,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
     const auto* widget = watched->isWidgetType() ? static_cast<QWidget*>(watched) : nullptr;
     if (event->type() == QEvent::Wheel && widget && widget->window() == this &&
-        widget != m_displayScroller && !m_displayScroller->isAncestorOf(widget)) {
+        !m_strokeTab->scrollsWithWheel(widget)) {
         const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
         if (delta != 0) {
             mouseWheelTurned(delta);

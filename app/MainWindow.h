@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/SharedState.h"
+#include "app/StrokeOrderTab.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -35,7 +36,8 @@ class ScrollBox;
 class PinyinChart;
 class PracticeCanvas;
 class FullScreenWindow;
-class StrokeQuery;
+class StrokeOrderTab;
+class FullScreenLink;
 class UpDown;
 struct ChineseCopybookSettings;
 struct CopybookPictureFormat;
@@ -59,34 +61,17 @@ public:
     SharedState& state() { return m_state; }
     const SharedState& state() const { return m_state; }
 
-    // Stroke count of `str` in the sheet stroke font at em size `fsize`, and
-    // the offsets that centre it in a cell; 0 once the fonts are released.
-    int countStrokes(const QString& str, int fsize, int& zx, int& zy) const;
-
-    // Shows the welcome motto in m_displayImage, which then fills its scroll box.
-    void DrawWelcomeMotto();
+    // The four tabs.
+    StrokeOrderTab& strokeOrderTab() { return *m_strokeTab; }
 
     // The full-screen window, which closing this window closes too, and what
-    // it shares with this window.
-    void setFullScreenWindow(FullScreenWindow* fullScreenWindow) {
-        m_fullScreenWindow = fullScreenWindow;
-    }
-    FullScreenLink fullScreenLink();
+    // it takes from the stroke-order tab.
+    void setFullScreenWindow(FullScreenWindow* fullScreenWindow);
+    FullScreenLink& fullScreenLink();
     // The batch export dialog that "批量导出" opens.
-    void setBatchExportWindow(BatchExportDialog* batchExportDialog) {
-        m_batchExportDialog = batchExportDialog;
-    }
+    void setBatchExportWindow(BatchExportDialog* batchExportDialog);
     // The About dialog that "关于" opens.
-    void setAboutWindow(AboutDialog* aboutDialog) { m_aboutDialog = aboutDialog; }
-
-    // The stroke-order sheet of one supported character on tab 1.
-    void showStrokeSheet(const QString& str);
-    // Writes the stroke-order picture of `str` to `Fdir` with tab 1's
-    // settings; tells the user and returns false when it cannot.
-    bool saveStrokeSheetPicture(const QString& str, const QString& Fdir);
-    // Tab 1's look and picture settings as they stand now.
-    SheetSettings sheetSettings() const;
-    PictureRequest pictureRequest() const;
+    void setAboutWindow(AboutDialog* aboutDialog);
 
     // Tab 4's page count into the page count label and the page box.
     void CountLetterPages();
@@ -100,17 +85,6 @@ public:
     void mouseWheelTurned(int delta);
 
 public Q_SLOTS:
-    // The stroke-order query.
-    void runQuery();
-    void showPreviousCharacter(); // previous character
-    void showNextCharacter();     // next character
-    void showNextStrokeStep();    // the next frame of the stroke-by-stroke display
-    void runDeferredQuery();      // the deferred query
-    void saveSheetPicture();      // save the sheet as a picture
-    void openFullScreen();        // full-screen window
-    void openBatchExport();       // batch export
-    void openAbout();             // About
-
     // Tab 3 "汉字字帖".
     void copybookTextChanged();
     void copybookPageChanged();
@@ -154,80 +128,10 @@ private:
     QTabWidget* m_tabs = nullptr; // the four tabs
     // Holds m_tabs; scrolls it only on a screen smaller than the tabs need.
     QScrollArea* m_tabScroller = nullptr;
-    QWidget* m_strokeTab = nullptr;   // "学汉字笔顺"
-    QWidget* m_pinyinTab = nullptr;   // "拼音字母"
-    QWidget* m_copybookTab = nullptr; // "汉字字帖"
-    QWidget* m_letterTab = nullptr;   // "字母/数字字帖"
-
-    // Tab 1 "学汉字笔顺"
-    QFrame* m_querySettingsPanel = nullptr; // the query and its settings
-    QLabel* m_queryLabel = nullptr;
-    QLineEdit* m_queryEdit = nullptr;
-    QPushButton* m_queryButton = nullptr;    // "查笔顺"
-    QPushButton* m_previousButton = nullptr; // "上一个"
-    QPushButton* m_nextButton = nullptr;     // "下一个"
-    RadioGroup* m_queryTypeGroup = nullptr;  // "查询类型"
-    RadioGroup* m_splitModeGroup = nullptr;  // "拆分方式"
-    QLabel* m_mainColourLabel = nullptr;
-    ColorSwatch* m_mainColourSwatch = nullptr; // main colour
-    QLabel* m_tracingColourLabel = nullptr;
-    ColorSwatch* m_tracingColourSwatch = nullptr; // tracing and outline colour
-    QGroupBox* m_gridGroup = nullptr;             // "装饰边框"
-    QComboBox* m_gridStyleList = nullptr;         // grid style
-    QComboBox* m_gridLineStyleList = nullptr;     // grid line style
-    QLabel* m_gridColourLabel = nullptr;
-    ColorSwatch* m_gridColourSwatch = nullptr; // grid colour
-    QLabel* m_horizontalGapLabel = nullptr;
-    QComboBox* m_horizontalGapBox = nullptr; // horizontal gap
-    QLabel* m_verticalGapLabel = nullptr;
-    QComboBox* m_verticalGapBox = nullptr; // vertical gap
-    QLabel* m_glyphSizeLabel = nullptr;
-    QComboBox* m_glyphSizeBox = nullptr; // glyph size
-    QLabel* m_cellsPerRowLabel = nullptr;
-    QComboBox* m_cellsPerRowBox = nullptr;      // cells per row
-    QCheckBox* m_outlineCheck = nullptr;        // "显示汉字轮廓"
-    QGroupBox* m_savePictureGroup = nullptr;    // "保存为图片"
-    RadioGroup* m_pictureTypeGroup = nullptr;   // "图片类型"
-    RadioGroup* m_resolutionGroup = nullptr;    // "分辨率dpi"
-    QPushButton* m_savePictureButton = nullptr; // "保存"
-    QPushButton* m_fullScreenButton = nullptr;  // "全屏模式"
-    QPushButton* m_batchExportButton = nullptr; // "批量导出"
-    QPushButton* m_aboutButton = nullptr;       // "关于"
-    QFrame* m_displayPanel = nullptr;           // the display
-    ScrollBox* m_displayScroller = nullptr;
-    ImageBox* m_displayImage = nullptr;
-    QTimer* m_stepTimer = nullptr;  // stroke-by-stroke display, 800 ms
-    QTimer* m_queryTimer = nullptr; // deferred query, 500 ms
-
-    // Tab 1's learning aids (MainWindowAids.cpp)
-    ElidingLabel* m_factsLabel = nullptr; // pinyin and stroke count of the character shown
-    QWidget* m_aidsColumn = nullptr;      // the aids column
-    QCheckBox* m_highlightNewStrokeCheck = nullptr; // "突出新笔画"
-    ColorSwatch* m_highlightColourSwatch = nullptr;
-    QCheckBox* m_strokeNumbersCheck = nullptr; // "笔画序号"
-    QCheckBox* m_strokeNamesCheck = nullptr;   // "笔画名称"
-    QCheckBox* m_radicalColourCheck = nullptr; // "部首着色"
-    ColorSwatch* m_radicalColourSwatch = nullptr;
-    // Writing practice: while "练习书写" is checked the cell covers the display.
-    QPushButton* m_practiceButton = nullptr;
-    PracticeCanvas* m_practiceCanvas = nullptr;
-    // The animation's speed, "暂停", "重播" and "显示轮廓", over the display
-    AnimationControls* m_animationControls = nullptr;
-    // "导出动画" under "保存", its menu holding the animation's size and
-    // "循环播放" (MainWindowAnimationExport.cpp); both save commands save the
-    // character that characterToSave() picks, or none when it has told the
-    // user why.
-    QToolButton* m_saveAnimationButton = nullptr;
-    QActionGroup* m_animationSizes = nullptr;      // "200" … "800", 400 chosen
-    QAction* m_animationLoopAction = nullptr;      // "循环播放", on
-    QAction* m_animationSheetLookAction = nullptr; // "用笔顺图的颜色和标注", off
-    void createAnimationExportButton();
-    void saveAnimation();
-    QString characterToSave();
-    // What "导出动画" and the batch export's animations are made from: the
-    // tab's look and query type, the size and loop of the button's menu and
-    // the animation's speed.
-    AnimationClipSettings animationClipSettings() const;
+    StrokeOrderTab* m_strokeTab = nullptr; // "学汉字笔顺"
+    QWidget* m_pinyinTab = nullptr;        // "拼音字母"
+    QWidget* m_copybookTab = nullptr;      // "汉字字帖"
+    QWidget* m_letterTab = nullptr;        // "字母/数字字帖"
 
     // Tab 2 "拼音字母": three bands, each with its group panel
     QFrame* m_initialsBand = nullptr;
@@ -321,26 +225,7 @@ private:
     ImageBox* m_letterPreviewImage = nullptr;
 
 private:
-    void FormCreate();
-    void createStrokeTab();
-    QList<QWidget*> createStrokeTabSettings();
-    void connectStrokeTab();
-    QWidget* createStrokeTabAids();
-    QLayout* createStrokeTabFactsRow(QWidget* parent);
-    void connectStrokeTabAids();
-    void readStrokeTabAids(SheetSettings& settings) const;
-    void showCharacterFacts(const QString& character);
-    void showQueryResult(const QString& character);
-    void createPractice();
-    void animateCharacter(const QString& character);
-    void createAnimationControls();
-    void showAnimationControls();
-    void startStrokeSteps(const QString& character);
-    void fillDisplayWithImage();
-    void createQuery();
-    void selectOneCharacterAt(int start);
-    void pickColour(ColorSwatch* swatch, void (MainWindow::*redraw)());
-    void numberBoxChanged();
+    void loadAssets();
     void createPinyinTab();
     void createCopybookTab();
     QList<QWidget*> createCopybookTabSettings();
@@ -368,9 +253,5 @@ private:
     void releaseAssets();
 
     SharedState m_state;
-    std::unique_ptr<StrokeQuery> m_query;
     bool m_copybookCounted = false; // a page count has been worked out since start-up
-    FullScreenWindow* m_fullScreenWindow = nullptr;
-    BatchExportDialog* m_batchExportDialog = nullptr;
-    AboutDialog* m_aboutDialog = nullptr;
 };

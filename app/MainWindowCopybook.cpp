@@ -2,6 +2,7 @@
 // The Chinese copybook of tab 3: settings read from the controls, the page
 // count and page field, the preview in m_copybookPreviewImage, saving and printing.
 #include "app/MainWindow.h"
+#include "app/TabBuilding.h"
 #include "assets/AssetLoading.h"
 #include "commands/CopybookOutput.h"
 #include "commands/SavePictureCommand.h"
@@ -115,8 +116,7 @@ void MainWindow::copybookArrangementChanged() {
 }
 
 void MainWindow::pickCopybookColour(ColorSwatch* swatch) {
-    if (const std::optional<QColor> picked = dialogs().chooseColor(this, swatch->color()))
-        swatch->setColor(*picked);
+    pickSwatchColour(this, swatch);
     m_copybookPreviewButton->click();
 }
 

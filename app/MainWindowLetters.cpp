@@ -2,6 +2,7 @@
 // The letter and digit copybook of tab 4: its events, the page count, the
 // preview and the settings read from its controls.
 #include "app/MainWindow.h"
+#include "app/TabBuilding.h"
 #include "commands/CopybookOutput.h"
 #include "copybook/CopybookPageModel.h"
 #include "copybook/CopybookTexts.h"
@@ -62,8 +63,10 @@ void MainWindow::connectLetterTab() {
     connect(m_letterTracingStyleGroup, &RadioGroup::clicked, this, &MainWindow::previewLetterPage);
     for (ColorSwatch* swatch :
          {m_letterModelColourSwatch, m_letterTracingColourSwatch, m_letterGridColourSwatch})
-        connect(swatch, &ColorSwatch::clicked, this,
-                [this, swatch] { pickColour(swatch, &MainWindow::previewLetterPage); });
+        connect(swatch, &ColorSwatch::clicked, this, [this, swatch] {
+            pickSwatchColour(this, swatch);
+            previewLetterPage();
+        });
     connect(m_letterPreviewButton, &QPushButton::clicked, this, &MainWindow::previewLetterPage);
     connect(m_letterSaveButton, &QPushButton::clicked, this, &MainWindow::saveLetterPages);
     connect(m_letterPrintButton, &QPushButton::clicked, this, &MainWindow::printLetterPages);
