@@ -21,7 +21,6 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QWheelEvent>
-#include <cmath>
 
 namespace {
 
@@ -42,7 +41,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     m_tabScroller->setWidget(m_tabs);
     setCentralWidget(m_tabScroller);
     m_strokeTab = new StrokeOrderTab(m_state, m_tabs);
-    createPinyinTab();
+    m_pinyinTab = new PinyinChartTab(m_tabs);
     createCopybookTab();
     createLetterTab();
     m_tabs->setCurrentWidget(m_strokeTab);
@@ -107,7 +106,7 @@ void MainWindow::setAboutWindow(AboutDialog* aboutDialog) {
 void MainWindow::FormResize() {
     // The visible tab is laid out again, as switching to it does.
     if (m_tabs->currentWidget() == m_pinyinTab)
-        layOutPinyinTab();
+        m_pinyinTab->layOut();
     if (m_tabs->currentWidget() == m_copybookTab)
         centreHorizontally(m_copybookPreviewImage, m_copybookPreviewPanel);
     if (m_tabs->currentWidget() == m_letterTab)
@@ -119,7 +118,7 @@ void MainWindow::FormResize() {
 void MainWindow::tabChanged(int index) {
     QWidget* page = m_tabs->widget(index);
     if (page == m_pinyinTab) {
-        layOutPinyinTab();
+        m_pinyinTab->layOut();
     } else if (page == m_copybookTab) {
         centreHorizontally(m_copybookPreviewImage, m_copybookPreviewPanel);
     } else if (page == m_letterTab) {
@@ -127,24 +126,6 @@ void MainWindow::tabChanged(int index) {
             m_state.LetterText = m_letterTextEdit->text();
         centreHorizontally(m_letterPreviewImage, m_letterPreviewPanel);
     }
-}
-
-// The three groups of the pinyin chart placed in their bands for the tab's size.
-void MainWindow::layOutPinyinTab() {
-    m_initialsBand->resize(m_initialsBand->width(),
-                           static_cast<int>(std::trunc(m_pinyinTab->height() * 0.367L)));
-    alignPinyinBands();
-    m_initialsPanel->move(m_initialsPanel->x(),
-                          (m_initialsBand->height() - m_initialsPanel->height()) / 2);
-    m_finalsBand->resize(m_finalsBand->width(), m_initialsBand->height());
-    alignPinyinBands();
-    m_finalsPanel->move(m_finalsPanel->x(), (m_finalsBand->height() - m_finalsPanel->height()) / 2);
-    m_syllablesPanel->move(m_syllablesPanel->x(),
-                           (m_syllablesBand->height() - m_syllablesPanel->height()) / 2);
-    const int x = (m_initialsBand->width() - m_initialsPanel->width()) / 2;
-    m_initialsPanel->move(x, m_initialsPanel->y());
-    m_finalsPanel->move(x, m_finalsPanel->y());
-    m_syllablesPanel->move(x - 23, m_syllablesPanel->y());
 }
 
 void MainWindow::mouseWheelTurned(int delta) {
@@ -209,8 +190,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 // the control under the mouse, except over the stroke-order sheet, which
 // scrolls as any scroll area does.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_pinyinTab && event->type() == QEvent::Resize)
-        alignPinyinBands();
     if (watched == m_copybookTextEdit && event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
         m_copybookTextEdit->selectAll(); // edt2MouseDown

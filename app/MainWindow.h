@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "app/PinyinChartTab.h"
 #include "app/SharedState.h"
 #include "app/StrokeOrderTab.h"
 
@@ -63,6 +64,7 @@ public:
 
     // The four tabs.
     StrokeOrderTab& strokeOrderTab() { return *m_strokeTab; }
+    PinyinChartTab& pinyinChartTab() { return *m_pinyinTab; }
 
     // The full-screen window, which closing this window closes too, and what
     // it takes from the stroke-order tab.
@@ -129,18 +131,9 @@ private:
     // Holds m_tabs; scrolls it only on a screen smaller than the tabs need.
     QScrollArea* m_tabScroller = nullptr;
     StrokeOrderTab* m_strokeTab = nullptr; // "学汉字笔顺"
-    QWidget* m_pinyinTab = nullptr;        // "拼音字母"
+    PinyinChartTab* m_pinyinTab = nullptr; // "拼音字母"
     QWidget* m_copybookTab = nullptr;      // "汉字字帖"
     QWidget* m_letterTab = nullptr;        // "字母/数字字帖"
-
-    // Tab 2 "拼音字母": three bands, each with its group panel
-    QFrame* m_initialsBand = nullptr;
-    QFrame* m_initialsPanel = nullptr;
-    QFrame* m_finalsBand = nullptr;
-    QFrame* m_finalsPanel = nullptr;
-    QFrame* m_syllablesBand = nullptr;
-    QFrame* m_syllablesPanel = nullptr;
-    PinyinChart* m_pinyinChart = nullptr; // labels and buttons of the three groups
 
     // Tab 3 "汉字字帖"
     QFrame* m_copybookSettingsPanel = nullptr; // settings
@@ -226,7 +219,6 @@ private:
 
 private:
     void loadAssets();
-    void createPinyinTab();
     void createCopybookTab();
     QList<QWidget*> createCopybookTabSettings();
     QWidget* createCopybookTabCommands();
@@ -248,8 +240,6 @@ private:
     void connectLetterTab();
     bool letterTextKeyPressed(QEvent* event);
     bool letterTextMousePressed(QEvent* event);
-    void alignPinyinBands();
-    void layOutPinyinTab();
     void releaseAssets();
 
     SharedState m_state;
