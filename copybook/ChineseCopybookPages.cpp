@@ -399,6 +399,7 @@ void ChineseCopybookPages::drawDictationSheet(QPainter& painter, int page,
     const bool answers = m_settings.answerPages && (page - 1) % perSheet == 1;
     const bool pinyinGiven = m_settings.content == CopybookContent::PinyinToWords;
     const QBrush modelBrush(opaque(m_settings.modelColor));
+    const QBrush answerBrush(m_settings.answersInRed ? AnswerRed : opaque(m_settings.modelColor));
     QPen grid = gridPen(opaque(m_settings.gridColor), 1.0);
     const bool bandLines = m_settings.gridStyle != GridStyle::None;
     for (const DictationItem& item : m_sheets[sheet]) {
@@ -413,17 +414,18 @@ void ChineseCopybookPages::drawDictationSheet(QPainter& painter, int page,
             if (bandLines)
                 drawPinyinBand(painter, grid, band.x(), band.y(), layout.cell, layout.pinyinLine,
                                m_settings.gridLineStyle, shared.left);
-            // What the child reads and the answers alike in the model colour:
-            // the tracing colour would fade on a photocopy.
+            // What the child reads and the answers alike in the model colour,
+            // which a photocopy keeps, or the answers in red when asked.
             if (pinyinGiven || answers)
                 painter.fillPath(m_pinyin.value(m_readings.value(character)).translated(band),
-                                 modelBrush);
+                                 pinyinGiven ? modelBrush : answerBrush);
             DrawPracticeGrid(painter, grid, corner.x(), corner.y(), layout.cell,
                              m_settings.gridStyle, m_settings.gridLineStyle, shared);
             if (!pinyinGiven || answers) {
                 painter.save();
                 painter.translate(corner);
-                fillStrokes(painter, glyphOf(glyphs, character).glyph.strokes, modelBrush);
+                fillStrokes(painter, glyphOf(glyphs, character).glyph.strokes,
+                            pinyinGiven ? answerBrush : modelBrush);
                 painter.restore();
             }
         }

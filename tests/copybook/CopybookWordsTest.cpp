@@ -466,3 +466,63 @@ TEST_F(WordPages, PagesStandCentredAndAllAtOnePlace) {
         EXPECT_NEAR(sheetMargins.right, 175.56 * MillimetresPerPoint, 0.2);
     }
 }
+
+// "答案红色": the answer page fills its answers in red, the characters of
+// "看拼音写词语" or the pinyin of "看词语写拼音"; what the child is given, the
+// numbers and the question page keep the model colour.
+TEST_F(WordPages, AnswersInRedOnTheAnswerPageOnly) {
+    const PageNumberOutline blocks = [](const QString& text, QPointF origin) {
+        QPainterPath path;
+        path.addRect(QRectF(origin, QSizeF(text == QStringLiteral("x") ? 10 : 20, 10)));
+        return path;
+    };
+    const QColor model(0x10, 0x10, 0x80);
+    settings.modelColor = model;
+    settings.answerPages = true;
+    const ChineseCopybookLayout at =
+        chineseCopybookLayout(PointsPerPixel, copybookPagePoints(PictureResolution::Dpi96), true);
+    // The first row's band and its cells across the page.
+    const int cellTop = at.cellTopLeft(1, 1).y();
+    const QRect band(0, cellTop - at.cellOffset() + 1, 794, at.cellOffset() - 3);
+    const QRect cells(0, cellTop + 3, 794, at.cell - 6);
+    // Pixels of `area` (points) in `colour` exactly, as a fill's inside is.
+    const auto pixelsIn = [](const QImage& page, const QRect& area, const QColor& colour) {
+        int count = 0;
+        for (int y = int(area.top() / 0.75); y <= int(area.bottom() / 0.75); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                count += page.pixel(x, y) == colour.rgb();
+        return count;
+    };
+    struct Case {
+        CopybookContent content;
+        bool red;
+        int page;
+        bool redBand;  // the pinyin in red
+        bool redCells; // the characters in red
+    };
+    const QList<Case> cases{
+        {CopybookContent::PinyinToWords, true, 1, false, false},
+        {CopybookContent::PinyinToWords, true, 2, false, true},
+        {CopybookContent::PinyinToWords, false, 2, false, false},
+        {CopybookContent::WordsToPinyin, true, 1, false, false},
+        {CopybookContent::WordsToPinyin, true, 2, true, false},
+        {CopybookContent::WordsToPinyin, false, 2, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.content) * 10 + int(c.red) * 2 + c.page);
+        settings.content = c.content;
+        settings.answersInRed = c.red;
+        const ChineseCopybookPages made(glyphs, blocks, QStringLiteral("春天 花朵"), settings,
+                                        PointsPerPixel);
+        const QImage page =
+            RenderCopybookPage(made, c.page, PictureType::Bmp, PictureResolution::Dpi96);
+        EXPECT_EQ(pixelsIn(page, band, AnswerRed) > 20, c.redBand);
+        EXPECT_EQ(pixelsIn(page, cells, AnswerRed) > 20, c.redCells);
+        // The given pinyin, the given characters or the pinyin and
+        // characters in the model colour, and the numbers always.
+        const bool pinyinGiven = c.content == CopybookContent::PinyinToWords;
+        const bool modelBand = pinyinGiven || (c.page == 2 && !c.red);
+        EXPECT_EQ(pixelsIn(page, band, model) > 20, modelBand);
+        EXPECT_GT(pixelsIn(page, cells, model), 20);
+    }
+}
