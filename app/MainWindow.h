@@ -168,9 +168,12 @@ private:
     QPushButton* m_copybookSaveButton = nullptr;       // "保存"
     QPushButton* m_copybookPrintButton = nullptr;      // "打印"
     QPushButton* m_copybookPdfButton = nullptr;        // "导出PDF"
-    QComboBox* m_contentCombo = nullptr;    // "内容": 单字, 词语, the two worksheets
-    QCheckBox* m_answerPageCheck = nullptr; // "答案页", for the worksheets
-    void showAnswerPageApplies(bool applies);
+    QComboBox* m_contentCombo = nullptr;     // "内容": 单字, 词语, the two worksheets
+    QCheckBox* m_answerPageCheck = nullptr;  // "答案页", for the worksheets
+    QCheckBox* m_answerRedCheck = nullptr;   // "答案红色", for the answer pages
+    QCheckBox* m_wholeBlocksCheck = nullptr; // "字块不跨页", for single characters
+    // Greys the options of "内容" that the content chosen has no use for.
+    void showContentOptionsApply();
     QPushButton* m_openWordListButton = nullptr; // "打开…"
     QPushButton* m_saveWordListButton = nullptr; // "另存为…"
     QLabel* m_copybookPageCountLabel = nullptr;  // page count
