@@ -42,7 +42,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(m_tabScroller);
     m_strokeTab = new StrokeOrderTab(m_state, m_tabs);
     m_pinyinTab = new PinyinChartTab(m_tabs);
-    createCopybookTab();
+    m_copybookTab = new ChineseCopybookTab(m_state, m_tabs);
     createLetterTab();
     m_tabs->setCurrentWidget(m_strokeTab);
     // The tabs never get smaller than their controls need, nor than the
@@ -54,7 +54,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     qApp->installEventFilter(this);
     // Both copybook tabs show their page count and first page from the
     // start, as their page fields' first change would show them.
-    copybookPageChanged();
+    m_copybookTab->pageChanged();
     letterPageChanged();
 }
 
@@ -108,7 +108,7 @@ void MainWindow::FormResize() {
     if (m_tabs->currentWidget() == m_pinyinTab)
         m_pinyinTab->layOut();
     if (m_tabs->currentWidget() == m_copybookTab)
-        centreHorizontally(m_copybookPreviewImage, m_copybookPreviewPanel);
+        m_copybookTab->centrePreview();
     if (m_tabs->currentWidget() == m_letterTab)
         centreHorizontally(m_letterPreviewImage, m_letterPreviewPanel);
     if (m_tabs->currentWidget() == m_strokeTab)
@@ -120,7 +120,7 @@ void MainWindow::tabChanged(int index) {
     if (page == m_pinyinTab) {
         m_pinyinTab->layOut();
     } else if (page == m_copybookTab) {
-        centreHorizontally(m_copybookPreviewImage, m_copybookPreviewPanel);
+        m_copybookTab->centrePreview();
     } else if (page == m_letterTab) {
         if (m_state.LetterText.isEmpty())
             m_state.LetterText = m_letterTextEdit->text();
@@ -129,17 +129,10 @@ void MainWindow::tabChanged(int index) {
 }
 
 void MainWindow::mouseWheelTurned(int delta) {
-    ScrollBox* box = nullptr;
     if (m_tabs->currentWidget() == m_copybookTab)
-        box = m_copybookPreviewScroller;
+        m_copybookTab->turnWheel(delta);
     else if (m_tabs->currentWidget() == m_letterTab)
-        box = m_letterPreviewScroller;
-    if (!box)
-        return;
-    if (delta > 0)
-        box->pageUp();
-    else
-        box->pageDown();
+        m_letterPreviewScroller->pageByWheel(delta);
 }
 
 void MainWindow::FormClose() {
@@ -190,9 +183,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 // the control under the mouse, except over the stroke-order sheet, which
 // scrolls as any scroll area does.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_copybookTextEdit && event->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
-        m_copybookTextEdit->selectAll(); // edt2MouseDown
 
     const auto* widget = watched->isWidgetType() ? static_cast<QWidget*>(watched) : nullptr;
     if (event->type() == QEvent::Wheel && widget && widget->window() == this &&

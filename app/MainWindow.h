@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "app/ChineseCopybookTab.h"
 #include "app/PinyinChartTab.h"
 #include "app/SharedState.h"
 #include "app/StrokeOrderTab.h"
@@ -65,6 +66,7 @@ public:
     // The four tabs.
     StrokeOrderTab& strokeOrderTab() { return *m_strokeTab; }
     PinyinChartTab& pinyinChartTab() { return *m_pinyinTab; }
+    ChineseCopybookTab& chineseCopybookTab() { return *m_copybookTab; }
 
     // The full-screen window, which closing this window closes too, and what
     // it takes from the stroke-order tab.
@@ -87,20 +89,6 @@ public:
     void mouseWheelTurned(int delta);
 
 public Q_SLOTS:
-    // Tab 3 "汉字字帖".
-    void copybookTextChanged();
-    void copybookPageChanged();
-    void copybookArrangementChanged();
-    void pickCopybookModelColour();
-    void pickCopybookGridColour();
-    void pickCopybookTracingColour();
-    void previewCopybook();   // the preview command
-    void saveCopybook();      // save all pages
-    void printCopybook();     // print all pages
-    void exportCopybookPdf(); // all pages in one PDF
-    void openWordList();      // "打开…": a word list into the text box
-    void saveWordList();      // "另存为…": the text box into a file
-
     // The letter and digit copybook.
     void previewLetterPage(); // preview LetterTabPage
     void saveLetterPages();   // save every page
@@ -130,61 +118,10 @@ private:
     QTabWidget* m_tabs = nullptr; // the four tabs
     // Holds m_tabs; scrolls it only on a screen smaller than the tabs need.
     QScrollArea* m_tabScroller = nullptr;
-    StrokeOrderTab* m_strokeTab = nullptr; // "学汉字笔顺"
-    PinyinChartTab* m_pinyinTab = nullptr; // "拼音字母"
-    QWidget* m_copybookTab = nullptr;      // "汉字字帖"
-    QWidget* m_letterTab = nullptr;        // "字母/数字字帖"
-
-    // Tab 3 "汉字字帖"
-    QFrame* m_copybookSettingsPanel = nullptr; // settings
-    QLabel* m_copybookTextLabel = nullptr;
-    QLineEdit* m_copybookTextEdit = nullptr; // the copybook text
-    QLabel* m_copybookModelColourLabel = nullptr;
-    ColorSwatch* m_copybookModelColourSwatch = nullptr; // model colour
-    QLabel* m_copybookTracingColourLabel = nullptr;
-    ColorSwatch* m_copybookTracingColourSwatch = nullptr; // tracing colour
-    QGroupBox* m_copybookGridGroup = nullptr;             // "装饰边框"
-    QComboBox* m_copybookGridStyleList = nullptr;         // grid style
-    QComboBox* m_copybookGridLineStyleList = nullptr;     // grid line style
-    QLabel* m_copybookGridColourLabel = nullptr;
-    ColorSwatch* m_copybookGridColourSwatch = nullptr; // grid colour
-    QLabel* m_copybookRowsLabel = nullptr;
-    QComboBox* m_copybookRowsBox = nullptr; // rows per character
-    QLabel* m_copybookTracingRowsLabel = nullptr;
-    QComboBox* m_copybookTracingRowsBox = nullptr;   // tracing rows
-    QCheckBox* m_copybookModelFirstCheck = nullptr;  // "首字范"
-    QCheckBox* m_copybookPageNumbersCheck = nullptr; // "显示页码"
-    QCheckBox* m_pinyinGridCheck = nullptr;          // "拼音格"
-    QCheckBox* m_toneSandhiCheck = nullptr;          // "一、不变调", the pinyin of 一 and 不
-    QCheckBox* m_classicalReadingCheck = nullptr;    // "古诗文读音"; off: as the text reads
-    QCheckBox* m_strokeOrderLineCheck = nullptr;     // "笔顺"
-    QCheckBox* m_copybookStrokeNamesCheck = nullptr; // "笔画名称" under the 笔顺 line's cells
-    RadioGroup* m_copybookTracingStyleGroup = nullptr; // "描红样式"
-    RadioGroup* m_copybookPageTypeGroup = nullptr;     // "版面类型", always disabled
-    RadioGroup* m_copybookArrangementGroup = nullptr;  // "排版"
-    QGroupBox* m_copybookSaveGroup = nullptr;          // "保存"
-    RadioGroup* m_copybookPictureTypeGroup = nullptr;  // "图片类型"
-    RadioGroup* m_copybookResolutionGroup = nullptr;   // "分辨率dpi"
-    QPushButton* m_copybookSaveButton = nullptr;       // "保存"
-    QPushButton* m_copybookPrintButton = nullptr;      // "打印"
-    QPushButton* m_copybookPdfButton = nullptr;        // "导出PDF"
-    QComboBox* m_contentCombo = nullptr;     // "内容": 单字, 词语, the two worksheets
-    QCheckBox* m_answerPageCheck = nullptr;  // "答案页", for the worksheets
-    QCheckBox* m_answerRedCheck = nullptr;   // "答案红色", for the answer pages
-    QCheckBox* m_wholeBlocksCheck = nullptr; // "字块不跨页", for single characters
-    // Greys the options of "内容" that the content chosen has no use for.
-    void showContentOptionsApply();
-    QPushButton* m_openWordListButton = nullptr; // "打开…"
-    QPushButton* m_saveWordListButton = nullptr; // "另存为…"
-    QLabel* m_copybookPageCountLabel = nullptr;  // page count
-    QLabel* m_copybookPageLabel = nullptr;
-    QLineEdit* m_copybookPageEdit = nullptr; // page shown
-    UpDown* m_copybookPageUpDown = nullptr;
-    QLabel* m_copybookPageSuffixLabel = nullptr;
-    QPushButton* m_copybookPreviewButton = nullptr; // "预览", hidden
-    QFrame* m_copybookPreviewPanel = nullptr;       // preview
-    ScrollBox* m_copybookPreviewScroller = nullptr;
-    ImageBox* m_copybookPreviewImage = nullptr;
+    StrokeOrderTab* m_strokeTab = nullptr;       // "学汉字笔顺"
+    PinyinChartTab* m_pinyinTab = nullptr;       // "拼音字母"
+    ChineseCopybookTab* m_copybookTab = nullptr; // "汉字字帖"
+    QWidget* m_letterTab = nullptr;              // "字母/数字字帖"
 
     // Tab 4 "字母/数字字帖"
     QFrame* m_letterSettingsPanel = nullptr; // settings
@@ -222,23 +159,6 @@ private:
 
 private:
     void loadAssets();
-    void createCopybookTab();
-    QList<QWidget*> createCopybookTabSettings();
-    QWidget* createCopybookTabCommands();
-    void createCopybookPageField(QBoxLayout* row);
-    void createTab3WordControls(QBoxLayout* row);
-    void connectCopybookTab();
-    void UpdateCopybookPageCount();
-    void DrawCopybookPreview();
-    ChineseCopybookSettings copybookSettings() const;
-    CopybookPictureFormat copybookPictureFormat() const;
-    // The pages first … last of the current text, or every page.
-    std::unique_ptr<ChineseCopybookPages> copybookPages(int first, int last) const;
-    std::unique_ptr<ChineseCopybookPages> copybookPages() const;
-    // With 拼音格 on, a reading in brackets that its character does not have
-    // is named in a message and nothing is written; true then.
-    bool refusesBracketReading();
-    void pickCopybookColour(ColorSwatch* swatch);
     void createLetterTab();
     void connectLetterTab();
     bool letterTextKeyPressed(QEvent* event);
@@ -246,5 +166,4 @@ private:
     void releaseAssets();
 
     SharedState m_state;
-    bool m_copybookCounted = false; // a page count has been worked out since start-up
 };

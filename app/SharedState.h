@@ -35,7 +35,6 @@ struct SharedState {
     QString LastChosenFolder;
 
     // Copybooks.
-    int CurrentPage = 1;
     QString LetterText;
     QString DigitText;
     int LetterTabPage = 1;           // the page the letter and digit preview shows

@@ -140,7 +140,7 @@ TEST_F(CopybookExtrasTab, PinyinGridAndStrokeOrderLineRecountAndReturnToPageOne)
         step.box->setChecked(step.checked);
         EXPECT_EQ(control<QLabel>(form, "lbl24")->text(), pageCountText(step.pages));
         EXPECT_EQ(control<UpDown>(form, "ud1")->maximum(), step.pages);
-        EXPECT_EQ(form.state().CurrentPage, 1);
+        EXPECT_EQ(form.chineseCopybookTab().pageShown(), 1);
         EXPECT_NE(preview(), before);
     }
     EXPECT_EQ(preview(), plain); // all off again: the page as it was
@@ -192,7 +192,7 @@ TEST_F(CopybookExtrasTab, HollowTracingRedrawsTheSamePageWithoutRecounting) {
     chooseItem(control<RadioGroup>(form, "rgHollowTracing"), 1);
     EXPECT_EQ(control<RadioGroup>(form, "rgHollowTracing")->itemIndex(), 1);
     EXPECT_NE(preview(), solid);
-    EXPECT_EQ(form.state().CurrentPage, 3);
+    EXPECT_EQ(form.chineseCopybookTab().pageShown(), 3);
     EXPECT_EQ(control<QLabel>(form, "lbl24")->text(), pageCountText(7));
     chooseItem(control<RadioGroup>(form, "rgHollowTracing"), 0);
     EXPECT_EQ(preview(), solid);

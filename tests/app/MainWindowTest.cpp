@@ -108,7 +108,7 @@ TEST_F(MainWindowStart, SharedStateStartsWithItsDesignedValues) {
     EXPECT_EQ(strokeState.SavedSelStart, 0);
     EXPECT_EQ(strokeState.StepIndex, 0);
     EXPECT_EQ(strokeState.RevealDelay, 0);
-    EXPECT_EQ(state.CurrentPage, 1);
+    EXPECT_EQ(form.chineseCopybookTab().pageShown(), 1);
     EXPECT_TRUE(state.LastChosenFolder.isEmpty());
     EXPECT_TRUE(state.LetterText.isEmpty() && state.DigitText.isEmpty());
     EXPECT_FALSE(control<QTimer>(form, "tmr1")->isActive() ||
