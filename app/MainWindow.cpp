@@ -2,24 +2,17 @@
 #include "app/MainWindow.h"
 
 #include "app/ScreenScale.h"
-#include "app/StrokeOrderTab.h"
 #include "assets/ApplicationFont.h"
 #include "assets/AssetLoading.h"
 #include "output/TempPicFolder.h"
 #include "ui/Controls.h"
-#include "ui/EventHook.h"
-#include "ui/ImageBox.h"
-#include "ui/ScrollBox.h"
 #include "windows/FullScreenWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QLineEdit>
-#include <QMouseEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
-#include <QTimer>
 #include <QWheelEvent>
 
 namespace {
@@ -43,7 +36,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     m_strokeTab = new StrokeOrderTab(m_state, m_tabs);
     m_pinyinTab = new PinyinChartTab(m_tabs);
     m_copybookTab = new ChineseCopybookTab(m_state, m_tabs);
-    createLetterTab();
+    m_letterTab = new LetterCopybookTab(m_state, m_tabs);
     m_tabs->setCurrentWidget(m_strokeTab);
     // The tabs never get smaller than their controls need, nor than the
     // designed window, whose tabs 2 and 4 place their controls themselves.
@@ -55,13 +48,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     // Both copybook tabs show their page count and first page from the
     // start, as their page fields' first change would show them.
     m_copybookTab->pageChanged();
-    letterPageChanged();
+    m_letterTab->pageChanged();
 }
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
-    unhookEvents(m_letterTextEdit);
-    unhookEvents(m_letterPageEdit);
     releaseAssets();
 }
 
@@ -110,29 +101,26 @@ void MainWindow::FormResize() {
     if (m_tabs->currentWidget() == m_copybookTab)
         m_copybookTab->centrePreview();
     if (m_tabs->currentWidget() == m_letterTab)
-        centreHorizontally(m_letterPreviewImage, m_letterPreviewPanel);
+        m_letterTab->centrePreview();
     if (m_tabs->currentWidget() == m_strokeTab)
         m_strokeTab->redrawForSize();
 }
 
 void MainWindow::tabChanged(int index) {
     QWidget* page = m_tabs->widget(index);
-    if (page == m_pinyinTab) {
+    if (page == m_pinyinTab)
         m_pinyinTab->layOut();
-    } else if (page == m_copybookTab) {
+    else if (page == m_copybookTab)
         m_copybookTab->centrePreview();
-    } else if (page == m_letterTab) {
-        if (m_state.LetterText.isEmpty())
-            m_state.LetterText = m_letterTextEdit->text();
-        centreHorizontally(m_letterPreviewImage, m_letterPreviewPanel);
-    }
+    else if (page == m_letterTab)
+        m_letterTab->opened();
 }
 
 void MainWindow::mouseWheelTurned(int delta) {
     if (m_tabs->currentWidget() == m_copybookTab)
         m_copybookTab->turnWheel(delta);
     else if (m_tabs->currentWidget() == m_letterTab)
-        m_letterPreviewScroller->pageByWheel(delta);
+        m_letterTab->turnWheel(delta);
 }
 
 void MainWindow::FormClose() {
@@ -183,7 +171,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 // the control under the mouse, except over the stroke-order sheet, which
 // scrolls as any scroll area does.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-
     const auto* widget = watched->isWidgetType() ? static_cast<QWidget*>(watched) : nullptr;
     if (event->type() == QEvent::Wheel && widget && widget->window() == this &&
         !m_strokeTab->scrollsWithWheel(widget)) {

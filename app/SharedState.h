@@ -34,12 +34,6 @@ struct SharedState {
     // The folder the user last chose for pictures, PDFs and word lists.
     QString LastChosenFolder;
 
-    // Copybooks.
-    QString LetterText;
-    QString DigitText;
-    int LetterTabPage = 1;           // the page the letter and digit preview shows
-    bool LetterPagesCounted = false; // a letter page count has been worked out
-
     // What the moving displays need of this state.
     MovingDisplayFonts movingDisplayFonts() const {
         return {PrivateFonts.get(), StrokeFontFamily, AnimFontFamily, PointsPerPixel,

@@ -110,7 +110,8 @@ TEST_F(MainWindowStart, SharedStateStartsWithItsDesignedValues) {
     EXPECT_EQ(strokeState.RevealDelay, 0);
     EXPECT_EQ(form.chineseCopybookTab().pageShown(), 1);
     EXPECT_TRUE(state.LastChosenFolder.isEmpty());
-    EXPECT_TRUE(state.LetterText.isEmpty() && state.DigitText.isEmpty());
+    EXPECT_TRUE(form.letterCopybookTab().letterText().isEmpty() &&
+                form.letterCopybookTab().digitText().isEmpty());
     EXPECT_FALSE(control<QTimer>(form, "tmr1")->isActive() ||
                  control<QTimer>(form, "tmr2")->isActive());
     EXPECT_EQ(control<QTimer>(form, "tmr1")->interval(), 800);
@@ -211,13 +212,13 @@ TEST_F(MainWindowStart, EveryResizeLaysTheSheetOutAsAFreshQueryWould) {
 
 TEST_F(MainWindowStart, TheLetterTabRemembersTheLettersFirstShownAndThoseTypedSince) {
     const QString shown = control<QLineEdit>(form, "edt3")->text();
-    EXPECT_TRUE(form.state().LetterText.isEmpty());
+    EXPECT_TRUE(form.letterCopybookTab().letterText().isEmpty());
     showTab(control<QWidget>(form, "ts4"));
-    EXPECT_EQ(form.state().LetterText, shown);
+    EXPECT_EQ(form.letterCopybookTab().letterText(), shown);
     control<QLineEdit>(form, "edt3")->setText(QStringLiteral("Aa"));
     showTab(control<QWidget>(form, "ts1"));
     showTab(control<QWidget>(form, "ts4"));
-    EXPECT_EQ(form.state().LetterText, QStringLiteral("Aa"));
+    EXPECT_EQ(form.letterCopybookTab().letterText(), QStringLiteral("Aa"));
 }
 
 TEST_F(MainWindowStart, TheWheelPagesTheCopybookPreviewsAndScrollsTheSheet) {
