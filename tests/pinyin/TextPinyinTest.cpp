@@ -176,6 +176,9 @@ constexpr InRegister kRegisterCases[] = {
     {"这儿童乐园", "zhè ér tóng lè yuán", nullptr},
     {"事儿子", "shì ér zi", "shì ér zǐ"},
     {"这儿有花", "zhèr yǒu huā", nullptr},
+    // One long word beats two short ones sharing a character: 爱 好玩儿, not 爱好 玩儿.
+    {"小朋友都爱好玩儿的游戏", "xiǎo péng you dōu ài hǎo wánr de yóu xì",
+     "xiǎo péng yǒu dōu ài hǎo wánr de yóu xì"},
     // Particles stay particles when doubled phrases follow each other.
     {"好啦好啦", "hǎo la hǎo la", nullptr},
     {"好吧好吧", "hǎo ba hǎo ba", nullptr},
