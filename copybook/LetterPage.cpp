@@ -6,6 +6,7 @@
 #include "copybook/CopybookPageModel.h"
 #include "copybook/FourLineLetters.h"
 #include "copybook/HollowTracing.h"
+#include "copybook/PdfPageEngine.h"
 #include "strokes/GlyphModel.h"
 
 #include <QPainter>
@@ -73,6 +74,13 @@ void drawDigitCell(QPainter& painter, const LetterPageGeometry& geometry, QPen p
     painter.setPen(Qt::NoPen);
 }
 
+// Where a copy reads as its letter, around its anchor: a letter's slot from
+// the row's first line to its baseline, a digit's cell.
+QRectF copyTextBox(const LetterPageGeometry& geometry, bool letters) {
+    const qreal g = geometry.glyphSize;
+    return letters ? QRectF(-g / 2, -20, g, 20) : QRectF(-g / 2, -g / 2, g, g);
+}
+
 void drawPage(QPainter& painter, LetterPageType type, QSizeF pagePoints, qreal gridInset, int page,
               const LetterPageContent& content) {
     const LetterPageSettings& settings = content.settings;
@@ -112,12 +120,15 @@ void drawPage(QPainter& painter, LetterPageType type, QSizeF pagePoints, qreal g
                            content.hollowWidths.value(settings.text.at(row.character)));
             else
                 painter.fillPath(glyph, ink == CopybookInk::Model ? model : tracing);
+            markPdfText(painter, copyTextBox(geometry, letters), settings.text.at(row.character));
         }
     }
     if (settings.showPageNumber) {
         painter.setTransform(points);
         painter.translate(geometry.pageNumberOrigin);
-        painter.fillPath(content.pageNumbers.value(page), model);
+        const QPainterPath number = content.pageNumbers.value(page);
+        painter.fillPath(number, model);
+        markPdfText(painter, number, QString::number(page));
     }
     painter.restore();
 }
