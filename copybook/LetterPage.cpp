@@ -17,6 +17,8 @@ constexpr qreal PageNumberSize = 14;
 
 // Dashes of three pen widths and gaps of one, the usual "dash" of a page.
 const QList<qreal> DashPattern{3, 1};
+// A letter row's four lines, this far apart; the letters stand on the third.
+constexpr int LetterLineSpacing = 10;
 
 // A page number laid out from (0, 0) as the page's design intends: its
 // baseline LetterDesignAscent em below, its start LetterLeadingSpace em to
@@ -50,7 +52,7 @@ void drawLetterGrid(QPainter& painter, const LetterPageGeometry& geometry, const
     for (int row = 0; row < CopybookRowsPerPage; ++row) {
         const int rowTop = geometry.top + row * geometry.rowPitch;
         for (int line = 0; line < 4; ++line) {
-            const qreal y = rowTop + line * 10;
+            const qreal y = rowTop + line * LetterLineSpacing;
             painter.drawLine(QPointF(geometry.gridLineStart, y), QPointF(geometry.gridLineEnd, y));
         }
     }
@@ -78,7 +80,8 @@ void drawDigitCell(QPainter& painter, const LetterPageGeometry& geometry, QPen p
 // the row's first line to its baseline, a digit's cell.
 QRectF copyTextBox(const LetterPageGeometry& geometry, bool letters) {
     const qreal g = geometry.glyphSize;
-    return letters ? QRectF(-g / 2, -20, g, 20) : QRectF(-g / 2, -g / 2, g, g);
+    return letters ? QRectF(-g / 2, -2 * LetterLineSpacing, g, 2 * LetterLineSpacing)
+                   : QRectF(-g / 2, -g / 2, g, g);
 }
 
 void drawPage(QPainter& painter, LetterPageType type, QSizeF pagePoints, qreal gridInset, int page,

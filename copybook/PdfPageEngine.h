@@ -50,8 +50,8 @@ void markPdfText(QPainter& painter, const QPainterPath& outline, const QString& 
 // cells, and the file holds each outline once. A form holds no colour, so it
 // is filled in the colour set before it. Pens (width, cap, join, dashes,
 // colour) and fill rules are kept; text becomes filled paths, so the page
-// needs no font; what it reads as is marked with markPdfText. Clipping and pictures are not used by
-// the copybook pages and are not written.
+// needs no font, and what it reads as is marked with markPdfText. Clipping
+// and pictures are not used by the copybook pages and are not written.
 class PdfPageDevice final : public QPaintDevice {
 public:
     static constexpr int UnitsPerInch = 1200;
