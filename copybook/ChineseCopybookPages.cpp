@@ -7,6 +7,7 @@
 #include "copybook/CopybookPageModel.h"
 #include "copybook/DictationSheet.h"
 #include "copybook/HollowTracing.h"
+#include "copybook/PdfPageEngine.h"
 #include "copybook/PinyinBand.h"
 #include "pinyin/TextPinyin.h"
 #include "strokes/GlyphModel.h"
@@ -59,6 +60,16 @@ StrokeGlyph strokesOf(StrokeGlyph glyph) {
     for (QPainterPath& stroke : glyph.strokes)
         stroke = compactedPath(stroke);
     return glyph;
+}
+
+// A reading over its band's letters, from the ascenders' line to the
+// baseline, within the ends' clearance.
+void markPinyinText(QPainter& painter, QPoint band, const ChineseCopybookLayout& layout,
+                    const QString& reading) {
+    markPdfText(painter,
+                QRectF(band.x() + PinyinEndClearance, band.y(),
+                       layout.cell - 2 * PinyinEndClearance, 3 * layout.pinyinLine),
+                reading);
 }
 
 // A worksheet item's number, "1.", "2.", … at the origin.
@@ -404,7 +415,13 @@ void ChineseCopybookPages::drawDictationSheet(QPainter& painter, int page,
     const bool bandLines = m_settings.gridStyle != GridStyle::None;
     for (const DictationItem& item : m_sheets[sheet]) {
         const CopybookWord& word = m_words[item.word];
-        painter.fillPath(placedItemNumber(item, layout), modelBrush);
+        const QPainterPath number = placedItemNumber(item, layout);
+        painter.fillPath(number, modelBrush);
+        const QRectF numberBox = number.boundingRect();
+        markPdfText(painter,
+                    QRectF(numberBox.left(), layout.cellTopLeft(item.row, item.column + 1).y(),
+                           numberBox.width(), layout.cell),
+                    QString::number(item.number) + QLatin1Char('.'));
         for (qsizetype i = 0; i < word.length; ++i) {
             const qsizetype character = word.first + i;
             const QPoint corner = layout.cellTopLeft(item.row, item.column + 2 + int(i));
@@ -416,9 +433,11 @@ void ChineseCopybookPages::drawDictationSheet(QPainter& painter, int page,
                                m_settings.gridLineStyle, shared.left);
             // What the child reads and the answers alike in the model colour,
             // which a photocopy keeps, or the answers in red when asked.
-            if (pinyinGiven || answers)
+            if (pinyinGiven || answers) {
                 painter.fillPath(m_pinyin.value(m_readings.value(character)).translated(band),
                                  pinyinGiven ? modelBrush : answerBrush);
+                markPinyinText(painter, band, layout, m_readings.value(character));
+            }
             DrawPracticeGrid(painter, grid, corner.x(), corner.y(), layout.cell,
                              m_settings.gridStyle, m_settings.gridLineStyle, shared);
             if (!pinyinGiven || answers) {
@@ -427,6 +446,8 @@ void ChineseCopybookPages::drawDictationSheet(QPainter& painter, int page,
                 fillStrokes(painter, glyphOf(glyphs, character).glyph.strokes,
                             pinyinGiven ? answerBrush : modelBrush);
                 painter.restore();
+                markPdfText(painter, QRectF(corner, QSizeF(layout.cell, layout.cell)),
+                            m_characters[character].character);
             }
         }
     }
@@ -572,10 +593,12 @@ bool ChineseCopybookPages::drawPage(QPainter& painter, int page, QSizeF pagePoin
                     if (bandLines)
                         drawPinyinBand(painter, grid, band.x(), band.y(), layout.cell,
                                        layout.pinyinLine, m_settings.gridLineStyle, shared.left);
-                    if (ink != CopybookInk::Empty)
+                    if (ink != CopybookInk::Empty) {
                         painter.fillPath(
                             m_pinyin.value(m_readings.value(character)).translated(band),
                             ink == CopybookInk::Model ? modelBrush : tracingBrush);
+                        markPinyinText(painter, band, layout, m_readings.value(character));
+                    }
                 }
                 // The grid is given the first cell and moved into place like the glyph.
                 painter.save();
@@ -597,6 +620,9 @@ bool ChineseCopybookPages::drawPage(QPainter& painter, int page, QSizeF pagePoin
                 case CopybookInk::Empty:
                     break;
                 }
+                if (ink != CopybookInk::Empty)
+                    markPdfText(painter, QRectF(0, 0, layout.cell, layout.cell),
+                                m_characters[character].character);
                 painter.restore();
             }
         }
@@ -604,9 +630,11 @@ bool ChineseCopybookPages::drawPage(QPainter& painter, int page, QSizeF pagePoin
     painter.restore();
     if (m_settings.pageNumbers) {
         const QPoint origin = copybookPageNumberOrigin(pagePoints, page, m_settings.twoSided);
+        const QPainterPath number = m_pageNumbers.outline(page).translated(origin);
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(m_pageNumbers.outline(page).translated(origin), modelBrush);
+        painter.fillPath(number, modelBrush);
+        markPdfText(painter, number, QString::number(page));
         painter.restore();
     }
     return complete;
