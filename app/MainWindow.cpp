@@ -57,10 +57,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
     FormCreate();
     qApp->installEventFilter(this);
-    // Both copybook tabs show their page count and first page from the
-    // start, as their page fields' first change would show them.
-    copybookPageChanged();
-    letterPageChanged();
+    // Both copybook tabs show their page count from the start, as their page
+    // fields' first change would. Their first pages, hidden behind tab 1, are
+    // drawn once the window has painted its first frame, or as soon as their
+    // tab is opened, so that the window shows without waiting for them.
+    UpdateCopybookPageCount();
+    CountLetterPages();
 }
 
 MainWindow::~MainWindow() {
@@ -149,12 +151,31 @@ void MainWindow::tabChanged(int index) {
     if (page == m_pinyinTab) {
         layOutPinyinTab();
     } else if (page == m_copybookTab) {
+        drawFirstPreviewOf(m_copybookTab);
         centreHorizontally(m_copybookPreviewImage, m_copybookPreviewPanel);
     } else if (page == m_letterTab) {
         if (m_state.LetterText.isEmpty())
             m_state.LetterText = m_letterTextEdit->text();
+        drawFirstPreviewOf(m_letterTab);
         centreHorizontally(m_letterPreviewImage, m_letterPreviewPanel);
     }
+}
+
+// Each copybook tab's first page is drawn once, by whichever comes first:
+// opening the tab or the pass after the first frame.
+void MainWindow::drawFirstPreviewOf(QWidget* tab) {
+    if (tab == m_copybookTab && m_copybookPreviewPending) {
+        m_copybookPreviewPending = false;
+        previewCopybook();
+    } else if (tab == m_letterTab && m_letterPreviewPending) {
+        m_letterPreviewPending = false;
+        previewLetterPage();
+    }
+}
+
+void MainWindow::drawFirstPreviews() {
+    drawFirstPreviewOf(m_copybookTab);
+    drawFirstPreviewOf(m_letterTab);
 }
 
 // The three groups of the pinyin chart placed in their bands for the tab's size.
@@ -244,6 +265,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 // the control under the mouse, except over the stroke-order sheet, which
 // scrolls as any scroll area does.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The tabs are painted with the window's first frame; what the first
+    // frame does not show is done once that frame is out.
+    if (watched == m_tabs && event->type() == QEvent::Paint && !m_firstFramePainted) {
+        m_firstFramePainted = true;
+        QMetaObject::invokeMethod(this, &MainWindow::drawFirstPreviews, Qt::QueuedConnection);
+    }
     if (watched == m_pinyinTab && event->type() == QEvent::Resize)
         alignPinyinBands();
     if (watched == m_copybookTextEdit && event->type() == QEvent::MouseButtonPress &&

@@ -366,10 +366,17 @@ private:
     void alignPinyinBands();
     void layOutPinyinTab();
     void releaseAssets();
+    // The first page of tab 3 or tab 4 into its preview, unless drawn before.
+    void drawFirstPreviewOf(QWidget* tab);
+    void drawFirstPreviews();
 
     SharedState m_state;
     std::unique_ptr<StrokeQuery> m_query;
     bool m_copybookCounted = false; // a page count has been worked out since start-up
+    // The copybook tabs' first pages, not drawn before the first frame.
+    bool m_copybookPreviewPending = true;
+    bool m_letterPreviewPending = true;
+    bool m_firstFramePainted = false;
     FullScreenWindow* m_fullScreenWindow = nullptr;
     BatchExportDialog* m_batchExportDialog = nullptr;
     AboutDialog* m_aboutDialog = nullptr;

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFont>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
@@ -316,6 +317,46 @@ TEST_F(MainWindowStart, EveryColourDialogOpensOnItsSwatchsColour) {
         EXPECT_EQ(swatch->color(), own);
     }
     EXPECT_EQ(seams.dialogs.colorsOpenedOn.size(), swatches.size());
+}
+
+} // namespace
+
+namespace {
+
+// The copybook tabs' pages hidden behind tab 1 wait for the window's first
+// frame; their page counts are there from the start.
+TEST(MainWindowFirstFrame, TheCopybookTabsPagesAreDrawnOnceTheFirstFrameIsOut) {
+    ScopedSeams seams;
+    MainWindow form;
+    EXPECT_EQ(control<QLabel>(form, "lbl24")->text(), QStringLiteral("共：7 页A4纸"));
+    EXPECT_EQ(control<QLabel>(form, "lbl27")->text(), QStringLiteral("共：11 页"));
+    EXPECT_TRUE(control<ImageBox>(form, "img2")->isBlank());
+    EXPECT_TRUE(control<ImageBox>(form, "img3")->isBlank());
+
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(control<QTabWidget>(form, "pgc1")->currentWidget(), control<QWidget>(form, "ts1"));
+    EXPECT_FALSE(control<ImageBox>(form, "img2")->isBlank());
+    EXPECT_FALSE(control<ImageBox>(form, "img3")->isBlank());
+}
+
+// A tab opened before the first frame (as a test or a script may) shows its
+// page at once, and the pass after the first frame does not draw it again.
+TEST(MainWindowFirstFrame, ACopybookTabOpenedBeforeTheFirstFrameShowsItsPageAtOnce) {
+    for (const char* tab : {"ts3", "ts4"}) {
+        SCOPED_TRACE(tab);
+        ScopedSeams seams;
+        MainWindow form;
+        auto* preview = control<ImageBox>(form, qstrcmp(tab, "ts3") == 0 ? "img2" : "img3");
+        control<QTabWidget>(form, "pgc1")->setCurrentWidget(control<QWidget>(form, tab));
+        EXPECT_FALSE(preview->isBlank());
+        const quint64 drawn = preview->pictureGeneration();
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(preview->pictureGeneration(), drawn);
+    }
 }
 
 } // namespace
