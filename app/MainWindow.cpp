@@ -33,7 +33,9 @@ constexpr QSize DesignedClientSize(994, 572);
 
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(QWidget* parent) : MainWindow(HiddenTabs::BuiltAtOnce, parent) {}
+
+MainWindow::MainWindow(HiddenTabs hiddenTabs, QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("墨苗汉字笔顺学习软件 v1.0"));
     useDesignFont(this);
@@ -45,30 +47,82 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     m_tabs = makeControl<QTabWidget>(m_tabScroller, "pgc1");
     m_tabScroller->setWidget(m_tabs);
     setCentralWidget(m_tabScroller);
+    createTabPages();
     createStrokeTab();
-    createPinyinTab();
-    createCopybookTab();
-    createLetterTab();
+    if (hiddenTabs == HiddenTabs::BuiltAtOnce)
+        createHiddenTabs();
     m_tabs->setCurrentWidget(m_strokeTab);
-    // The tabs never get smaller than their controls need, nor than the
-    // designed window, whose tabs 2 and 4 place their controls themselves.
-    m_tabs->setMinimumSize(m_tabs->minimumSizeHint().expandedTo(DesignedClientSize));
+    fitTabsToTheirControls();
     connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::tabChanged);
 
     FormCreate();
     qApp->installEventFilter(this);
-    // Both copybook tabs show their page count from the start, as their page
-    // fields' first change would. Their first pages, hidden behind tab 1, are
-    // drawn once the window has painted its first frame, or as soon as their
-    // tab is opened, so that the window shows without waiting for them.
+    if (hiddenTabs == HiddenTabs::BuiltAtOnce)
+        countCopybookPages();
+}
+
+// The four pages with their captions; each tab's create…Tab fills its page.
+void MainWindow::createTabPages() {
+    const struct {
+        QWidget** page;
+        const char* name;
+        const char* caption;
+    } pages[] = {{&m_strokeTab, "ts1", "学汉字笔顺"},
+                 {&m_pinyinTab, "ts2", "拼音字母"},
+                 {&m_copybookTab, "ts3", "汉字字帖"},
+                 {&m_letterTab, "ts4", "字母/数字字帖"}};
+    for (const auto& page : pages) {
+        *page.page = makeControl<QWidget>(m_tabs, page.name);
+        m_tabs->addTab(*page.page, QString::fromUtf8(page.caption));
+    }
+}
+
+void MainWindow::createHiddenTabs() {
+    createPinyinTab();
+    createCopybookTab();
+    createLetterTab();
+    m_hiddenTabsBuilt = true;
+}
+
+// The tabs never get smaller than their controls need, nor than the
+// designed window, whose tabs 2 and 4 place their controls themselves.
+void MainWindow::fitTabsToTheirControls() {
+    m_tabs->setMinimumSize(m_tabs->minimumSizeHint().expandedTo(DesignedClientSize));
+}
+
+// Both copybook tabs show their page count from the start, as their page
+// fields' first change would. Their first pages, hidden behind tab 1, are
+// drawn once the window has painted its first frame, or as soon as their
+// tab is opened, so that the window shows without waiting for them.
+void MainWindow::countCopybookPages() {
     UpdateCopybookPageCount();
     CountLetterPages();
 }
 
+void MainWindow::buildHiddenTabs() {
+    if (m_hiddenTabsBuilt)
+        return;
+    // Controls made inside a page that is on screen would stay hidden, so
+    // an opened page is taken off the screen while its controls are made.
+    QWidget* opened = m_tabs->currentWidget();
+    const bool takenOff = opened != m_strokeTab && opened->isVisible();
+    if (takenOff)
+        opened->hide();
+    createHiddenTabs();
+    countCopybookPages();
+    fitTabsToTheirControls();
+    if (isVisible())
+        fitMinimumSizeToScreen();
+    if (takenOff)
+        opened->show();
+}
+
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
-    unhookEvents(m_letterTextEdit);
-    unhookEvents(m_letterPageEdit);
+    if (m_hiddenTabsBuilt) {
+        unhookEvents(m_letterTextEdit);
+        unhookEvents(m_letterPageEdit);
+    }
     releaseAssets();
 }
 
@@ -148,6 +202,8 @@ void MainWindow::FormResize() {
 
 void MainWindow::tabChanged(int index) {
     QWidget* page = m_tabs->widget(index);
+    if (page != m_strokeTab)
+        buildHiddenTabs();
     if (page == m_pinyinTab) {
         layOutPinyinTab();
     } else if (page == m_copybookTab) {
@@ -173,7 +229,8 @@ void MainWindow::drawFirstPreviewOf(QWidget* tab) {
     }
 }
 
-void MainWindow::drawFirstPreviews() {
+void MainWindow::finishStartup() {
+    buildHiddenTabs();
     drawFirstPreviewOf(m_copybookTab);
     drawFirstPreviewOf(m_letterTab);
 }
@@ -269,9 +326,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // frame does not show is done once that frame is out.
     if (watched == m_tabs && event->type() == QEvent::Paint && !m_firstFramePainted) {
         m_firstFramePainted = true;
-        QMetaObject::invokeMethod(this, &MainWindow::drawFirstPreviews, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &MainWindow::finishStartup, Qt::QueuedConnection);
     }
-    if (watched == m_pinyinTab && event->type() == QEvent::Resize)
+    if (watched == m_pinyinTab && event->type() == QEvent::Resize && m_hiddenTabsBuilt)
         alignPinyinBands();
     if (watched == m_copybookTextEdit && event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)

@@ -42,6 +42,11 @@ struct CopybookPictureFormat;
 class ChineseCopybookPages;
 struct LetterPageSettings;
 
+// Tabs 2 to 4, which the main window does not show when it opens, are built
+// with it, or (for a quicker start) once its first frame is out or as soon as
+// one of them is opened, whichever comes first.
+enum class HiddenTabs { BuiltAtOnce, BuiltAfterFirstFrame };
+
 // The main window: four tabs over the shared state. Creating it loads the
 // embedded fonts and tables (throws AssetError when one is missing or damaged).
 //
@@ -54,6 +59,7 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
+    explicit MainWindow(HiddenTabs hiddenTabs, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     SharedState& state() { return m_state; }
@@ -366,9 +372,16 @@ private:
     void alignPinyinBands();
     void layOutPinyinTab();
     void releaseAssets();
+    void createTabPages();
+    void createHiddenTabs();
+    void fitTabsToTheirControls();
+    void countCopybookPages();
+    // Tabs 2 to 4 with their page counts, unless built before.
+    void buildHiddenTabs();
     // The first page of tab 3 or tab 4 into its preview, unless drawn before.
     void drawFirstPreviewOf(QWidget* tab);
-    void drawFirstPreviews();
+    // What the first frame does not show: the hidden tabs, the first pages.
+    void finishStartup();
 
     SharedState m_state;
     std::unique_ptr<StrokeQuery> m_query;
@@ -377,6 +390,7 @@ private:
     bool m_copybookPreviewPending = true;
     bool m_letterPreviewPending = true;
     bool m_firstFramePainted = false;
+    bool m_hiddenTabsBuilt = false;
     FullScreenWindow* m_fullScreenWindow = nullptr;
     BatchExportDialog* m_batchExportDialog = nullptr;
     AboutDialog* m_aboutDialog = nullptr;

@@ -19,12 +19,16 @@ ProgramWindows::ProgramWindows(ProgramWindows&&) noexcept = default;
 ProgramWindows& ProgramWindows::operator=(ProgramWindows&&) noexcept = default;
 
 ProgramWindows createProgramWindows(QApplication& application) {
+    return createProgramWindows(application, HiddenTabs::BuiltAtOnce);
+}
+
+ProgramWindows createProgramWindows(QApplication& application, HiddenTabs hiddenTabs) {
     // The name the desktop shows for the program. It is not set as the display
     // name too: Qt appends a display name to every window title, and each
     // window's title bar must read exactly its own caption.
     application.setApplicationName(QString::fromUtf8(ApplicationTitle));
     ProgramWindows windows;
-    windows.mainWindow = std::make_unique<MainWindow>();
+    windows.mainWindow = std::make_unique<MainWindow>(hiddenTabs);
     windows.fullScreenWindow =
         std::make_unique<FullScreenWindow>(windows.mainWindow->fullScreenLink());
     windows.batchExportDialog = std::make_unique<BatchExportDialog>();
@@ -44,7 +48,7 @@ int runProgram(QApplication& application) {
     installQtChineseTranslations(application);
     ProgramWindows windows;
     try {
-        windows = createProgramWindows(application);
+        windows = createProgramWindows(application, HiddenTabs::BuiltAfterFirstFrame);
     } catch (const AssetError& error) {
         return reportStartupFailure(error);
     }

@@ -9,6 +9,7 @@ class MainWindow;
 class FullScreenWindow;
 class BatchExportDialog;
 class AboutDialog;
+enum class HiddenTabs;
 
 inline constexpr const char* ApplicationTitle = "墨苗汉字笔顺学习软件";
 
@@ -25,13 +26,17 @@ struct ProgramWindows {
     ProgramWindows& operator=(ProgramWindows&&) noexcept;
 };
 
-// Sets the application title and creates the four windows in order. Throws
-// AssetError when an embedded resource is missing or damaged.
+// Sets the application title and creates the four windows in order, the
+// main window with all its tabs built. Throws AssetError when an embedded
+// resource is missing or damaged.
 ProgramWindows createProgramWindows(QApplication& application);
+// The same with the main window's tabs 2 to 4 built as `hiddenTabs` says.
+ProgramWindows createProgramWindows(QApplication& application, HiddenTabs hiddenTabs);
 
 // Tells the user that the program cannot start; returns the exit code.
 int reportStartupFailure(const AssetError& error);
 
 // The whole program: Qt's own texts in Chinese, the windows, the maximised
-// main window, the message loop.
+// main window (its hidden tabs built once its first frame is out), the
+// message loop.
 int runProgram(QApplication& application);
