@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
+#include <future>
 
 namespace {
 
@@ -36,6 +37,9 @@ constexpr QSize DesignedClientSize(994, 572);
 MainWindow::MainWindow(QWidget* parent) : MainWindow(HiddenTabs::BuiltAtOnce, parent) {}
 
 MainWindow::MainWindow(HiddenTabs hiddenTabs, QWidget* parent) : QMainWindow(parent) {
+    // The character tables are read while the controls are made.
+    std::future<CharTables> tables =
+        std::async(std::launch::async, LoadCharTables, QStringLiteral("kt6763"));
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("墨苗汉字笔顺学习软件 v1.0"));
     useDesignFont(this);
@@ -55,7 +59,7 @@ MainWindow::MainWindow(HiddenTabs hiddenTabs, QWidget* parent) : QMainWindow(par
     fitTabsToTheirControls();
     connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::tabChanged);
 
-    FormCreate();
+    FormCreate(tables);
     qApp->installEventFilter(this);
     if (hiddenTabs == HiddenTabs::BuiltAtOnce)
         countCopybookPages();
@@ -126,10 +130,10 @@ MainWindow::~MainWindow() {
     releaseAssets();
 }
 
-void MainWindow::FormCreate() {
+void MainWindow::FormCreate(std::future<CharTables>& loadingTables) {
     m_state.StrokeFontFamily = SheetStrokeFontFamily;
     m_state.AnimFontFamily = AnimStrokeFontFamily;
-    CharTables tables = LoadCharTables(QStringLiteral("kt6763"));
+    CharTables tables = loadingTables.get();
     m_state.SupportedChars = std::make_unique<SupportedChars>(std::move(tables.supportedChars));
     m_state.StrokeTypeTable = std::make_unique<StrokeTypeTable>(std::move(tables.strokeTypeTable));
     m_state.PrivateFonts = std::make_unique<PrivateFonts>();
@@ -230,6 +234,7 @@ void MainWindow::drawFirstPreviewOf(QWidget* tab) {
 }
 
 void MainWindow::finishStartup() {
+    Q_EMIT firstFrameShown();
     buildHiddenTabs();
     drawFirstPreviewOf(m_copybookTab);
     drawFirstPreviewOf(m_letterTab);

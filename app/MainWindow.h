@@ -4,6 +4,7 @@
 #include "app/SharedState.h"
 
 #include <QMainWindow>
+#include <future>
 #include <memory>
 
 class AnimationControls;
@@ -41,6 +42,7 @@ struct ChineseCopybookSettings;
 struct CopybookPictureFormat;
 class ChineseCopybookPages;
 struct LetterPageSettings;
+struct CharTables;
 
 // Tabs 2 to 4, which the main window does not show when it opens, are built
 // with it, or (for a quicker start) once its first frame is out or as soon as
@@ -142,6 +144,9 @@ public Q_SLOTS:
     void letterKindChanged();
 
 Q_SIGNALS:
+    // The window's first frame is out: what it does not show may be made now.
+    // Emitted once, before the hidden tabs are built.
+    void firstFrameShown();
     // Closing has stopped the timers and animations and is about to release
     // the fonts and tables.
     void releasingAssets();
@@ -327,7 +332,9 @@ private:
     ImageBox* m_letterPreviewImage = nullptr;
 
 private:
-    void FormCreate();
+    // Loads the fonts, takes the character tables once read, works out the
+    // screen's scale and makes the page folder.
+    void FormCreate(std::future<CharTables>& loadingTables);
     void createStrokeTab();
     QList<QWidget*> createStrokeTabSettings();
     void connectStrokeTab();

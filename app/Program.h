@@ -30,13 +30,17 @@ struct ProgramWindows {
 // main window with all its tabs built. Throws AssetError when an embedded
 // resource is missing or damaged.
 ProgramWindows createProgramWindows(QApplication& application);
-// The same with the main window's tabs 2 to 4 built as `hiddenTabs` says.
-ProgramWindows createProgramWindows(QApplication& application, HiddenTabs hiddenTabs);
+
+// The same in two steps, as the program starts: the title and the main
+// window, its tabs 2 to 4 built as `hiddenTabs` says; then the other three
+// windows, handed to the main window.
+ProgramWindows createMainWindow(QApplication& application, HiddenTabs hiddenTabs);
+void createSecondaryWindows(ProgramWindows& windows);
 
 // Tells the user that the program cannot start; returns the exit code.
 int reportStartupFailure(const AssetError& error);
 
-// The whole program: Qt's own texts in Chinese, the windows, the maximised
-// main window (its hidden tabs built once its first frame is out), the
-// message loop.
+// The whole program: Qt's own texts in Chinese, the maximised main window,
+// the message loop. What the main window's first frame does not show (its
+// tabs 2 to 4, the other windows) is made once that frame is out.
 int runProgram(QApplication& application);

@@ -328,8 +328,8 @@ namespace {
 QStringList controlsAsShown(const MainWindow& form) {
     QStringList controls;
     for (const QWidget* widget : form.findChildren<QWidget*>()) {
-        QString control = QString::fromLatin1(widget->metaObject()->className()) + u' ' +
-                          widget->objectName();
+        QString control =
+            QString::fromLatin1(widget->metaObject()->className()) + u' ' + widget->objectName();
         if (widget->isVisible())
             control += QStringLiteral(" %1,%2 %3x%4 %5")
                            .arg(widget->x())
@@ -358,8 +358,13 @@ TEST(MainWindowFirstFrame, TheCopybookTabsPagesAreDrawnOnceTheFirstFrameIsOut) {
     EXPECT_EQ(control<QLabel>(form, "lbl27")->text(), QStringLiteral("共：11 页"));
     EXPECT_TRUE(control<ImageBox>(form, "img2")->isBlank());
     EXPECT_TRUE(control<ImageBox>(form, "img3")->isBlank());
+    int firstFrames = 0;
+    QObject::connect(&form, &MainWindow::firstFrameShown, [&firstFrames] { ++firstFrames; });
 
     showAndFinishFirstFrame(form);
+    form.resize(1200, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(firstFrames, 1);
     EXPECT_EQ(control<QTabWidget>(form, "pgc1")->currentWidget(), control<QWidget>(form, "ts1"));
     EXPECT_FALSE(control<ImageBox>(form, "img2")->isBlank());
     EXPECT_FALSE(control<ImageBox>(form, "img3")->isBlank());
@@ -429,8 +434,8 @@ TEST(MainWindowFirstFrame, AHiddenTabOpenedBeforeTheFirstFrameIsBuiltAtOnce) {
             control<QTabWidget>(form, "pgc1")->setCurrentWidget(control<QWidget>(form, c.tab));
             ASSERT_NE(form.findChild<QObject*>(QLatin1String(c.control)), nullptr);
             showAndFinishFirstFrame(form);
-            for (const QWidget* shown : control<QWidget>(form, c.tab)->findChildren<QWidget*>(
-                     Qt::FindDirectChildrenOnly))
+            for (const QWidget* shown :
+                 control<QWidget>(form, c.tab)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
                 EXPECT_TRUE(shown->isVisible()) << shown->objectName().toStdString();
             if (auto* preview = form.findChild<ImageBox*>(QLatin1String(c.control))) {
                 EXPECT_FALSE(preview->isBlank());
