@@ -23,7 +23,6 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
-#include <QTabWidget>
 
 namespace {
 
@@ -43,9 +42,6 @@ void tighten(RadioGroup* group) {
 } // namespace
 
 void MainWindow::createCopybookTab() {
-    m_copybookTab = makeControl<QWidget>(m_tabs, "ts3");
-    m_tabs->addTab(m_copybookTab, QStringLiteral("汉字字帖"));
-
     m_copybookSettingsPanel = makeControl<QFrame>(m_copybookTab, "pnl12");
     m_copybookSettingsPanel->setFixedHeight(129);
     m_copybookTextLabel =
