@@ -49,7 +49,9 @@ ChineseCopybookTab::ChineseCopybookTab(SharedState& shared, QTabWidget* tabs)
     : QWidget(tabs), m_shared(shared) {
     setObjectName(QStringLiteral("ts3"));
     tabs->addTab(this, QStringLiteral("汉字字帖"));
+}
 
+void ChineseCopybookTab::createControls() {
     m_copybookSettingsPanel = makeControl<QFrame>(this, "pnl12");
     m_copybookSettingsPanel->setFixedHeight(129);
     auto* textLabel =
@@ -323,6 +325,13 @@ bool ChineseCopybookTab::eventFilter(QObject* watched, QEvent* event) {
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
         m_copybookTextEdit->selectAll();
     return QWidget::eventFilter(watched, event);
+}
+
+void ChineseCopybookTab::drawFirstPreview() {
+    if (!m_previewPending)
+        return;
+    m_previewPending = false;
+    preview();
 }
 
 void ChineseCopybookTab::centrePreview() {

@@ -32,8 +32,10 @@ struct SharedState;
 class ChineseCopybookTab : public QWidget {
     Q_OBJECT
 public:
-    // Adds itself to `tabs` before it builds its controls in it.
+    // An empty page of `tabs`, its caption on the tab bar.
     ChineseCopybookTab(SharedState& shared, QTabWidget* tabs);
+    // The tab's controls, made once, before anything else of the tab is used.
+    void createControls();
 
     // The page the preview shows, from 1.
     int pageShown() const { return m_currentPage; }
@@ -44,6 +46,9 @@ public:
     // The page count of the text into the page count label and the page
     // field's range; the field goes back to page 1.
     void countPages();
+    // The first page into the preview, unless drawn before: the window's
+    // first frame does not wait for it.
+    void drawFirstPreview();
 
     ChineseCopybookSettings settings() const;
     CopybookPictureFormat pictureFormat() const;
@@ -83,8 +88,9 @@ private:
     void pickColour(ColorSwatch* swatch);
 
     SharedState& m_shared;
-    int m_currentPage = 1;  // the page the preview shows
-    bool m_counted = false; // a page count has been worked out since start-up
+    int m_currentPage = 1;        // the page the preview shows
+    bool m_previewPending = true; // the first page is still to be drawn
+    bool m_counted = false;       // a page count has been worked out since start-up
 
     // Controls; each keeps its design name as its objectName.
     QFrame* m_copybookSettingsPanel = nullptr;

@@ -66,7 +66,9 @@ LetterCopybookTab::LetterCopybookTab(SharedState& shared, QTabWidget* tabs)
     : QWidget(tabs), m_shared(shared) {
     setObjectName(QStringLiteral("ts4"));
     tabs->addTab(this, QStringLiteral("字母/数字字帖"));
+}
 
+void LetterCopybookTab::createControls() {
     m_letterSettingsPanel = makeControl<QFrame>(this, "pnl17");
     m_letterSettingsPanel->setFixedHeight(129);
     auto* textLabel =
@@ -174,6 +176,8 @@ LetterCopybookTab::LetterCopybookTab(SharedState& shared, QTabWidget* tabs)
 }
 
 LetterCopybookTab::~LetterCopybookTab() {
+    if (!m_letterTextEdit)
+        return; // no controls were made
     unhookEvents(m_letterTextEdit);
     unhookEvents(m_letterPageEdit);
 }
@@ -181,7 +185,15 @@ LetterCopybookTab::~LetterCopybookTab() {
 void LetterCopybookTab::opened() {
     if (m_letterText.isEmpty())
         m_letterText = m_letterTextEdit->text();
+    drawFirstPreview();
     centrePreview();
+}
+
+void LetterCopybookTab::drawFirstPreview() {
+    if (!m_previewPending)
+        return;
+    m_previewPending = false;
+    preview();
 }
 
 void LetterCopybookTab::centrePreview() {

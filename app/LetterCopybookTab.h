@@ -30,9 +30,11 @@ struct SharedState;
 class LetterCopybookTab : public QWidget {
     Q_OBJECT
 public:
-    // Adds itself to `tabs` before it builds its controls in it.
+    // An empty page of `tabs`, its caption on the tab bar.
     LetterCopybookTab(SharedState& shared, QTabWidget* tabs);
     ~LetterCopybookTab() override;
+    // The tab's controls, made once, before anything else of the tab is used.
+    void createControls();
 
     // The page the preview shows, from 1.
     int pageShown() const { return m_pageShown; }
@@ -41,7 +43,8 @@ public:
     QString digitText() const { return m_digitText; }
 
     // The tab has come to the front: the letters it shows count as typed
-    // when none were before, and the preview is centred.
+    // when none were before, the first page is drawn if it is still to be,
+    // and the preview is centred.
     void opened();
     // The preview placed in the middle of its panel, as the tab's size asks.
     void centrePreview();
@@ -50,6 +53,9 @@ public:
     // The page count of the text into the page count label and the page
     // field's range; the field goes back to page 1.
     void countPages();
+    // The first page into the preview, unless drawn before: the window's
+    // first frame does not wait for it.
+    void drawFirstPreview();
 
     LetterPageSettings pageSettings() const;
     CopybookPictureFormat pictureFormat() const;
@@ -73,7 +79,8 @@ private:
     QString m_letterText;
     QString m_digitText;
     int m_pageShown = 1;
-    bool m_counted = false; // a page count has been worked out
+    bool m_previewPending = true; // the first page is still to be drawn
+    bool m_counted = false;       // a page count has been worked out
 
     // Controls; each keeps its design name as its objectName.
     QFrame* m_letterSettingsPanel = nullptr;

@@ -14,6 +14,7 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QWheelEvent>
+#include <future>
 
 namespace {
 
@@ -21,7 +22,12 @@ constexpr QSize DesignedClientSize(994, 572);
 
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(QWidget* parent) : MainWindow(HiddenTabs::BuiltAtOnce, parent) {}
+
+MainWindow::MainWindow(HiddenTabs hiddenTabs, QWidget* parent) : QMainWindow(parent) {
+    // The character tables are read while the controls are made.
+    std::future<CharTables> tables =
+        std::async(std::launch::async, LoadCharTables, QStringLiteral("kt6763"));
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("墨苗汉字笔顺学习软件 v1.0"));
     useDesignFont(this);
@@ -33,22 +39,62 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     m_tabs = makeControl<QTabWidget>(m_tabScroller, "pgc1");
     m_tabScroller->setWidget(m_tabs);
     setCentralWidget(m_tabScroller);
+    // The four pages with their captions; each tab makes its controls later.
     m_strokeTab = new StrokeOrderTab(m_state, m_tabs);
     m_pinyinTab = new PinyinChartTab(m_tabs);
     m_copybookTab = new ChineseCopybookTab(m_state, m_tabs);
     m_letterTab = new LetterCopybookTab(m_state, m_tabs);
+    m_strokeTab->createControls();
+    if (hiddenTabs == HiddenTabs::BuiltAtOnce)
+        createHiddenTabs();
     m_tabs->setCurrentWidget(m_strokeTab);
-    // The tabs never get smaller than their controls need, nor than the
-    // designed window, whose tabs 2 and 4 place their controls themselves.
-    m_tabs->setMinimumSize(m_tabs->minimumSizeHint().expandedTo(DesignedClientSize));
+    fitTabsToTheirControls();
     connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::tabChanged);
 
-    loadAssets();
+    loadAssets(tables);
     qApp->installEventFilter(this);
-    // Both copybook tabs show their page count and first page from the
-    // start, as their page fields' first change would show them.
-    m_copybookTab->pageChanged();
-    m_letterTab->pageChanged();
+    if (hiddenTabs == HiddenTabs::BuiltAtOnce)
+        countCopybookPages();
+}
+
+void MainWindow::createHiddenTabs() {
+    m_pinyinTab->createControls();
+    m_copybookTab->createControls();
+    m_letterTab->createControls();
+    m_hiddenTabsBuilt = true;
+}
+
+// The tabs never get smaller than their controls need, nor than the
+// designed window, whose tabs 2 and 4 place their controls themselves.
+void MainWindow::fitTabsToTheirControls() {
+    m_tabs->setMinimumSize(m_tabs->minimumSizeHint().expandedTo(DesignedClientSize));
+}
+
+// Both copybook tabs show their page count from the start, as their page
+// fields' first change would. Their first pages, hidden behind tab 1, are
+// drawn once the window has painted its first frame, or as soon as their
+// tab is opened, so that the window shows without waiting for them.
+void MainWindow::countCopybookPages() {
+    m_copybookTab->countPages();
+    m_letterTab->countPages();
+}
+
+void MainWindow::buildHiddenTabs() {
+    if (m_hiddenTabsBuilt)
+        return;
+    // Controls made inside a page that is on screen would stay hidden, so
+    // an opened page is taken off the screen while its controls are made.
+    QWidget* opened = m_tabs->currentWidget();
+    const bool takenOff = opened != m_strokeTab && opened->isVisible();
+    if (takenOff)
+        opened->hide();
+    createHiddenTabs();
+    countCopybookPages();
+    fitTabsToTheirControls();
+    if (isVisible())
+        fitMinimumSizeToScreen();
+    if (takenOff)
+        opened->show();
 }
 
 MainWindow::~MainWindow() {
@@ -56,10 +102,10 @@ MainWindow::~MainWindow() {
     releaseAssets();
 }
 
-void MainWindow::loadAssets() {
+void MainWindow::loadAssets(std::future<CharTables>& loadingTables) {
     m_state.StrokeFontFamily = SheetStrokeFontFamily;
     m_state.AnimFontFamily = AnimStrokeFontFamily;
-    CharTables tables = LoadCharTables(QStringLiteral("kt6763"));
+    CharTables tables = loadingTables.get();
     m_state.SupportedChars = std::make_unique<SupportedChars>(std::move(tables.supportedChars));
     m_state.StrokeTypeTable = std::make_unique<StrokeTypeTable>(std::move(tables.strokeTypeTable));
     m_state.PrivateFonts = std::make_unique<PrivateFonts>();
@@ -108,12 +154,23 @@ void MainWindow::FormResize() {
 
 void MainWindow::tabChanged(int index) {
     QWidget* page = m_tabs->widget(index);
-    if (page == m_pinyinTab)
+    if (page != m_strokeTab)
+        buildHiddenTabs();
+    if (page == m_pinyinTab) {
         m_pinyinTab->layOut();
-    else if (page == m_copybookTab)
+    } else if (page == m_copybookTab) {
+        m_copybookTab->drawFirstPreview();
         m_copybookTab->centrePreview();
-    else if (page == m_letterTab)
+    } else if (page == m_letterTab) {
         m_letterTab->opened();
+    }
+}
+
+void MainWindow::finishStartup() {
+    Q_EMIT firstFrameShown();
+    buildHiddenTabs();
+    m_copybookTab->drawFirstPreview();
+    m_letterTab->drawFirstPreview();
 }
 
 void MainWindow::mouseWheelTurned(int delta) {
@@ -171,6 +228,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 // the control under the mouse, except over the stroke-order sheet, which
 // scrolls as any scroll area does.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The tabs are painted with the window's first frame; what the first
+    // frame does not show is done once that frame is out.
+    if (watched == m_tabs && event->type() == QEvent::Paint && !m_firstFramePainted) {
+        m_firstFramePainted = true;
+        QMetaObject::invokeMethod(this, &MainWindow::finishStartup, Qt::QueuedConnection);
+    }
     const auto* widget = watched->isWidgetType() ? static_cast<QWidget*>(watched) : nullptr;
     if (event->type() == QEvent::Wheel && widget && widget->window() == this &&
         !m_strokeTab->scrollsWithWheel(widget)) {

@@ -8,6 +8,7 @@
 #include "app/StrokeOrderTab.h"
 
 #include <QMainWindow>
+#include <future>
 
 class AboutDialog;
 class BatchExportDialog;
@@ -15,6 +16,12 @@ class FullScreenLink;
 class FullScreenWindow;
 class QScrollArea;
 class QTabWidget;
+struct CharTables;
+
+// Tabs 2 to 4, which the main window does not show when it opens, are built
+// with it, or (for a quicker start) once its first frame is out or as soon as
+// one of them is opened, whichever comes first.
+enum class HiddenTabs { BuiltAtOnce, BuiltAfterFirstFrame };
 
 // The main window: the four tabs over the state they share. Creating it
 // loads the embedded fonts and tables (throws AssetError when one is missing
@@ -29,6 +36,7 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
+    explicit MainWindow(HiddenTabs hiddenTabs, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     SharedState& state() { return m_state; }
@@ -55,6 +63,9 @@ public:
     void mouseWheelTurned(int delta);
 
 Q_SIGNALS:
+    // The window's first frame is out: what it does not show may be made now.
+    // Emitted once, before the hidden tabs are built.
+    void firstFrameShown();
     // Closing has stopped the timers and animations and is about to release
     // the fonts and tables.
     void releasingAssets();
@@ -77,8 +88,19 @@ private:
     ChineseCopybookTab* m_copybookTab = nullptr; // "汉字字帖"
     LetterCopybookTab* m_letterTab = nullptr;    // "字母/数字字帖"
 
-    void loadAssets();
+    // Loads the fonts, takes the character tables once read, works out the
+    // screen's scale and makes the page folder.
+    void loadAssets(std::future<CharTables>& loadingTables);
     void releaseAssets();
+    void createHiddenTabs();
+    void fitTabsToTheirControls();
+    void countCopybookPages();
+    // Tabs 2 to 4 with their page counts, unless built before.
+    void buildHiddenTabs();
+    // What the first frame does not show: the hidden tabs, the first pages.
+    void finishStartup();
 
     SharedState m_state;
+    bool m_firstFramePainted = false;
+    bool m_hiddenTabsBuilt = false;
 };

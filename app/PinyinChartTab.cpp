@@ -11,7 +11,9 @@
 PinyinChartTab::PinyinChartTab(QTabWidget* tabs) : QWidget(tabs) {
     setObjectName(QStringLiteral("ts2"));
     tabs->addTab(this, QStringLiteral("拼音字母"));
+}
 
+void PinyinChartTab::createControls() {
     m_initialsBand = makeControl<QFrame>(this, "pnl1");
     m_initialsBand->resize(m_initialsBand->width(), 200);
     m_initialsPanel = makeControl<QFrame>(m_initialsBand, "pnl11");
@@ -48,10 +50,11 @@ void PinyinChartTab::layOut() {
     m_syllablesPanel->move(x - 23, m_syllablesPanel->y());
 }
 
-// The bands follow every resize of the tab, shown or not.
+// The bands, once made, follow every resize of the tab, shown or not.
 void PinyinChartTab::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    alignBands();
+    if (m_chart)
+        alignBands();
 }
 
 // The two upper bands keep their heights at the top; the third takes the rest.

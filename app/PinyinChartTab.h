@@ -12,8 +12,10 @@ class QTabWidget;
 class PinyinChartTab : public QWidget {
     Q_OBJECT
 public:
-    // Adds itself to `tabs` before it builds its controls in it.
+    // An empty page of `tabs`, its caption on the tab bar.
     explicit PinyinChartTab(QTabWidget* tabs);
+    // The tab's controls, made once, before anything else of the tab is used.
+    void createControls();
 
     // The three groups placed in their bands for the tab's size.
     void layOut();

@@ -37,7 +37,11 @@ StrokeOrderTab::StrokeOrderTab(SharedState& shared, QTabWidget* tabs)
     : QWidget(tabs), m_shared(shared) {
     setObjectName(QStringLiteral("ts1"));
     tabs->addTab(this, QStringLiteral("学汉字笔顺"));
+}
 
+StrokeOrderTab::~StrokeOrderTab() = default;
+
+void StrokeOrderTab::createControls() {
     m_settingsPanel = makeControl<QFrame>(this, "pnl2");
     m_settingsPanel->setFixedHeight(150);
     auto* queryLabel = makeControl<QLabel>(m_settingsPanel, "lbl1", QStringLiteral("请输入汉字："));
@@ -101,8 +105,6 @@ StrokeOrderTab::StrokeOrderTab(SharedState& shared, QTabWidget* tabs)
     m_queryTimer->setInterval(500);
     connectControls();
 }
-
-StrokeOrderTab::~StrokeOrderTab() = default;
 
 // The look of the sheet and the picture: split mode, colours, size and
 // spacing, the grid, saving and the learning aids; returned as the groups of

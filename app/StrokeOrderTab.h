@@ -40,9 +40,11 @@ struct SharedState;
 class StrokeOrderTab : public QWidget, public FullScreenLink {
     Q_OBJECT
 public:
-    // Adds itself to `tabs` before it builds its controls in it.
+    // An empty page of `tabs`, its caption on the tab bar.
     StrokeOrderTab(SharedState& shared, QTabWidget* tabs);
     ~StrokeOrderTab() override;
+    // The tab's controls, made once, before anything else of the tab is used.
+    void createControls();
 
     // What the full-screen window takes from this tab.
     StrokeDisplayState& displayState() override { return m_display; }
