@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTextStream>
+#include <cstdio>
 
 ProgramWindows::ProgramWindows() = default;
 ProgramWindows::~ProgramWindows() = default;
@@ -36,12 +38,20 @@ ProgramWindows createProgramWindows(QApplication& application) {
 }
 
 int reportStartupFailure(const AssetError& error) {
-    dialogs().message(nullptr, QStringLiteral("程序资源损坏，无法启动：\n%1").arg(error.message()));
+    dialogs().message(nullptr,
+                      QCoreApplication::translate("Program", "程序资源损坏，无法启动：\n%1")
+                          .arg(error.message()));
     return 1;
 }
 
 int runProgram(QApplication& application) {
-    installQtChineseTranslations(application);
+    // --lang zh|en, else the system's language; a bad --lang is reported and
+    // the system's is used.
+    QStringList arguments = application.arguments().mid(1);
+    const LanguageChoice language = takeLanguageOption(arguments);
+    if (!language.error.isEmpty())
+        QTextStream(stderr) << "momiao: " << language.error << "\n";
+    installProgramLanguage(application, language.language);
     ProgramWindows windows;
     try {
         windows = createProgramWindows(application);

@@ -32,6 +32,7 @@ ProgramWindows createProgramWindows(QApplication& application);
 // Tells the user that the program cannot start; returns the exit code.
 int reportStartupFailure(const AssetError& error);
 
-// The whole program: Qt's own texts in Chinese, the windows, the maximised
+// The whole program: its texts and Qt's own in the language of --lang zh|en
+// or of the system (ui/QtTranslations), the windows, the maximised
 // main window, the message loop.
 int runProgram(QApplication& application);

@@ -23,3 +23,12 @@ QTranslator* installQtChineseTranslations(QCoreApplication& application) {
     }
     return translator;
 }
+
+void installProgramLanguage(QCoreApplication& application, InterfaceLanguage language) {
+    if (language == InterfaceLanguage::Chinese) {
+        installQtChineseTranslations(application);
+        return;
+    }
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    installInterfaceTranslation(application, language);
+}

@@ -68,7 +68,7 @@ PinyinChart::PinyinChart(QWidget* pnl11, QWidget* pnl22, QWidget* pnl23)
         QWidget* panel = m_panels[int(design.group)];
         panel->setObjectName(QLatin1String(design.panelName));
         panel->resize(design.panelSize);
-        auto* label = new QLabel(QString::fromUtf8(design.labelText), panel);
+        auto* label = new QLabel(tr(design.labelText), panel);
         label->setObjectName(QLatin1String(design.labelName));
         label->setFont(labelFont);
         label->move(design.labelPos);
