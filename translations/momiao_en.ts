@@ -5,11 +5,11 @@
     <name>AboutDialog</name>
     <message>
         <source>&lt;p style=&quot;text-indent:22px; margin:0 0 6px 0&quot;&gt;墨苗汉字笔顺学习软件收录了国家标准《信息交换用汉字编码字符集 基本集》（GB 2312-1980）中的全部 %1 个汉字，以及《通用规范汉字表》中另外 %2 个字，共 %3 个，适合学龄前儿童和小学生学习汉字的笔画顺序，也可以用来认读拼音字母。&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;text-indent:22px; margin:0 0 6px 0&quot;&gt;Momiao teaches the stroke order of Chinese characters. It covers all %1 characters of the national standard GB 2312-1980 and %2 more from the Table of General Standard Chinese Characters, %3 in all. It suits young children and primary-school pupils learning to write Chinese, and learners of any age; it also helps to read the letters of pinyin.&lt;/p&gt;</translation>
+        <translation>&lt;p style=&quot;text-indent:22px; margin:0 0 6px 0&quot;&gt;Momiao teaches the stroke order of Chinese characters: all %1 characters of GB 2312-1980 and %2 more of the Table of General Standard Chinese Characters, %3 in all. It suits young children, primary-school pupils and every learner of Chinese, and helps with reading pinyin.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p style=&quot;text-indent:22px; margin:0&quot;&gt;孩子可以在家长的陪伴下在家学习；老师可以把笔顺图保存下来制作课件和教学材料，也可以在多媒体教室里全屏演示；出版社可以导出 300 dpi 或 600 dpi 的笔顺图片，直接用于印刷。&lt;/p&gt;</source>
-        <translation>&lt;p style=&quot;text-indent:22px; margin:0&quot;&gt;Children can learn at home with a parent; teachers can save stroke-order pictures for slides and class material, or show them full screen on a classroom projector; publishers can export stroke-order pictures at 300 or 600 dpi, ready for print.&lt;/p&gt;</translation>
+        <translation>&lt;p style=&quot;text-indent:22px; margin:0&quot;&gt;Children learn at home with a parent; teachers save stroke-order pictures for class material or show them full screen in the classroom; publishers export them at 300 or 600 dpi for print.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;#&quot;&gt;致谢与许可&lt;/a&gt;</source>
@@ -390,7 +390,8 @@ A new page could not be started.</translation>
     </message>
     <message>
         <source>整体认读</source>
-        <translation>Whole syllables</translation>
+        <translation>Whole
+syllables</translation>
     </message>
 </context>
 <context>
@@ -504,6 +505,13 @@ A new page could not be started.</translation>
     <message>
         <source>文件夹</source>
         <translation>Folder</translation>
+    </message>
+</context>
+<context>
+    <name>RadioGroup</name>
+    <message>
+        <source>%1：</source>
+        <translation>%1:</translation>
     </message>
 </context>
 <context>
@@ -764,8 +772,9 @@ written or the folder holds page pictures of an earlier run (see --force),
 no stroke data (named on standard error, drawn with their grid only).
 </source>
         <translation>Usage: momiao-copybook [options] [TEXT]
-Makes the A4 pages of a copybook, exactly as the copybook tabs make them: one PDF,
-or one picture per page named 1.jpg, 2.jpg, ... as the tabs&apos; &quot;Save&quot; writes them.
+Makes the A4 pages of a copybook, exactly as the copybook tabs make them: one
+PDF, or one picture per page named 1.jpg, 2.jpg, ... as the tabs&apos; &quot;Save&quot;
+writes them.
 
   --kind chinese|letters|digits
                           Chinese characters, letters or digits (default:

@@ -24,11 +24,9 @@ QTranslator* installQtChineseTranslations(QCoreApplication& application) {
     return translator;
 }
 
-void installProgramLanguage(QCoreApplication& application, InterfaceLanguage language) {
-    if (language == InterfaceLanguage::Chinese) {
-        installQtChineseTranslations(application);
-        return;
-    }
+QTranslator* installProgramLanguage(QCoreApplication& application, InterfaceLanguage language) {
+    if (language == InterfaceLanguage::Chinese)
+        return installQtChineseTranslations(application);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    installInterfaceTranslation(application, language);
+    return installInterfaceTranslation(application, language);
 }

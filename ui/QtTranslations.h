@@ -18,5 +18,6 @@ QTranslator* installQtChineseTranslations(QCoreApplication& application);
 // Chinese texts as above (the program's are Chinese already). English: the
 // program's English translation; Qt's texts are English already, and the
 // default locale becomes English, so the file dialog's type names read in
-// English too.
-void installProgramLanguage(QCoreApplication& application, InterfaceLanguage language);
+// English too. Returns the translator installed (owned by the application),
+// nullptr when none could be.
+QTranslator* installProgramLanguage(QCoreApplication& application, InterfaceLanguage language);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <algorithm>
 
 namespace {
 
@@ -71,8 +72,12 @@ PinyinChart::PinyinChart(QWidget* pnl11, QWidget* pnl22, QWidget* pnl23)
         auto* label = new QLabel(tr(design.labelText), panel);
         label->setObjectName(QLatin1String(design.labelName));
         label->setFont(labelFont);
-        label->move(design.labelPos);
         label->adjustSize();
+        // A caption of more lines (the English "Whole syllables" is two)
+        // keeps the designed one-line caption's middle.
+        const int lineHeight = QFontMetrics(labelFont).height();
+        label->move(design.labelPos.x(),
+                    design.labelPos.y() + std::min(0, (lineHeight - label->height()) / 2));
     }
     for (const PinyinKey& key : pinyinKeys()) {
         auto* button = new QPushButton(key.caption(), m_panels[int(key.group)]);
