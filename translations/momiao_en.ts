@@ -68,6 +68,181 @@
     </message>
 </context>
 <context>
+    <name>AssetError</name>
+    <message>
+        <source>字体“%1”无法载入</source>
+        <translation>The font “%1” cannot be loaded</translation>
+    </message>
+    <message>
+        <source>字符表 %1 有 %2 个字，应为 %3 个</source>
+        <translation>The character list %1 holds %2 characters instead of %3</translation>
+    </message>
+    <message>
+        <source>字符表 kttgh</source>
+        <translation>the character list kttgh</translation>
+    </message>
+    <message>
+        <source>笔顺方向表 dhtgh</source>
+        <translation>the stroke direction table dhtgh</translation>
+    </message>
+    <message>
+        <source>笔顺方向表 dh6763、dhtgh 与字符表 %1、kttgh 的字不一致</source>
+        <translation>The stroke direction tables dh6763 and dhtgh do not hold the characters of the lists %1 and kttgh</translation>
+    </message>
+    <message>
+        <source>字体资源 %1 无法载入</source>
+        <translation>The font resource %1 cannot be loaded</translation>
+    </message>
+    <message>
+        <source>字体资源 %1 的字体名是“%2”，应为“%3”</source>
+        <translation>The font resource %1 is named “%2” instead of “%3”</translation>
+    </message>
+    <message>
+        <source>：</source>
+        <translation>: </translation>
+    </message>
+    <message>
+        <source>拼音表 readings</source>
+        <translation>the reading table readings</translation>
+    </message>
+    <message>
+        <source>部首笔画表 radicals</source>
+        <translation>the radical table radicals</translation>
+    </message>
+    <message>
+        <source>笔画名称表 strokenames</source>
+        <translation>the stroke name table strokenames</translation>
+    </message>
+    <message>
+        <source>最后一行没有结束</source>
+        <translation>the last line does not end</translation>
+    </message>
+    <message>
+        <source>第 %1 行格式错误</source>
+        <translation>line %1 is malformed</translation>
+    </message>
+    <message>
+        <source>笔画序号“%1”不对</source>
+        <translation>the stroke numbers “%1” are wrong</translation>
+    </message>
+    <message>
+        <source>笔画中线表 medians</source>
+        <translation>the centre line table medians</translation>
+    </message>
+    <message>
+        <source>在第 %1 字节处截断</source>
+        <translation>cut off at byte %1</translation>
+    </message>
+    <message>
+        <source>末尾多出 %1 字节</source>
+        <translation>%1 bytes too many at the end</translation>
+    </message>
+    <message>
+        <source>不是一行</source>
+        <translation>not one line</translation>
+    </message>
+    <message>
+        <source>有非汉字 U+%1</source>
+        <translation>holds U+%1, which is not a Chinese character</translation>
+    </message>
+    <message>
+        <source>一级字表 learnorder</source>
+        <translation>the level 1 character list learnorder</translation>
+    </message>
+    <message>
+        <source>%1：系统缺少 GBK 解码器</source>
+        <translation>%1: the system has no GBK decoder</translation>
+    </message>
+    <message>
+        <source>%1：GBK 解码失败</source>
+        <translation>%1: GBK decoding failed</translation>
+    </message>
+    <message>
+        <source>未知的资源“%1”</source>
+        <translation>Unknown resource “%1”</translation>
+    </message>
+    <message>
+        <source>缺少资源“%1”（%2）</source>
+        <translation>The resource “%1” is missing (%2)</translation>
+    </message>
+    <message>
+        <source>笔顺方向表 dh6763</source>
+        <translation>the stroke direction table dh6763</translation>
+    </message>
+    <message>
+        <source>：第 %1 行%2</source>
+        <translation>: line %1 %2</translation>
+    </message>
+    <message>
+        <source>格式错误</source>
+        <translation>is malformed</translation>
+    </message>
+    <message>
+        <source>含有 1 到 4 以外的方向</source>
+        <translation>holds directions other than 1 to 4</translation>
+    </message>
+    <message>
+        <source>没有以 CR LF 结束</source>
+        <translation>does not end in CR LF</translation>
+    </message>
+    <message>
+        <source>的字不是 GB 2312 汉字</source>
+        <translation>has a character outside GB 2312</translation>
+    </message>
+    <message>
+        <source>：表是空的</source>
+        <translation>: the table is empty</translation>
+    </message>
+    <message>
+        <source>没有以 LF 结束</source>
+        <translation>does not end in LF</translation>
+    </message>
+    <message>
+        <source>的字不是一个汉字</source>
+        <translation>has no single Chinese character</translation>
+    </message>
+    <message>
+        <source>字符表 kt6763</source>
+        <translation>the character list kt6763</translation>
+    </message>
+    <message>
+        <source>：长度 %1 不是完整的双字节编码</source>
+        <translation>: its length %1 is not a whole number of two-byte codes</translation>
+    </message>
+    <message>
+        <source>：第 %1 字节处的编码 %2%3 不是 GB 2312 汉字</source>
+        <translation>: the code %2%3 at byte %1 is not a GB 2312 character</translation>
+    </message>
+    <message>
+        <source>：“%1”重复或顺序错误</source>
+        <translation>: “%1” is repeated or out of order</translation>
+    </message>
+    <message>
+        <source>：不是有效的 UTF-8</source>
+        <translation>: not valid UTF-8</translation>
+    </message>
+    <message>
+        <source>：第 %1 个字不是汉字</source>
+        <translation>: character %1 is not a Chinese character</translation>
+    </message>
+    <message>
+        <source>：最后一行没有结束</source>
+        <translation>: the last line does not end</translation>
+    </message>
+    <message>
+        <source>：第 %1 行格式错误</source>
+        <translation>: line %1 is malformed</translation>
+    </message>
+    <message>
+        <source>词语拼音表 pywords</source>
+        <translation>the word pinyin table pywords</translation>
+    </message>
+    <message>
+        <source>古诗文读音表 pyclassical</source>
+        <translation>the classical reading table pyclassical</translation>
+    </message>
+</context>
+<context>
     <name>BatchExportDialog</name>
     <message>
         <source>批量导出汉字笔顺</source>

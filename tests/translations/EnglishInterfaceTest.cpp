@@ -4,6 +4,8 @@
 // a stroke's name, a term a learner should know) stays Chinese.
 #include "app/MainWindow.h"
 #include "app/Program.h"
+#include "assets/AssetError.h"
+#include "assets/Resources.h"
 #include "commands/CopybookOutput.h"
 #include "commands/CopybookPrintRun.h"
 #include "commands/CopybookProgressDialog.h"
@@ -132,6 +134,13 @@ TEST_F(EnglishInterface, MessagesReadInEnglishWithTheirNumbersInTheRightForm) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.text, c.expected) << c.name;
+    // What start-up reports of a damaged resource.
+    try {
+        readResource(QStringLiteral("nonexistent"));
+        ADD_FAILURE() << "an unknown resource was read";
+    } catch (const AssetError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("Unknown resource “nonexistent”"));
+    }
 }
 
 TEST_F(EnglishInterface, MessagesThroughTheSeamReadInEnglish) {
