@@ -24,7 +24,7 @@ ProgramWindows createProgramWindows(QApplication& application) {
     // The name the desktop shows for the program. It is not set as the display
     // name too: Qt appends a display name to every window title, and each
     // window's title bar must read exactly its own caption.
-    application.setApplicationName(QString::fromUtf8(ApplicationTitle));
+    application.setApplicationName(QCoreApplication::translate("Program", ApplicationTitle));
     ProgramWindows windows;
     windows.mainWindow = std::make_unique<MainWindow>();
     windows.fullScreenWindow =

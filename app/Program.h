@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QtGlobal>
 #include <memory>
 
 class AssetError;
@@ -10,7 +11,9 @@ class FullScreenWindow;
 class BatchExportDialog;
 class AboutDialog;
 
-inline constexpr const char* ApplicationTitle = "墨苗汉字笔顺学习软件";
+// The program's name (UTF-8), translated in the context "Program".
+inline constexpr const char* ApplicationTitle =
+    QT_TRANSLATE_NOOP("Program", "墨苗汉字笔顺学习软件");
 
 // The program's windows in the order they are created; the first is the main window.
 struct ProgramWindows {

@@ -577,7 +577,7 @@ syllables</translation>
     </message>
     <message>
         <source>不显示浅色的字形，难度更大</source>
-        <translation>Hide the pale character to write: harder</translation>
+        <translation>Hide the pale character: harder</translation>
     </message>
     <message>
         <source>重新开始</source>
@@ -669,6 +669,10 @@ syllables</translation>
 %1</source>
         <translation>The program&apos;s resources are damaged; it cannot start:
 %1</translation>
+    </message>
+    <message>
+        <source>墨苗汉字笔顺学习软件</source>
+        <translation>Momiao Stroke Order</translation>
     </message>
 </context>
 <context>

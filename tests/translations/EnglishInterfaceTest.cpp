@@ -79,6 +79,8 @@ TEST_F(EnglishInterface, EveryWindowButTheMainWindowReadsInEnglish) {
     EXPECT_EQ(windows.batchExportDialog->windowTitle(),
               QStringLiteral("Export Stroke Order in Bulk"));
     EXPECT_EQ(windows.aboutDialog->windowTitle(), QStringLiteral("About"));
+    // The name the desktop shows, and the title of the message boxes.
+    EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Momiao Stroke Order"));
     // The credits page is the English one.
     const QStringList about = shownTexts(windows.aboutDialog.get());
     EXPECT_TRUE(about.join(QLatin1Char('\n')).contains(QStringLiteral("Credits and licences")));
