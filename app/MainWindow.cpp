@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
+#include <future>
 
 namespace {
 
@@ -33,7 +34,12 @@ constexpr QSize DesignedClientSize(994, 572);
 
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(QWidget* parent) : MainWindow(HiddenTabs::BuiltAtOnce, parent) {}
+
+MainWindow::MainWindow(HiddenTabs hiddenTabs, QWidget* parent) : QMainWindow(parent) {
+    // The character tables are read while the controls are made.
+    std::future<CharTables> tables =
+        std::async(std::launch::async, LoadCharTables, QStringLiteral("kt6763"));
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("墨苗汉字笔顺学习软件 v1.0"));
     useDesignFont(this);
@@ -45,35 +51,89 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     m_tabs = makeControl<QTabWidget>(m_tabScroller, "pgc1");
     m_tabScroller->setWidget(m_tabs);
     setCentralWidget(m_tabScroller);
+    createTabPages();
     createStrokeTab();
+    if (hiddenTabs == HiddenTabs::BuiltAtOnce)
+        createHiddenTabs();
+    m_tabs->setCurrentWidget(m_strokeTab);
+    fitTabsToTheirControls();
+    connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::tabChanged);
+
+    FormCreate(tables);
+    qApp->installEventFilter(this);
+    if (hiddenTabs == HiddenTabs::BuiltAtOnce)
+        countCopybookPages();
+}
+
+// The four pages with their captions; each tab's create…Tab fills its page.
+void MainWindow::createTabPages() {
+    const struct {
+        QWidget** page;
+        const char* name;
+        const char* caption;
+    } pages[] = {{&m_strokeTab, "ts1", "学汉字笔顺"},
+                 {&m_pinyinTab, "ts2", "拼音字母"},
+                 {&m_copybookTab, "ts3", "汉字字帖"},
+                 {&m_letterTab, "ts4", "字母/数字字帖"}};
+    for (const auto& page : pages) {
+        *page.page = makeControl<QWidget>(m_tabs, page.name);
+        m_tabs->addTab(*page.page, QString::fromUtf8(page.caption));
+    }
+}
+
+void MainWindow::createHiddenTabs() {
     createPinyinTab();
     createCopybookTab();
     createLetterTab();
-    m_tabs->setCurrentWidget(m_strokeTab);
-    // The tabs never get smaller than their controls need, nor than the
-    // designed window, whose tabs 2 and 4 place their controls themselves.
-    m_tabs->setMinimumSize(m_tabs->minimumSizeHint().expandedTo(DesignedClientSize));
-    connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::tabChanged);
+    m_hiddenTabsBuilt = true;
+}
 
-    FormCreate();
-    qApp->installEventFilter(this);
-    // Both copybook tabs show their page count and first page from the
-    // start, as their page fields' first change would show them.
-    copybookPageChanged();
-    letterPageChanged();
+// The tabs never get smaller than their controls need, nor than the
+// designed window, whose tabs 2 and 4 place their controls themselves.
+void MainWindow::fitTabsToTheirControls() {
+    m_tabs->setMinimumSize(m_tabs->minimumSizeHint().expandedTo(DesignedClientSize));
+}
+
+// Both copybook tabs show their page count from the start, as their page
+// fields' first change would. Their first pages, hidden behind tab 1, are
+// drawn once the window has painted its first frame, or as soon as their
+// tab is opened, so that the window shows without waiting for them.
+void MainWindow::countCopybookPages() {
+    UpdateCopybookPageCount();
+    CountLetterPages();
+}
+
+void MainWindow::buildHiddenTabs() {
+    if (m_hiddenTabsBuilt)
+        return;
+    // Controls made inside a page that is on screen would stay hidden, so
+    // an opened page is taken off the screen while its controls are made.
+    QWidget* opened = m_tabs->currentWidget();
+    const bool takenOff = opened != m_strokeTab && opened->isVisible();
+    if (takenOff)
+        opened->hide();
+    createHiddenTabs();
+    countCopybookPages();
+    fitTabsToTheirControls();
+    if (isVisible())
+        fitMinimumSizeToScreen();
+    if (takenOff)
+        opened->show();
 }
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
-    unhookEvents(m_letterTextEdit);
-    unhookEvents(m_letterPageEdit);
+    if (m_hiddenTabsBuilt) {
+        unhookEvents(m_letterTextEdit);
+        unhookEvents(m_letterPageEdit);
+    }
     releaseAssets();
 }
 
-void MainWindow::FormCreate() {
+void MainWindow::FormCreate(std::future<CharTables>& loadingTables) {
     m_state.StrokeFontFamily = SheetStrokeFontFamily;
     m_state.AnimFontFamily = AnimStrokeFontFamily;
-    CharTables tables = LoadCharTables(QStringLiteral("kt6763"));
+    CharTables tables = loadingTables.get();
     m_state.SupportedChars = std::make_unique<SupportedChars>(std::move(tables.supportedChars));
     m_state.StrokeTypeTable = std::make_unique<StrokeTypeTable>(std::move(tables.strokeTypeTable));
     m_state.PrivateFonts = std::make_unique<PrivateFonts>();
@@ -146,15 +206,38 @@ void MainWindow::FormResize() {
 
 void MainWindow::tabChanged(int index) {
     QWidget* page = m_tabs->widget(index);
+    if (page != m_strokeTab)
+        buildHiddenTabs();
     if (page == m_pinyinTab) {
         layOutPinyinTab();
     } else if (page == m_copybookTab) {
+        drawFirstPreviewOf(m_copybookTab);
         centreHorizontally(m_copybookPreviewImage, m_copybookPreviewPanel);
     } else if (page == m_letterTab) {
         if (m_state.LetterText.isEmpty())
             m_state.LetterText = m_letterTextEdit->text();
+        drawFirstPreviewOf(m_letterTab);
         centreHorizontally(m_letterPreviewImage, m_letterPreviewPanel);
     }
+}
+
+// Each copybook tab's first page is drawn once, by whichever comes first:
+// opening the tab or the pass after the first frame.
+void MainWindow::drawFirstPreviewOf(QWidget* tab) {
+    if (tab == m_copybookTab && m_copybookPreviewPending) {
+        m_copybookPreviewPending = false;
+        previewCopybook();
+    } else if (tab == m_letterTab && m_letterPreviewPending) {
+        m_letterPreviewPending = false;
+        previewLetterPage();
+    }
+}
+
+void MainWindow::finishStartup() {
+    Q_EMIT firstFrameShown();
+    buildHiddenTabs();
+    drawFirstPreviewOf(m_copybookTab);
+    drawFirstPreviewOf(m_letterTab);
 }
 
 // The three groups of the pinyin chart placed in their bands for the tab's size.
@@ -244,7 +327,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 // the control under the mouse, except over the stroke-order sheet, which
 // scrolls as any scroll area does.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_pinyinTab && event->type() == QEvent::Resize)
+    // The tabs are painted with the window's first frame; what the first
+    // frame does not show is done once that frame is out.
+    if (watched == m_tabs && event->type() == QEvent::Paint && !m_firstFramePainted) {
+        m_firstFramePainted = true;
+        QMetaObject::invokeMethod(this, &MainWindow::finishStartup, Qt::QueuedConnection);
+    }
+    if (watched == m_pinyinTab && event->type() == QEvent::Resize && m_hiddenTabsBuilt)
         alignPinyinBands();
     if (watched == m_copybookTextEdit && event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)

@@ -4,6 +4,7 @@
 #include "app/SharedState.h"
 
 #include <QMainWindow>
+#include <future>
 #include <memory>
 
 class AnimationControls;
@@ -41,6 +42,12 @@ struct ChineseCopybookSettings;
 struct CopybookPictureFormat;
 class ChineseCopybookPages;
 struct LetterPageSettings;
+struct CharTables;
+
+// Tabs 2 to 4, which the main window does not show when it opens, are built
+// with it, or (for a quicker start) once its first frame is out or as soon as
+// one of them is opened, whichever comes first.
+enum class HiddenTabs { BuiltAtOnce, BuiltAfterFirstFrame };
 
 // The main window: four tabs over the shared state. Creating it loads the
 // embedded fonts and tables (throws AssetError when one is missing or damaged).
@@ -54,6 +61,7 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
+    explicit MainWindow(HiddenTabs hiddenTabs, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     SharedState& state() { return m_state; }
@@ -136,6 +144,9 @@ public Q_SLOTS:
     void letterKindChanged();
 
 Q_SIGNALS:
+    // The window's first frame is out: what it does not show may be made now.
+    // Emitted once, before the hidden tabs are built.
+    void firstFrameShown();
     // Closing has stopped the timers and animations and is about to release
     // the fonts and tables.
     void releasingAssets();
@@ -271,9 +282,12 @@ private:
     QPushButton* m_copybookSaveButton = nullptr;       // "保存"
     QPushButton* m_copybookPrintButton = nullptr;      // "打印"
     QPushButton* m_copybookPdfButton = nullptr;        // "导出PDF"
-    QComboBox* m_contentCombo = nullptr;    // "内容": 单字, 词语, the two worksheets
-    QCheckBox* m_answerPageCheck = nullptr; // "答案页", for the worksheets
-    void showAnswerPageApplies(bool applies);
+    QComboBox* m_contentCombo = nullptr;     // "内容": 单字, 词语, the two worksheets
+    QCheckBox* m_answerPageCheck = nullptr;  // "答案页", for the worksheets
+    QCheckBox* m_answerRedCheck = nullptr;   // "答案红色", for the answer pages
+    QCheckBox* m_wholeBlocksCheck = nullptr; // "字块不跨页", for single characters
+    // Greys the options of "内容" that the content chosen has no use for.
+    void showContentOptionsApply();
     QPushButton* m_openWordListButton = nullptr; // "打开…"
     QPushButton* m_saveWordListButton = nullptr; // "另存为…"
     QLabel* m_copybookPageCountLabel = nullptr;  // page count
@@ -321,7 +335,9 @@ private:
     ImageBox* m_letterPreviewImage = nullptr;
 
 private:
-    void FormCreate();
+    // Loads the fonts, takes the character tables once read, works out the
+    // screen's scale and makes the page folder.
+    void FormCreate(std::future<CharTables>& loadingTables);
     void createStrokeTab();
     QList<QWidget*> createStrokeTabSettings();
     void connectStrokeTab();
@@ -366,10 +382,25 @@ private:
     void alignPinyinBands();
     void layOutPinyinTab();
     void releaseAssets();
+    void createTabPages();
+    void createHiddenTabs();
+    void fitTabsToTheirControls();
+    void countCopybookPages();
+    // Tabs 2 to 4 with their page counts, unless built before.
+    void buildHiddenTabs();
+    // The first page of tab 3 or tab 4 into its preview, unless drawn before.
+    void drawFirstPreviewOf(QWidget* tab);
+    // What the first frame does not show: the hidden tabs, the first pages.
+    void finishStartup();
 
     SharedState m_state;
     std::unique_ptr<StrokeQuery> m_query;
     bool m_copybookCounted = false; // a page count has been worked out since start-up
+    // The copybook tabs' first pages, not drawn before the first frame.
+    bool m_copybookPreviewPending = true;
+    bool m_letterPreviewPending = true;
+    bool m_firstFramePainted = false;
+    bool m_hiddenTabsBuilt = false;
     FullScreenWindow* m_fullScreenWindow = nullptr;
     BatchExportDialog* m_batchExportDialog = nullptr;
     AboutDialog* m_aboutDialog = nullptr;

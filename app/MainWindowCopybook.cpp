@@ -51,6 +51,8 @@ ChineseCopybookSettings MainWindow::copybookSettings() const {
     settings.hollowTracing = m_copybookTracingStyleGroup->itemIndex() == 1;
     settings.content = CopybookContent(m_contentCombo->currentIndex());
     settings.answerPages = m_answerPageCheck->isEnabled() && m_answerPageCheck->isChecked();
+    settings.answersInRed = m_answerRedCheck->isEnabled() && m_answerRedCheck->isChecked();
+    settings.keepBlocksWhole = m_wholeBlocksCheck->isEnabled() && m_wholeBlocksCheck->isChecked();
     return settings;
 }
 

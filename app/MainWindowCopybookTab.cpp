@@ -23,7 +23,6 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
-#include <QTabWidget>
 
 namespace {
 
@@ -43,9 +42,6 @@ void tighten(RadioGroup* group) {
 } // namespace
 
 void MainWindow::createCopybookTab() {
-    m_copybookTab = makeControl<QWidget>(m_tabs, "ts3");
-    m_tabs->addTab(m_copybookTab, QStringLiteral("汉字字帖"));
-
     m_copybookSettingsPanel = makeControl<QFrame>(m_copybookTab, "pnl12");
     m_copybookSettingsPanel->setFixedHeight(129);
     m_copybookTextLabel =
@@ -248,20 +244,24 @@ void MainWindow::createTab3WordControls(QBoxLayout* row) {
                                QStringLiteral("看拼音写词语"), QStringLiteral("看词语写拼音")},
                               0);
     contentLabel->setBuddy(m_contentCombo);
+    m_wholeBlocksCheck = makeControl<QCheckBox>(m_copybookSettingsPanel, "chkWholeBlocks",
+                                                QStringLiteral("字块不跨页"));
     m_answerPageCheck =
         makeControl<QCheckBox>(m_copybookSettingsPanel, "chkAnswerPage", QStringLiteral("答案页"));
-    showAnswerPageApplies(false);
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{m_openWordListButton, m_saveWordListButton, contentLabel,
-                                         m_contentCombo, m_answerPageCheck})
+    m_answerRedCheck =
+        makeControl<QCheckBox>(m_copybookSettingsPanel, "chkAnswerRed", QStringLiteral("答案红色"));
+    showContentOptionsApply();
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             m_openWordListButton, m_saveWordListButton, contentLabel, m_contentCombo,
+             m_wholeBlocksCheck, m_answerPageCheck, m_answerRedCheck})
         row->addWidget(control);
 }
 
 void MainWindow::connectCopybookTab() {
     connect(m_openWordListButton, &QPushButton::clicked, this, &MainWindow::openWordList);
     connect(m_saveWordListButton, &QPushButton::clicked, this, &MainWindow::saveWordList);
-    connect(m_contentCombo, &QComboBox::currentIndexChanged, this, [this](int content) {
-        showAnswerPageApplies(content >= int(CopybookContent::PinyinToWords));
+    connect(m_contentCombo, &QComboBox::currentIndexChanged, this, [this] {
+        showContentOptionsApply();
         copybookTextChanged();
     });
     // The names stand under the 笔顺 line's cells: asking for them brings the
@@ -274,7 +274,12 @@ void MainWindow::connectCopybookTab() {
         if (!on)
             m_copybookStrokeNamesCheck->setChecked(false);
     });
-    connect(m_answerPageCheck, &QCheckBox::toggled, this, &MainWindow::copybookTextChanged);
+    connect(m_answerPageCheck, &QCheckBox::toggled, this, [this] {
+        showContentOptionsApply();
+        copybookTextChanged();
+    });
+    connect(m_wholeBlocksCheck, &QCheckBox::toggled, this, &MainWindow::copybookTextChanged);
+    connect(m_answerRedCheck, &QCheckBox::toggled, m_copybookPreviewButton, &QPushButton::click);
     connect(m_copybookTextEdit, &QLineEdit::textChanged, this, &MainWindow::copybookTextChanged);
     connect(m_copybookRowsBox, &QComboBox::currentIndexChanged, this,
             &MainWindow::copybookTextChanged);
@@ -308,18 +313,38 @@ void MainWindow::connectCopybookTab() {
     m_copybookTextEdit->installEventFilter(this);
 }
 
-// "答案页" belongs to the two worksheets only: elsewhere it is greyed, shown
-// unticked and says why; the choice comes back with a worksheet.
-void MainWindow::showAnswerPageApplies(bool applies) {
-    const QSignalBlocker quiet(m_answerPageCheck);
-    if (applies && !m_answerPageCheck->isEnabled())
-        m_answerPageCheck->setChecked(m_answerPageCheck->property("wanted").toBool());
-    else if (!applies && m_answerPageCheck->isEnabled())
-        m_answerPageCheck->setProperty("wanted", m_answerPageCheck->isChecked());
+namespace {
+
+// An option the content chosen has no use for is greyed, shown unticked
+// and says why; the choice comes back when the option applies again.
+void showOptionApplies(QCheckBox* option, bool applies, const QString& whatItDoes,
+                       const QString& whereItApplies) {
+    const QSignalBlocker quiet(option);
+    if (applies && !option->isEnabled())
+        option->setChecked(option->property("wanted").toBool());
+    else if (!applies && option->isEnabled())
+        option->setProperty("wanted", option->isChecked());
     if (!applies)
-        m_answerPageCheck->setChecked(false);
-    m_answerPageCheck->setEnabled(applies);
-    m_answerPageCheck->setToolTip(
-        applies ? QStringLiteral("每张听写纸后加一页答案，用描红色写出")
-                : QStringLiteral("答案页只用于“看拼音写词语”和“看词语写拼音”，请先在“内容”中选择"));
+        option->setChecked(false);
+    option->setEnabled(applies);
+    option->setToolTip(applies ? whatItDoes : whereItApplies);
+}
+
+} // namespace
+
+// "字块不跨页" belongs to single characters (words' blocks never break),
+// "答案页" to the two worksheets, and "答案红色" to their answer pages.
+void MainWindow::showContentOptionsApply() {
+    const auto content = CopybookContent(m_contentCombo->currentIndex());
+    const bool worksheet =
+        content == CopybookContent::PinyinToWords || content == CopybookContent::WordsToPinyin;
+    showOptionApplies(m_wholeBlocksCheck, content == CopybookContent::Characters,
+                      QStringLiteral("一个字的几行在页末放不下时，整块移到下一页"),
+                      QStringLiteral("字块不跨页只用于“单字”：词语和听写纸的字块总是不跨页"));
+    showOptionApplies(
+        m_answerPageCheck, worksheet, QStringLiteral("每张听写纸后加一页答案"),
+        QStringLiteral("答案页只用于“看拼音写词语”和“看词语写拼音”，请先在“内容”中选择"));
+    showOptionApplies(m_answerRedCheck, worksheet && m_answerPageCheck->isChecked(),
+                      QStringLiteral("答案页上填出的答案用红色，不用字颜色"),
+                      QStringLiteral("答案红色只用于答案页：请先选择听写纸和“答案页”"));
 }

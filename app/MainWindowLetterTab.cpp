@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabWidget>
 
 namespace {
 
@@ -59,9 +58,6 @@ ColorSwatch* placeSwatch(QWidget* parent, const char* name, QLabel* label, const
 } // namespace
 
 void MainWindow::createLetterTab() {
-    m_letterTab = makeControl<QWidget>(m_tabs, "ts4");
-    m_tabs->addTab(m_letterTab, QStringLiteral("字母/数字字帖"));
-
     m_letterSettingsPanel = makeControl<QFrame>(m_letterTab, "pnl17");
     m_letterSettingsPanel->setFixedHeight(129);
     m_letterTextLabel =

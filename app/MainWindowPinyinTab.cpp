@@ -6,12 +6,8 @@
 
 #include <QEvent>
 #include <QFrame>
-#include <QTabWidget>
 
 void MainWindow::createPinyinTab() {
-    m_pinyinTab = makeControl<QWidget>(m_tabs, "ts2");
-    m_tabs->addTab(m_pinyinTab, QStringLiteral("拼音字母"));
-
     m_initialsBand = makeControl<QFrame>(m_pinyinTab, "pnl1");
     m_initialsBand->resize(m_initialsBand->width(), 200);
     m_initialsPanel = makeControl<QFrame>(m_initialsBand, "pnl11");

@@ -20,13 +20,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTimer>
 
 void MainWindow::createStrokeTab() {
-    m_strokeTab = makeControl<QWidget>(m_tabs, "ts1");
-    m_tabs->addTab(m_strokeTab, QStringLiteral("学汉字笔顺"));
-
     m_querySettingsPanel = makeControl<QFrame>(m_strokeTab, "pnl2");
     m_querySettingsPanel->setFixedHeight(150);
     m_queryLabel =

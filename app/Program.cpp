@@ -21,12 +21,22 @@ ProgramWindows::ProgramWindows(ProgramWindows&&) noexcept = default;
 ProgramWindows& ProgramWindows::operator=(ProgramWindows&&) noexcept = default;
 
 ProgramWindows createProgramWindows(QApplication& application) {
+    ProgramWindows windows = createMainWindow(application, HiddenTabs::BuiltAtOnce);
+    createSecondaryWindows(windows);
+    return windows;
+}
+
+ProgramWindows createMainWindow(QApplication& application, HiddenTabs hiddenTabs) {
     // The name the desktop shows for the program. It is not set as the display
     // name too: Qt appends a display name to every window title, and each
     // window's title bar must read exactly its own caption.
     application.setApplicationName(QCoreApplication::translate("Program", ApplicationTitle));
     ProgramWindows windows;
-    windows.mainWindow = std::make_unique<MainWindow>();
+    windows.mainWindow = std::make_unique<MainWindow>(hiddenTabs);
+    return windows;
+}
+
+void createSecondaryWindows(ProgramWindows& windows) {
     windows.fullScreenWindow =
         std::make_unique<FullScreenWindow>(windows.mainWindow->fullScreenLink());
     windows.batchExportDialog = std::make_unique<BatchExportDialog>();
@@ -34,7 +44,6 @@ ProgramWindows createProgramWindows(QApplication& application) {
     windows.mainWindow->setFullScreenWindow(windows.fullScreenWindow.get());
     windows.mainWindow->setBatchExportWindow(windows.batchExportDialog.get());
     windows.mainWindow->setAboutWindow(windows.aboutDialog.get());
-    return windows;
 }
 
 int reportStartupFailure(const AssetError& error) {
@@ -54,11 +63,14 @@ int runProgram(QApplication& application) {
     installProgramLanguage(application, language.language);
     ProgramWindows windows;
     try {
-        windows = createProgramWindows(application);
+        windows = createMainWindow(application, HiddenTabs::BuiltAfterFirstFrame);
     } catch (const AssetError& error) {
         return reportStartupFailure(error);
     }
     MainWindow& mainWindow = *windows.mainWindow;
+    // Until then the commands that open them do nothing.
+    QObject::connect(&mainWindow, &MainWindow::firstFrameShown, &mainWindow,
+                     [&windows] { createSecondaryWindows(windows); });
     // The main window ends the program even while another window is open.
     QObject::connect(&mainWindow, &MainWindow::formClosed, &application, &QCoreApplication::quit);
     exitAfterFirstMottoWhenAsked(mainWindow);

@@ -10,6 +10,7 @@ class MainWindow;
 class FullScreenWindow;
 class BatchExportDialog;
 class AboutDialog;
+enum class HiddenTabs;
 
 // The program's name (UTF-8), translated in the context "Program".
 inline constexpr const char* ApplicationTitle =
@@ -28,14 +29,22 @@ struct ProgramWindows {
     ProgramWindows& operator=(ProgramWindows&&) noexcept;
 };
 
-// Sets the application title and creates the four windows in order. Throws
-// AssetError when an embedded resource is missing or damaged.
+// Sets the application title and creates the four windows in order, the
+// main window with all its tabs built. Throws AssetError when an embedded
+// resource is missing or damaged.
 ProgramWindows createProgramWindows(QApplication& application);
+
+// The same in two steps, as the program starts: the title and the main
+// window, its tabs 2 to 4 built as `hiddenTabs` says; then the other three
+// windows, handed to the main window.
+ProgramWindows createMainWindow(QApplication& application, HiddenTabs hiddenTabs);
+void createSecondaryWindows(ProgramWindows& windows);
 
 // Tells the user that the program cannot start; returns the exit code.
 int reportStartupFailure(const AssetError& error);
 
 // The whole program: its texts and Qt's own in the language of --lang zh|en
-// or of the system (ui/QtTranslations), the windows, the maximised
-// main window, the message loop.
+// or of the system (ui/QtTranslations), the maximised main window, the
+// message loop. What the main window's first frame does not show (its tabs 2
+// to 4, the other windows) is made once that frame is out.
 int runProgram(QApplication& application);

@@ -8,7 +8,8 @@
 
 class PrivateFonts;
 
-// The start-up loaders, called in this order while the main window is created.
+// The start-up loaders, called in this order while the main window is created
+// (the first on a thread of its own while the window makes its controls).
 // Each throws AssetError when a resource is missing or damaged.
 
 struct CharTables {

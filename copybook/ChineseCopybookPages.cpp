@@ -7,6 +7,7 @@
 #include "copybook/CopybookPageModel.h"
 #include "copybook/DictationSheet.h"
 #include "copybook/HollowTracing.h"
+#include "copybook/PdfPageEngine.h"
 #include "copybook/PinyinBand.h"
 #include "pinyin/TextPinyin.h"
 #include "strokes/GlyphModel.h"
@@ -59,6 +60,16 @@ StrokeGlyph strokesOf(StrokeGlyph glyph) {
     for (QPainterPath& stroke : glyph.strokes)
         stroke = compactedPath(stroke);
     return glyph;
+}
+
+// A reading over its band's letters, from the ascenders' line to the
+// baseline, within the ends' clearance.
+void markPinyinText(QPainter& painter, QPoint band, const ChineseCopybookLayout& layout,
+                    const QString& reading) {
+    markPdfText(painter,
+                QRectF(band.x() + PinyinEndClearance, band.y(),
+                       layout.cell - 2 * PinyinEndClearance, 3 * layout.pinyinLine),
+                reading);
 }
 
 // A worksheet item's number, "1.", "2.", … at the origin.
@@ -119,24 +130,28 @@ QList<QList<qsizetype>> strokeLineCharacters(const QList<CopybookCharacter>& cha
     return lines;
 }
 
-// The height of every distinct character's stroke-order line, its stroke
-// count taken once; none without the line.
-QHash<QString, int> strokeLineHeights(const GlyphSource& glyphs,
+// The size of every distinct character's stroke-order line, its stroke
+// count taken once: as wide as its cells (a full line when they wrap), as
+// high as its lines of cells with the space under them; none without the line.
+QHash<QString, QSize> strokeLineSizes(const GlyphSource& glyphs,
                                       const QList<CopybookCharacter>& characters,
                                       const ChineseCopybookSettings& settings,
                                       double pointsPerPixel) {
-    QHash<QString, int> heights;
+    QHash<QString, QSize> sizes;
     if (!settings.strokeOrderLine)
-        return heights;
+        return sizes;
     const ChineseCopybookLayout layout = cellLayout(settings, pointsPerPixel);
     for (const CopybookCharacter& block : characters)
-        if (!heights.contains(block.character)) {
+        if (!sizes.contains(block.character)) {
             int zx = 0;
             int zy = 0;
             const int strokes = glyphs.strokeCount(block.character, layout.strokeEmSize(), zx, zy);
-            heights.insert(block.character, layout.strokeLineHeight(strokes, settings.strokeNames));
+            const int cells = std::clamp(strokes, 0, layout.strokeCellsPerLine());
+            sizes.insert(block.character,
+                         QSize(cells * layout.strokeCellSide(),
+                               layout.strokeLineHeight(strokes, settings.strokeNames)));
         }
-    return heights;
+    return sizes;
 }
 
 // The rows of the text's blocks, with the stroke-order lines before each
@@ -144,15 +159,15 @@ QHash<QString, int> strokeLineHeights(const GlyphSource& glyphs,
 ChineseCopybookFlow copybookFlow(const QList<CopybookCharacter>& characters,
                                  const QList<CopybookWord>& blocks,
                                  const QList<QList<qsizetype>>& lineCharacters,
-                                 const QHash<QString, int>& lineHeights,
+                                 const QHash<QString, QSize>& lineSizes,
                                  const ChineseCopybookSettings& settings, double pointsPerPixel) {
     const ChineseCopybookLayout layout = cellLayout(settings, pointsPerPixel);
     StrokeLineHeight lineHeight;
     if (settings.strokeOrderLine)
-        lineHeight = [characters, lineCharacters, lineHeights](qsizetype block) {
+        lineHeight = [characters, lineCharacters, lineSizes](qsizetype block) {
             int height = 0;
             for (qsizetype k : lineCharacters[block])
-                height += lineHeights.value(characters[k].character);
+                height += lineSizes.value(characters[k].character).height();
             return height;
         };
     // A word split from its model copy reads as a new word on the next page.
@@ -210,8 +225,8 @@ ChineseCopybookPages::ChineseCopybookPages(const GlyphSource& glyphs,
     : m_characters(copybookCharacters(text)), m_settings(effectiveSettings(settings)),
       m_pointsPerPixel(pointsPerPixel), m_words(copybookBlocks(text, m_characters, m_settings)),
       m_lineCharacters(strokeLineCharacters(m_characters, m_words, m_settings)),
-      m_lineHeights(strokeLineHeights(glyphs, m_characters, m_settings, pointsPerPixel)),
-      m_flow(copybookFlow(m_characters, m_words, m_lineCharacters, m_lineHeights, m_settings,
+      m_lineSizes(strokeLineSizes(glyphs, m_characters, m_settings, pointsPerPixel)),
+      m_flow(copybookFlow(m_characters, m_words, m_lineCharacters, m_lineSizes, m_settings,
                           pointsPerPixel)),
       m_streamedGlyphs(std::move(streamedGlyphs)) {
     const ChineseCopybookLayout layout = cellLayout(m_settings, pointsPerPixel);
@@ -265,6 +280,7 @@ ChineseCopybookPages::ChineseCopybookPages(const GlyphSource& glyphs,
                 if (!m_itemNumbers.contains(item.number))
                     m_itemNumbers.insert(item.number,
                                          itemNumberOutline(pageNumberOutline, item.number));
+    measurePrintedSpan();
 }
 
 ChineseCopybookPages::ChineseCopybookPages(const GlyphSource& glyphs,
@@ -394,22 +410,18 @@ void ChineseCopybookPages::drawDictationSheet(QPainter& painter, int page,
     const bool answers = m_settings.answerPages && (page - 1) % perSheet == 1;
     const bool pinyinGiven = m_settings.content == CopybookContent::PinyinToWords;
     const QBrush modelBrush(opaque(m_settings.modelColor));
+    const QBrush answerBrush(m_settings.answersInRed ? AnswerRed : opaque(m_settings.modelColor));
     QPen grid = gridPen(opaque(m_settings.gridColor), 1.0);
     const bool bandLines = m_settings.gridStyle != GridStyle::None;
     for (const DictationItem& item : m_sheets[sheet]) {
         const CopybookWord& word = m_words[item.word];
-        const QPoint numberCell = layout.cellTopLeft(item.row, item.column + 1);
-        // The number sits on the cells' middle line, a millimetre clear of
-        // the word's first cell (of its line's outer half, and a soft edge).
-        constexpr qreal NumberGap = 72 / 25.4 + 0.5 + 0.25;
-        const QPainterPath number = m_itemNumberOutline
-                                        ? itemNumberOutline(m_itemNumberOutline, item.number)
-                                        : m_itemNumbers.value(item.number);
+        const QPainterPath number = placedItemNumber(item, layout);
+        painter.fillPath(number, modelBrush);
         const QRectF numberBox = number.boundingRect();
-        painter.fillPath(
-            number.translated(numberCell.x() + layout.cell - numberBox.right() - NumberGap,
-                              numberCell.y() + layout.cell / 2.0 - numberBox.center().y()),
-            modelBrush);
+        markPdfText(painter,
+                    QRectF(numberBox.left(), layout.cellTopLeft(item.row, item.column + 1).y(),
+                           numberBox.width(), layout.cell),
+                    QString::number(item.number) + QLatin1Char('.'));
         for (qsizetype i = 0; i < word.length; ++i) {
             const qsizetype character = word.first + i;
             const QPoint corner = layout.cellTopLeft(item.row, item.column + 2 + int(i));
@@ -419,21 +431,90 @@ void ChineseCopybookPages::drawDictationSheet(QPainter& painter, int page,
             if (bandLines)
                 drawPinyinBand(painter, grid, band.x(), band.y(), layout.cell, layout.pinyinLine,
                                m_settings.gridLineStyle, shared.left);
-            // What the child reads and the answers alike in the model colour:
-            // the tracing colour would fade on a photocopy.
-            if (pinyinGiven || answers)
+            // What the child reads and the answers alike in the model colour,
+            // which a photocopy keeps, or the answers in red when asked.
+            if (pinyinGiven || answers) {
                 painter.fillPath(m_pinyin.value(m_readings.value(character)).translated(band),
-                                 modelBrush);
+                                 pinyinGiven ? modelBrush : answerBrush);
+                markPinyinText(painter, band, layout, m_readings.value(character));
+            }
             DrawPracticeGrid(painter, grid, corner.x(), corner.y(), layout.cell,
                              m_settings.gridStyle, m_settings.gridLineStyle, shared);
             if (!pinyinGiven || answers) {
                 painter.save();
                 painter.translate(corner);
-                fillStrokes(painter, glyphOf(glyphs, character).glyph.strokes, modelBrush);
+                fillStrokes(painter, glyphOf(glyphs, character).glyph.strokes,
+                            pinyinGiven ? answerBrush : modelBrush);
                 painter.restore();
+                markPdfText(painter, QRectF(corner, QSizeF(layout.cell, layout.cell)),
+                            m_characters[character].character);
             }
         }
     }
+}
+
+QPainterPath ChineseCopybookPages::placedItemNumber(const DictationItem& item,
+                                                    const ChineseCopybookLayout& layout) const {
+    const QPoint numberCell = layout.cellTopLeft(item.row, item.column + 1);
+    // The number sits on the cells' middle line, a millimetre clear of
+    // the word's first cell (of its line's outer half, and a soft edge).
+    constexpr qreal NumberGap = 72 / 25.4 + 0.5 + 0.25;
+    const QPainterPath number = m_itemNumberOutline
+                                    ? itemNumberOutline(m_itemNumberOutline, item.number)
+                                    : m_itemNumbers.value(item.number);
+    const QRectF numberBox = number.boundingRect();
+    return number.translated(numberCell.x() + layout.cell - numberBox.right() - NumberGap,
+                             numberCell.y() + layout.cell / 2.0 - numberBox.center().y());
+}
+
+void ChineseCopybookPages::measurePrintedSpan() {
+    const ChineseCopybookLayout layout = cellLayout(m_settings, m_pointsPerPixel);
+    qreal left = INT_MAX;
+    qreal right = 0;
+    if (isDictation(m_settings)) {
+        int firstColumn = INT_MAX;
+        for (const QList<DictationItem>& sheet : m_sheets)
+            for (const DictationItem& item : sheet) {
+                firstColumn = std::min(firstColumn, item.column);
+                right = std::max<qreal>(right, (item.column + 1 + m_words[item.word].length) *
+                                                   layout.cell);
+            }
+        // The numbers end a millimetre short of their cells, so the leftmost
+        // is one of those before the leftmost cells.
+        for (const QList<DictationItem>& sheet : m_sheets)
+            for (const DictationItem& item : sheet) {
+                if (item.column != firstColumn)
+                    continue;
+                left = std::min<qreal>(left, (item.column + 1) * layout.cell);
+                const QPainterPath number = placedItemNumber(item, layout);
+                if (!number.isEmpty())
+                    left = std::min(left, number.boundingRect().left() - layout.left);
+            }
+        // The last cell's box line is half outside it; the words' rows have
+        // that half at both ends.
+        right += 0.5;
+    } else if (m_settings.content == CopybookContent::Words) {
+        left = 0;
+        for (const CopybookWord& word : m_words)
+            right = std::max<qreal>(
+                right,
+                (wordCopyColumns(word.length, CopybookCellsPerRow, true).last() + word.length) *
+                    layout.cell);
+        for (const QList<qsizetype>& line : m_lineCharacters)
+            for (qsizetype k : line)
+                right =
+                    std::max<qreal>(right, m_lineSizes.value(m_characters[k].character).width());
+    }
+    if (right > left)
+        m_printedSpan = {left, right};
+}
+
+qreal ChineseCopybookPages::centringShift(const ChineseCopybookLayout& layout,
+                                          qreal pageWidth) const {
+    const auto [left, right] = m_printedSpan;
+    if (right <= left)
+        return 0;
+    return (pageWidth - (right - left)) / 2 - left - layout.left;
 }
 
 void ChineseCopybookPages::drawStrokeLine(QPainter& painter, const CellGlyph& cellGlyph,
@@ -462,7 +543,7 @@ void ChineseCopybookPages::drawStrokeLines(QPainter& painter, qsizetype block, Q
                                            const CellGlyphs& glyphs) const {
     for (qsizetype k : m_lineCharacters.value(block)) {
         drawStrokeLine(painter, glyphOf(glyphs, k), topLeft);
-        topLeft.ry() += m_lineHeights.value(m_characters[k].character);
+        topLeft.ry() += m_lineSizes.value(m_characters[k].character).height();
     }
 }
 
@@ -480,6 +561,7 @@ bool ChineseCopybookPages::drawPage(QPainter& painter, int page, QSizeF pagePoin
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(centringShift(layout, pagePoints.width()), 0);
     bool complete = true;
     if (isDictation(m_settings)) {
         drawDictationSheet(painter, page, layout, glyphs);
@@ -511,10 +593,12 @@ bool ChineseCopybookPages::drawPage(QPainter& painter, int page, QSizeF pagePoin
                     if (bandLines)
                         drawPinyinBand(painter, grid, band.x(), band.y(), layout.cell,
                                        layout.pinyinLine, m_settings.gridLineStyle, shared.left);
-                    if (ink != CopybookInk::Empty)
+                    if (ink != CopybookInk::Empty) {
                         painter.fillPath(
                             m_pinyin.value(m_readings.value(character)).translated(band),
                             ink == CopybookInk::Model ? modelBrush : tracingBrush);
+                        markPinyinText(painter, band, layout, m_readings.value(character));
+                    }
                 }
                 // The grid is given the first cell and moved into place like the glyph.
                 painter.save();
@@ -536,14 +620,22 @@ bool ChineseCopybookPages::drawPage(QPainter& painter, int page, QSizeF pagePoin
                 case CopybookInk::Empty:
                     break;
                 }
+                if (ink != CopybookInk::Empty)
+                    markPdfText(painter, QRectF(0, 0, layout.cell, layout.cell),
+                                m_characters[character].character);
                 painter.restore();
             }
         }
     }
+    painter.restore();
     if (m_settings.pageNumbers) {
         const QPoint origin = copybookPageNumberOrigin(pagePoints, page, m_settings.twoSided);
-        painter.fillPath(m_pageNumbers.outline(page).translated(origin), modelBrush);
+        const QPainterPath number = m_pageNumbers.outline(page).translated(origin);
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(number, modelBrush);
+        markPdfText(painter, number, QString::number(page));
+        painter.restore();
     }
-    painter.restore();
     return complete;
 }

@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <QPainterPath>
+#include <QSize>
 #include <memory>
 #include <utility>
 
@@ -84,6 +85,17 @@ private:
     std::pair<qsizetype, qsizetype> charactersOn(int page) const;
     void drawDictationSheet(QPainter& painter, int page, const ChineseCopybookLayout& layout,
                             const CellGlyphs& glyphs) const;
+    // Item `item`'s number with its place beside the item's first cell.
+    QPainterPath placedItemNumber(const DictationItem& item,
+                                  const ChineseCopybookLayout& layout) const;
+    // Sets m_printedSpan.
+    void measurePrintedSpan();
+    // How far right of the layout's cells a page draws what it prints, so that
+    // the widest extent of the copybook stands centred on a page `pageWidth`
+    // points wide: one shift for every page, so that they all stand alike
+    // back to back and at the binding. None for single characters, whose
+    // rows are full.
+    qreal centringShift(const ChineseCopybookLayout& layout, qreal pageWidth) const;
     // The stroke-order lines before block `block`, one under the other.
     void drawStrokeLines(QPainter& painter, qsizetype block, QPoint topLeft,
                          const CellGlyphs& glyphs) const;
@@ -94,9 +106,9 @@ private:
     // The blocks: a character each, or with "词语" a word each.
     QList<CopybookWord> m_words;
     // With the stroke-order line: the characters whose lines go before each
-    // block, and each character's line height.
+    // block, and the size of each character's line.
     QList<QList<qsizetype>> m_lineCharacters;
-    QHash<QString, int> m_lineHeights;
+    QHash<QString, QSize> m_lineSizes;
     ChineseCopybookFlow m_flow;
     // Every glyph the pages draw; none with streamed glyphs, whose latest
     // RecentGlyphs keeps.
@@ -116,4 +128,9 @@ private:
     QList<QList<DictationItem>> m_sheets;
     QHash<int, QPainterPath> m_itemNumbers;
     PageNumberOutline m_itemNumberOutline; // streamed: the numbers made as drawn
+    // From the layout's left edge, where the widest extent the pages print
+    // begins and ends: the rows of copies and the stroke-order lines of
+    // words, or the item numbers and cells of worksheets; nothing to centre
+    // for single characters.
+    std::pair<qreal, qreal> m_printedSpan{0, 0};
 };

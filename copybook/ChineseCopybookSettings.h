@@ -7,6 +7,10 @@
 
 #include <QColor>
 
+// The red of a worksheet's answers with "答案红色": strong enough to print
+// clearly on any printer.
+inline const QColor AnswerRed = QColor(0xD0, 0x00, 0x00);
+
 // The look of the Chinese copybook's pages, read from tab "汉字字帖" at the
 // moment of drawing. Defaults are the tab's designed defaults.
 struct ChineseCopybookSettings {
@@ -30,6 +34,9 @@ struct ChineseCopybookSettings {
     bool hollowTracing = false;   // "描红样式" "空心": tracing copies as outlines
     CopybookContent content = CopybookContent::Characters; // "内容"
     bool answerPages = false; // "答案页": a worksheet's answers after it
+    // "答案红色": what an answer page fills in, in AnswerRed rather than the
+    // model colour, for a teacher's key.
+    bool answersInRed = false;
     // "字块不跨页": a character's block that does not fit whole at the foot of
     // a page starts the next one. Words' blocks are always kept whole.
     bool keepBlocksWhole = false;

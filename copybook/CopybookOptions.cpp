@@ -18,9 +18,9 @@ const Choice<CopybookKind> Kinds[] = {{"chinese", "汉字字帖", CopybookKind::
                                       {"digits", "数字", CopybookKind::Digits}};
 
 // Options that only the Chinese copybook tab has.
-const char* const ChineseOnly[] = {"grid",         "line-style",   "two-sided", "pinyin",
-                                   "stroke-order", "stroke-names", "sandhi",    "content",
-                                   "answers",      "classical",    "modern",    "whole-blocks"};
+const char* const ChineseOnly[] = {
+    "grid",    "line-style", "two-sided", "pinyin", "stroke-order", "stroke-names", "sandhi",
+    "content", "answers",    "classical", "modern", "whole-blocks", "red-answers"};
 
 const Choice<CopybookContent> Contents[] = {
     {"chars", "单字", CopybookContent::Characters},
@@ -82,6 +82,8 @@ QString copybookUsage() {
         "                          punctuation or line breaks), 看拼音写词语 or\n"
         "                          看词语写拼音 worksheets (default: chars)\n"
         "  --answers               答案页: an answer page after each worksheet\n"
+        "  --red-answers           答案红色: the answer pages' answers in red rather\n"
+        "                          than the model colour (with --answers)\n"
         "  --whole-blocks          字块不跨页: a character's rows that would not fit\n"
         "                          at the foot of a page start the next one (words'\n"
         "                          rows always do)\n"
@@ -105,14 +107,14 @@ QString copybookUsage() {
 CopybookArguments parseCopybookArguments(const QStringList& arguments) {
     QCommandLineParser parser;
     CopybookArguments result;
-    if (!parseToolArguments(parser,
-                            {"kind", "out", "type", "dpi", "rows", "tracing-rows", "color",
-                             "trace-color", "grid-color", "grid", "line-style", "screen-dpi",
-                             "text-file", "content"},
-                            {"no-model", "no-page-numbers", "hollow", "two-sided", "pinyin",
-                             "stroke-order", "stroke-names", "sandhi", "force", "answers",
-                             "classical", "modern", "whole-blocks", "quiet", "progress"},
-                            arguments, result))
+    if (!parseToolArguments(
+            parser,
+            {"kind", "out", "type", "dpi", "rows", "tracing-rows", "color", "trace-color",
+             "grid-color", "grid", "line-style", "screen-dpi", "text-file", "content"},
+            {"no-model", "no-page-numbers", "hollow", "two-sided", "pinyin", "stroke-order",
+             "stroke-names", "sandhi", "force", "answers", "classical", "modern", "whole-blocks",
+             "red-answers", "quiet", "progress"},
+            arguments, result))
         return result;
 
     CopybookCommandOptions& options = result.options;
@@ -166,6 +168,7 @@ CopybookArguments parseCopybookArguments(const QStringList& arguments) {
                 "chars, words, pinyin-to-words or words-to-pinyin");
     look.answerPages = values.isSet("answers");
     look.keepBlocksWhole = values.isSet("whole-blocks");
+    look.answersInRed = values.isSet("red-answers");
     // Worksheets have neither a stroke line nor stroke names; only
     // worksheets have answer pages.
     const bool worksheet = look.content == CopybookContent::PinyinToWords ||
@@ -178,6 +181,8 @@ CopybookArguments parseCopybookArguments(const QStringList& arguments) {
     if (chinese && !worksheet && look.answerPages)
         errors << QStringLiteral(
             "--answers is for worksheets (--content pinyin-to-words or words-to-pinyin)");
+    if (chinese && look.answersInRed && !look.answerPages)
+        errors << QStringLiteral("--red-answers is for answer pages (--answers)");
     int screenDpi = 96;
     values.number("screen-dpi", 1, 10000, screenDpi, "a resolution from 1 to 10000");
     options.screenPointsPerPixel = 72.0 / screenDpi;

@@ -6,6 +6,7 @@
 #include "copybook/CopybookPageModel.h"
 #include "copybook/FourLineLetters.h"
 #include "copybook/HollowTracing.h"
+#include "copybook/PdfPageEngine.h"
 #include "strokes/GlyphModel.h"
 
 #include <QPainter>
@@ -16,6 +17,8 @@ constexpr qreal PageNumberSize = 14;
 
 // Dashes of three pen widths and gaps of one, the usual "dash" of a page.
 const QList<qreal> DashPattern{3, 1};
+// A letter row's four lines, this far apart; the letters stand on the third.
+constexpr int LetterLineSpacing = 10;
 
 // A page number laid out from (0, 0) as the page's design intends: its
 // baseline LetterDesignAscent em below, its start LetterLeadingSpace em to
@@ -49,7 +52,7 @@ void drawLetterGrid(QPainter& painter, const LetterPageGeometry& geometry, const
     for (int row = 0; row < CopybookRowsPerPage; ++row) {
         const int rowTop = geometry.top + row * geometry.rowPitch;
         for (int line = 0; line < 4; ++line) {
-            const qreal y = rowTop + line * 10;
+            const qreal y = rowTop + line * LetterLineSpacing;
             painter.drawLine(QPointF(geometry.gridLineStart, y), QPointF(geometry.gridLineEnd, y));
         }
     }
@@ -71,6 +74,14 @@ void drawDigitCell(QPainter& painter, const LetterPageGeometry& geometry, QPen p
     painter.drawLine(x, middle.y(), x + g, middle.y());
     painter.drawLine(middle.x(), y, middle.x(), y + g);
     painter.setPen(Qt::NoPen);
+}
+
+// Where a copy reads as its letter, around its anchor: a letter's slot from
+// the row's first line to its baseline, a digit's cell.
+QRectF copyTextBox(const LetterPageGeometry& geometry, bool letters) {
+    const qreal g = geometry.glyphSize;
+    return letters ? QRectF(-g / 2, -2 * LetterLineSpacing, g, 2 * LetterLineSpacing)
+                   : QRectF(-g / 2, -g / 2, g, g);
 }
 
 void drawPage(QPainter& painter, LetterPageType type, QSizeF pagePoints, qreal gridInset, int page,
@@ -112,12 +123,15 @@ void drawPage(QPainter& painter, LetterPageType type, QSizeF pagePoints, qreal g
                            content.hollowWidths.value(settings.text.at(row.character)));
             else
                 painter.fillPath(glyph, ink == CopybookInk::Model ? model : tracing);
+            markPdfText(painter, copyTextBox(geometry, letters), settings.text.at(row.character));
         }
     }
     if (settings.showPageNumber) {
         painter.setTransform(points);
         painter.translate(geometry.pageNumberOrigin);
-        painter.fillPath(content.pageNumbers.value(page), model);
+        const QPainterPath number = content.pageNumbers.value(page);
+        painter.fillPath(number, model);
+        markPdfText(painter, number, QString::number(page));
     }
     painter.restore();
 }

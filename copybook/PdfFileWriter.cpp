@@ -7,6 +7,8 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QIODevice>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -21,15 +23,76 @@ constexpr int CatalogObject = 1;
 constexpr int PageTreeObject = 2;
 constexpr int InformationObject = 3;
 
+constexpr int FirstTextCode = 1;
+constexpr int LastTextCode = 255;
+constexpr int TextSpaceCode = 32;
+constexpr int CodesPerFont = LastTextCode - FirstTextCode; // less the space's
+// The glyph's advance, in thousandths of the em, and how far the em reaches
+// above and below the baseline. Half an em wide, the glyph reads to poppler
+// as a letter of its own size: it judges a Type 3 font's size by a letter's
+// width, taking half an em for the usual one.
+constexpr int TextAdvance = 500;
+constexpr double TextAscent = 0.8, TextDescent = 0.2;
+
+// `code` as two hexadecimal digits.
+void appendHexByte(std::string& out, unsigned code) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    out += Hex[(code >> 4) & 0xF];
+    out += Hex[code & 0xF];
+}
+
+// A UTF-16 code unit as four hexadecimal digits, most significant first.
+void appendHexUnit(std::string& out, unsigned unit) {
+    appendHexByte(out, unit >> 8);
+    appendHexByte(out, unit & 0xFF);
+}
+
+// `character` in UTF-16BE hexadecimal, as a ToUnicode map gives it.
+void appendUtf16(std::string& out, char32_t character) {
+    if (character >= 0x10000) {
+        const unsigned offset = unsigned(character) - 0x10000;
+        appendHexUnit(out, 0xD800 + (offset >> 10));
+        appendHexUnit(out, 0xDC00 + (offset & 0x3FF));
+    } else {
+        appendHexUnit(out, unsigned(character));
+    }
+}
+
+// The code of a font's character `index` (from 0): from 1 on, past the space's.
+unsigned char textCode(std::size_t index) {
+    const int code = FirstTextCode + int(index);
+    return (unsigned char)(code < TextSpaceCode ? code : code + 1);
+}
+
+// The map from a font's codes to its characters.
+std::string toUnicodeMap(const std::u32string& characters) {
+    std::string map = "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+                      "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+                      "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
+                      "1 begincodespacerange\n<00> <FF>\nendcodespacerange\n";
+    // At most a hundred entries a block.
+    for (std::size_t first = 0; first < characters.size(); first += 100) {
+        const std::size_t end = std::min(characters.size(), first + 100);
+        appendNumber(map, long(end - first));
+        map += " beginbfchar\n";
+        for (std::size_t i = first; i < end; ++i) {
+            map += '<';
+            appendHexByte(map, textCode(i));
+            map += "> <";
+            appendUtf16(map, characters[i]);
+            map += ">\n";
+        }
+        map += "endbfchar\n";
+    }
+    map += "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+    return map;
+}
+
 // A text string in UTF-16BE with its byte order mark, in hex.
 std::string textString(const QString& text) {
-    static constexpr char Hex[] = "0123456789ABCDEF";
     std::string out = "<FEFF";
-    for (const QChar c : text) {
-        const ushort unit = c.unicode();
-        for (int shift = 12; shift >= 0; shift -= 4)
-            out += Hex[(unit >> shift) & 0xF];
-    }
+    for (const QChar c : text)
+        appendHexUnit(out, c.unicode());
     out += '>';
     return out;
 }
@@ -60,7 +123,8 @@ std::string pdfDeflate(std::string_view data) {
 
 PdfCompressedPage compressedPdfPage(PdfPageContent page,
                                     const std::function<bool(const std::string&)>& compressForm) {
-    PdfCompressedPage compressed{pdfDeflate(page.content), std::move(page.forms), {}, {}};
+    PdfCompressedPage compressed{
+        pdfDeflate(page.content), std::move(page.forms), {}, {}, std::move(page.text)};
     for (const PdfForm& form : compressed.forms) {
         std::string digest = formDigest(form.content);
         compressed.deflatedForms.push_back(
@@ -127,6 +191,13 @@ bool PdfFileWriter::addPage(const PdfCompressedPage& page) {
         resources += ' ';
         appendReference(resources, found->second);
     }
+    std::vector<int> fonts;
+    int textObject = 0;
+    if (!page.text.empty()) {
+        const std::string text = textContent(page.text, fonts);
+        textObject = startObject();
+        writeStream(textObject, "", pdfDeflate(text));
+    }
     const int contentObject = startObject();
     writeStream(contentObject, "", page.deflatedContent);
 
@@ -143,21 +214,161 @@ bool PdfFileWriter::addPage(const PdfCompressedPage& page) {
     appendDecimal(m_buffer, m_sheetPoints.height());
     m_buffer += "] /Resources << /XObject <<";
     m_buffer += resources;
-    m_buffer += " >> >> /Contents ";
-    appendReference(m_buffer, contentObject);
+    m_buffer += " >>";
+    if (!fonts.empty()) {
+        m_buffer += " /Font <<";
+        for (const int font : fonts) {
+            m_buffer += " /T";
+            appendNumber(m_buffer, long(font));
+            m_buffer += ' ';
+            appendReference(m_buffer, m_fonts[std::size_t(font)].object);
+        }
+        m_buffer += " >>";
+    }
+    m_buffer += " >> /Contents ";
+    if (textObject) {
+        // The text first, in the sheet's own space; the drawing over it.
+        m_buffer += '[';
+        appendReference(m_buffer, textObject);
+        m_buffer += ' ';
+        appendReference(m_buffer, contentObject);
+        m_buffer += ']';
+    } else {
+        appendReference(m_buffer, contentObject);
+    }
     m_buffer += " >>\nendobj\n";
     write(m_buffer);
     return !m_failed;
 }
 
+std::string PdfFileWriter::textContent(const std::vector<PdfTextRun>& text,
+                                       std::vector<int>& fonts) {
+    std::string out = "q BT 3 Tr\n";
+    int currentFont = -1;
+    for (const PdfTextRun& run : text) {
+        // The em reaching from the box's top to its foot, the characters
+        // spread evenly across.
+        const double em = run.height / (TextAscent + TextDescent);
+        appendDecimal(out, run.width / double(run.text.size()) * 1000 / TextAdvance);
+        out += " 0 0 ";
+        appendDecimal(out, em);
+        out += ' ';
+        appendDecimal(out, run.left);
+        out += ' ';
+        appendDecimal(out, m_sheetPoints.height() - run.top - em * TextAscent);
+        out += " Tm\n";
+        bool open = false;
+        for (const char32_t character : run.text) {
+            auto [found, isNew] = m_codes.try_emplace(character, 0, 0);
+            if (isNew) {
+                if (m_fonts.empty()) {
+                    m_sharedTextObjects = startObject();
+                    startObject();
+                    startObject();
+                    startObject();
+                }
+                if (m_fonts.empty() || m_fonts.back().characters.size() >= CodesPerFont)
+                    m_fonts.push_back({startObject(), {}});
+                TextFont& font = m_fonts.back();
+                found->second = {int(m_fonts.size()) - 1, textCode(font.characters.size())};
+                font.characters += character;
+            }
+            const auto [font, code] = found->second;
+            if (font != currentFont) {
+                if (open)
+                    out += "> Tj\n";
+                open = false;
+                out += "/T";
+                appendNumber(out, long(font));
+                out += " 1 Tf\n";
+                currentFont = font;
+                if (std::find(fonts.begin(), fonts.end(), font) == fonts.end())
+                    fonts.push_back(font);
+            }
+            if (!open)
+                out += '<';
+            open = true;
+            appendHexByte(out, code);
+        }
+        if (open)
+            out += "> Tj\n";
+    }
+    out += "ET Q\n";
+    return out;
+}
+
+void PdfFileWriter::appendObject(std::string& tail, int number, std::string_view body) {
+    m_offsets[number - 1] = m_written + qint64(tail.size());
+    appendNumber(tail, number);
+    tail += " 0 obj\n";
+    tail += body;
+    tail += "\nendobj\n";
+}
+
+void PdfFileWriter::appendFontObjects(std::string& tail) {
+    if (m_fonts.empty())
+        return;
+    const auto object = [&](int number, std::string_view body) {
+        appendObject(tail, number, body);
+    };
+    // What the fonts share: the one glyph, which sets its width and draws
+    // nothing; the encoding naming it for every code; every code's width;
+    // the em's reach above and below the baseline.
+    const int EmptyGlyphObject = m_sharedTextObjects;
+    const int TextEncodingObject = m_sharedTextObjects + 1;
+    const int TextWidthsObject = m_sharedTextObjects + 2;
+    const int TextDescriptorObject = m_sharedTextObjects + 3;
+    std::string glyph = std::to_string(TextAdvance) + " 0 d0\n";
+    object(EmptyGlyphObject,
+           "<< /Length " + std::to_string(glyph.size()) + " >>\nstream\n" + glyph + "endstream");
+    std::string names = "<< /Type /Encoding /Differences [1";
+    std::string widths = "[";
+    for (int code = FirstTextCode; code <= LastTextCode; ++code) {
+        names += " /g";
+        if (code > FirstTextCode)
+            widths += ' ';
+        appendNumber(widths, TextAdvance);
+    }
+    object(TextEncodingObject, names + "] >>");
+    object(TextWidthsObject, widths + "]");
+    const std::string ascent = std::to_string(std::lround(TextAscent * 1000));
+    const std::string descent = std::to_string(-std::lround(TextDescent * 1000));
+    const std::string box =
+        "[0 " + descent + ' ' + std::to_string(TextAdvance) + ' ' + ascent + ']';
+    object(TextDescriptorObject, "<< /Type /FontDescriptor /FontName /MomiaoText /Flags 4 "
+                                 "/FontBBox " +
+                                     box + " /ItalicAngle 0 /Ascent " + ascent + " /Descent " +
+                                     descent + " /CapHeight " + ascent + " /StemV 0 >>");
+    for (const TextFont& font : m_fonts) {
+        const int map = startObject();
+        const std::string deflatedMap = pdfDeflate(toUnicodeMap(font.characters));
+        std::string dictionary = "<< /Type /Font /Subtype /Type3 /FontBBox " + box +
+                                 " /FontMatrix [0.001 0 0 0.001 0 0] /CharProcs << /g ";
+        appendReference(dictionary, EmptyGlyphObject);
+        dictionary += " >> /Encoding ";
+        appendReference(dictionary, TextEncodingObject);
+        dictionary += " /FirstChar 1 /LastChar 255 /Widths ";
+        appendReference(dictionary, TextWidthsObject);
+        dictionary += " /FontDescriptor ";
+        appendReference(dictionary, TextDescriptorObject);
+        dictionary += " /ToUnicode ";
+        appendReference(dictionary, map);
+        dictionary += " /Resources << >> >>";
+        object(font.object, dictionary);
+        std::string stream = "<< /Filter /FlateDecode /Length ";
+        appendNumber(stream, long(deflatedMap.size()));
+        stream += " >>\nstream\n";
+        stream += deflatedMap;
+        stream += "\nendstream";
+        object(map, stream);
+    }
+}
+
 bool PdfFileWriter::finish(const QString& title, const QString& creator) {
     std::string tail;
-    const auto object = [&](int number, const std::string& body) {
-        m_offsets[number - 1] = m_written + qint64(tail.size());
-        appendNumber(tail, number);
-        tail += " 0 obj\n";
-        tail += body;
-        tail += "\nendobj\n";
+    appendFontObjects(tail);
+    const auto object = [&](int number, std::string_view body) {
+        appendObject(tail, number, body);
     };
     std::string kids;
     for (const int page : m_pageObjects) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class QIODevice;
@@ -27,6 +28,7 @@ struct PdfCompressedPage {
     std::vector<PdfForm> forms;
     std::vector<std::string> formDigests;   // of forms[i]
     std::vector<std::string> deflatedForms; // forms[i]'s outline compressed, or empty
+    std::vector<PdfTextRun> text;           // the page's text, in reading order
 };
 
 // Compresses the page's content, and each form for which `compressForm`
@@ -41,6 +43,13 @@ compressedPdfPage(PdfPageContent page,
 // first, each page's objects as it comes, then the page tree, the document
 // information, the cross-reference table and the trailer. A form drawn on
 // several pages is written once.
+//
+// A page's text is laid in invisible text (render mode 3) under its drawing,
+// in its own content stream, in fonts of the file's own with glyphs that draw
+// nothing and a map to Unicode: no font file is embedded, and viewers and
+// pdftotext read the characters. The file's characters share fonts of up to
+// 254 characters each (a simple font's one-byte codes less the space),
+// numbered as the pages bring them and written at the end.
 class PdfFileWriter {
 public:
     PdfFileWriter(QIODevice& out, QSizeF sheetPoints);
@@ -53,6 +62,11 @@ private:
     int startObject();
     void write(std::string_view bytes);
     void writeStream(int object, std::string_view dictionary, std::string_view deflated);
+    std::string textContent(const std::vector<PdfTextRun>& text, std::vector<int>& fonts);
+    // Object `number` appended to `tail`, the part written last, and its
+    // offset recorded.
+    void appendObject(std::string& tail, int number, std::string_view body);
+    void appendFontObjects(std::string& tail);
 
     QIODevice& m_out;
     QSizeF m_sheetPoints;
@@ -62,4 +76,13 @@ private:
     std::vector<int> m_pageObjects;
     std::unordered_map<std::string, int> m_formObjects; // by their content's digest
     std::string m_buffer;
+    // The text layer's fonts: each font's characters by code (from 1, the
+    // space's code left out), and each character's font and code.
+    struct TextFont {
+        int object = 0;
+        std::u32string characters;
+    };
+    std::vector<TextFont> m_fonts;
+    int m_sharedTextObjects = 0; // the first of the three objects the fonts share
+    std::unordered_map<char32_t, std::pair<int, unsigned char>> m_codes;
 };

@@ -248,8 +248,22 @@ void PdfPageDevice::Engine::startPage(double sheetHeightPoints) {
     m_content += " cm\n";
 }
 
+void PdfPageDevice::Engine::addText(const QRectF& box, const QString& text) {
+    const QList<uint> codePoints = text.toUcs4();
+    if (codePoints.isEmpty() || box.isEmpty())
+        return;
+    m_text.push_back({box.left(), box.top(), box.width(), box.height(),
+                      std::u32string(codePoints.begin(), codePoints.end())});
+}
+
 PdfPageContent PdfPageDevice::Engine::take() {
-    return {std::move(m_content), std::move(m_forms)};
+    // Pages mark their text row by row, cell by cell, a pinyin band's
+    // syllables with the characters under them: read line by line, the
+    // lines top to bottom and each from the left, as a reader does.
+    std::stable_sort(m_text.begin(), m_text.end(), [](const PdfTextRun& a, const PdfTextRun& b) {
+        return std::lround(a.top * UnitsPerPoint) < std::lround(b.top * UnitsPerPoint);
+    });
+    return {std::move(m_content), std::move(m_forms), std::move(m_text)};
 }
 
 PdfPageDevice::PdfPageDevice(QSizeF pagePoints, double sheetHeightPoints)
@@ -265,6 +279,34 @@ QPaintEngine* PdfPageDevice::paintEngine() const {
 
 PdfPageContent PdfPageDevice::takeContent() {
     return m_engine.take();
+}
+
+void PdfPageDevice::addText(const QRectF& box, const QString& text) {
+    m_engine.addText(box, text);
+}
+
+void markPdfText(QPainter& painter, const QRectF& box, const QString& text) {
+    const QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::User)
+        return;
+    if (auto* page = dynamic_cast<PdfPageDevice*>(painter.device()))
+        page->addText(painter.deviceTransform().mapRect(box), text);
+}
+
+void markPdfText(QPainter& painter, const QPainterPath& outline, const QString& text) {
+    const QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::User || outline.isEmpty())
+        return;
+    double left = outline.elementAt(0).x, right = left;
+    double top = outline.elementAt(0).y, bottom = top;
+    for (int i = 1; i < outline.elementCount(); ++i) {
+        const QPainterPath::Element at = outline.elementAt(i);
+        left = std::min(left, at.x);
+        right = std::max(right, at.x);
+        top = std::min(top, at.y);
+        bottom = std::max(bottom, at.y);
+    }
+    markPdfText(painter, QRectF(QPointF(left, top), QPointF(right, bottom)), text);
 }
 
 int PdfPageDevice::metric(PaintDeviceMetric metric) const {

@@ -3,6 +3,7 @@
 
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QPainter>
 #include <QPen>
 #include <QSizeF>
 #include <QTransform>
@@ -17,10 +18,26 @@ struct PdfForm {
     int left = 0, top = 0;     // its bounding box in the page's units,
     int right = 0, bottom = 0; // relative to the point it is drawn at
 };
+// Text laid invisibly over what the page draws of it, so that the page can
+// be searched and its text copied: `text` spread evenly across a box in
+// points from the page's top left.
+struct PdfTextRun {
+    double left = 0, top = 0, width = 0, height = 0;
+    std::u32string text;
+};
 struct PdfPageContent {
     std::string content;
     std::vector<PdfForm> forms;
+    std::vector<PdfTextRun> text; // in reading order
 };
+
+// Where `painter` draws a PDF page, lays `text` invisibly over `box` (in
+// the painter's units): what a page draws as outlines is read, searched
+// and copied as this text. Elsewhere it does nothing.
+void markPdfText(QPainter& painter, const QRectF& box, const QString& text);
+// The same over the bounds of `outline`'s points; the outline may be shared
+// with other threads (its own bounds, which it caches, are not asked).
+void markPdfText(QPainter& painter, const QPainterPath& outline, const QString& text);
 
 // Records what is painted on it, in points from the top left of a page of
 // `pagePoints`, as PDF content in whole 1/1200 inch, under one scale that
@@ -33,8 +50,8 @@ struct PdfPageContent {
 // cells, and the file holds each outline once. A form holds no colour, so it
 // is filled in the colour set before it. Pens (width, cap, join, dashes,
 // colour) and fill rules are kept; text becomes filled paths, so the page
-// needs no font. Clipping and pictures are not used by the copybook pages
-// and are not written.
+// needs no font, and what it reads as is marked with markPdfText. Clipping
+// and pictures are not used by the copybook pages and are not written.
 class PdfPageDevice final : public QPaintDevice {
 public:
     static constexpr int UnitsPerInch = 1200;
@@ -47,6 +64,9 @@ public:
 
     // The page's content so far, starting with the page's scale; once.
     PdfPageContent takeContent();
+
+    // `text` over `box`, in points from the page's top left.
+    void addText(const QRectF& box, const QString& text);
 
 protected:
     int metric(PaintDeviceMetric metric) const override;
@@ -65,6 +85,7 @@ private:
 
         void startPage(double sheetHeightPoints);
         PdfPageContent take();
+        void addText(const QRectF& box, const QString& text);
 
     private:
         void paint(const QPainterPath& path, bool fill, bool stroke);
@@ -74,6 +95,7 @@ private:
 
         std::string m_content;
         std::vector<PdfForm> m_forms;
+        std::vector<PdfTextRun> m_text;
         std::unordered_map<std::string, int> m_formIndex;
         QTransform m_transform; // from the page's points to whole units
         QPen m_pen;

@@ -297,7 +297,14 @@ private:
                  (after == U'年' && code(i + 2) == U'级')))
                 continue; // ordinals, numbers and dates: 第一, 十一, 一九, 一年级, 年一月一日
             const int next = toneOf(readings[i + 1]);
-            if (next == 4 || (next == 0 && c == U'一' && !readings[i + 1].isEmpty()))
+            if (next == 0 && c == U'一' && !readings[i + 1].isEmpty()) {
+                // Before a particle 一 is the number on its own: 万里挑一的,
+                // 就剩一了 (yī); 一个 read ge is yí as 一个 gè is.
+                if (after == U'个')
+                    readings[i] = withTone(base, 2);
+                continue;
+            }
+            if (next == 4)
                 readings[i] = withTone(base, 2);
             else if (c == U'一')
                 readings[i] = withTone(base, 4);

@@ -15,7 +15,7 @@ PACKAGES=(
     fonts-noto-cjk fonts-dejavu-core
     xvfb xauth
     pulseaudio pulseaudio-utils sox
-    poppler-utils cups printer-driver-cups-pdf strace
+    poppler-utils qpdf mupdf-tools cups printer-driver-cups-pdf strace
     imagemagick gifsicle time librsvg2-bin
     desktop-file-utils appstream dpkg-dev
     clang-format git valgrind

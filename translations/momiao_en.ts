@@ -931,6 +931,8 @@ Chinese copybook only:
                           punctuation or line breaks), 看拼音写词语 or
                           看词语写拼音 worksheets (default: chars)
   --answers               答案页: an answer page after each worksheet
+  --red-answers           答案红色: the answer pages&apos; answers in red rather
+                          than the model colour (with --answers)
   --whole-blocks          字块不跨页: a character&apos;s rows that would not fit
                           at the foot of a page start the next one (words&apos;
                           rows always do)
@@ -957,8 +959,7 @@ writes them.
 
   --kind chinese|letters|digits
                           Chinese characters, letters or digits (default:
-                          chinese); TEXT
-                          defaults to the tab&apos;s sample text
+                          chinese); TEXT defaults to the tab&apos;s sample text
   --text-file FILE        TEXT read from FILE (- for standard input), in UTF-8
                           or GB 18030, for texts too long to be an argument
 
@@ -1003,6 +1004,8 @@ Chinese copybook only:
                           the words for the pinyin, or the pinyin for the
                           words (default: chars)
   --answers               an answer page after each worksheet
+  --red-answers           the answer pages&apos; answers in red rather
+                          than the model colour (with --answers)
   --whole-blocks          a character&apos;s rows that would not fit
                           at the foot of a page start the next one (words&apos;
                           rows always do)

@@ -2,14 +2,17 @@
 #include "windows/AboutContent.h"
 
 #include "assets/SupportedChars.h"
+#include "ui/EventHook.h"
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTextBrowser>
+#include <functional>
 
 namespace {
 
@@ -49,6 +52,18 @@ QString licenseSection(const QString& title, const QString& path) {
         .arg(title, resourceText(path).toHtmlEscaped());
 }
 
+// Runs `fill` when `control` is first shown rather than while the program
+// starts: the dialog's picture and credits are seldom looked at.
+void fillWhenFirstShown(QWidget* control, const std::function<void()>& fill) {
+    hookEvents(control, [fill, filled = false](QEvent* event) mutable {
+        if (event->type() == QEvent::Show && !filled) {
+            filled = true;
+            fill();
+        }
+        return false;
+    });
+}
+
 } // namespace
 
 QString aboutCreditsHtml() {
@@ -83,7 +98,8 @@ void buildAboutContent(QDialog* form6) {
     lbl1->setGeometry(32, 17, 567, 89);
     auto* img1 = new QLabel(aboutPage);
     img1->setObjectName(QStringLiteral("img1"));
-    img1->setPixmap(QPixmap(QStringLiteral(":/images/about.png")));
+    fillWhenFirstShown(img1,
+                       [img1] { img1->setPixmap(QPixmap(QStringLiteral(":/images/about.png"))); });
     img1->setGeometry(96, 120, 450, 271);
     pages->addWidget(aboutPage);
 
@@ -91,7 +107,7 @@ void buildAboutContent(QDialog* form6) {
     auto* mmo1 = new QTextBrowser(creditsPage);
     mmo1->setObjectName(QStringLiteral("mmo1"));
     mmo1->setGeometry(32, 17, 567, 374);
-    mmo1->setHtml(aboutCreditsHtml());
+    fillWhenFirstShown(mmo1, [mmo1] { mmo1->setHtml(aboutCreditsHtml()); });
     pages->addWidget(creditsPage);
 
     const QString showCredits = showCreditsLink();

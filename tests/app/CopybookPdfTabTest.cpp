@@ -70,7 +70,7 @@ TEST_F(CopybookPdfTabs, ExportsEveryPageIntoOnePdfNamedAfterThePrintTitle) {
         EXPECT_EQ(seams.dialogs.messages, QStringList{QStringLiteral("保存完毕！")});
         EXPECT_EQ(pdfInfoField(pdf(), QStringLiteral("Pages")), QString::number(c.pages));
         EXPECT_EQ(pdfInfoField(pdf(), QStringLiteral("Title")), QString::fromUtf8(c.documentTitle));
-        EXPECT_EQ(pdfFonts(pdf()), QStringList());
+        EXPECT_EQ(pdfFontsBesidesTextLayers(pdf()), QStringList());
         EXPECT_TRUE(button->isEnabled());
     }
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Tab 3's words as a teacher uses them: "内容", the worksheets' "答案页",
-// and word lists opened from and saved to text files.
+// Tab 3's words as a teacher uses them: "内容" with "字块不跨页" and the
+// worksheets' "答案页" and "答案红色", and word lists opened from and saved to text files.
 #include "app/MainWindow.h"
+#include "copybook/ChineseCopybookSettings.h"
 #include "tests/support/FormControls.h"
 #include "tests/support/ScopedSeams.h"
 #include "ui/ImageBox.h"
@@ -79,6 +80,72 @@ TEST_F(CopybookWordsTab, ContentChoicesWithTheAnswerPageForWorksheetsOnly) {
     // Twelve characters, three rows each: 36 rows, three pages.
     EXPECT_EQ(pageCount->text(), QStringLiteral("共：3 页A4纸"));
     EXPECT_FALSE(control<ImageBox>(form, "img2")->picture().isNull());
+    EXPECT_TRUE(seams.dialogs.messages.isEmpty()) << seams.dialogs.messages.join(' ').toStdString();
+}
+
+// "字块不跨页" for single characters, whose blocks may break across pages:
+// ticked, a character's rows that would not fit start the next page, and
+// the page count and the preview follow. "答案红色" only with answer pages.
+TEST_F(CopybookWordsTab, WholeBlocksForCharactersAndRedAnswersForAnswerPages) {
+    auto* whole = control<QCheckBox>(form, "chkWholeBlocks");
+    auto* red = control<QCheckBox>(form, "chkAnswerRed");
+    auto* rows = control<QComboBox>(form, "cbb9");
+    auto* preview = control<ImageBox>(form, "img2");
+    ASSERT_TRUE(whole && red && rows && preview);
+    EXPECT_EQ(whole->text(), QStringLiteral("字块不跨页"));
+    EXPECT_EQ(red->text(), QStringLiteral("答案红色"));
+    EXPECT_FALSE(whole->isChecked());
+    EXPECT_FALSE(red->isChecked());
+    EXPECT_TRUE(whole->isEnabled());
+    EXPECT_FALSE(red->isEnabled());
+
+    // Four rows each: 40 rows over pages of 15, so 四 starts on page 1 and
+    // ends on page 2; kept whole, three characters a page.
+    text->setText(QStringLiteral("一二三四五六七八九十"));
+    rows->setCurrentIndex(3);
+    EXPECT_EQ(pageCount->text(), QStringLiteral("共：3 页A4纸"));
+    const QImage cut = preview->picture().copy();
+    whole->setChecked(true);
+    EXPECT_EQ(pageCount->text(), QStringLiteral("共：4 页A4纸"));
+    EXPECT_NE(preview->picture(), cut);
+    whole->setChecked(false);
+    EXPECT_EQ(pageCount->text(), QStringLiteral("共：3 页A4纸"));
+    EXPECT_EQ(preview->picture(), cut);
+    whole->setChecked(true);
+
+    // Words never break, worksheets hold whole items: there the box is
+    // greyed, and its choice comes back with single characters.
+    content->setCurrentIndex(1);
+    EXPECT_FALSE(whole->isEnabled());
+    EXPECT_FALSE(whole->isChecked());
+    content->setCurrentIndex(2);
+    EXPECT_FALSE(whole->isEnabled());
+    EXPECT_FALSE(red->isEnabled());
+    answers->setChecked(true);
+    EXPECT_TRUE(red->isEnabled());
+    red->setChecked(true);
+    answers->setChecked(false);
+    EXPECT_FALSE(red->isEnabled());
+    EXPECT_FALSE(red->isChecked());
+    answers->setChecked(true);
+    EXPECT_TRUE(red->isChecked());
+    // The answer page's characters in red on the preview, or not at all.
+    const auto redPixels = [&] {
+        const QImage shown = preview->picture().convertToFormat(QImage::Format_RGB32);
+        int count = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                count += shown.pixel(x, y) == AnswerRed.rgb();
+        return count;
+    };
+    control<QLineEdit>(form, "edt4")->setText(QStringLiteral("2"));
+    EXPECT_GT(redPixels(), 100);
+    red->setChecked(false);
+    EXPECT_EQ(redPixels(), 0);
+    red->setChecked(true);
+    content->setCurrentIndex(0);
+    EXPECT_TRUE(whole->isChecked());
+    EXPECT_FALSE(red->isEnabled());
     EXPECT_TRUE(seams.dialogs.messages.isEmpty()) << seams.dialogs.messages.join(' ').toStdString();
 }
 

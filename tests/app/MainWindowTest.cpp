@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFont>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
@@ -316,6 +317,131 @@ TEST_F(MainWindowStart, EveryColourDialogOpensOnItsSwatchsColour) {
         EXPECT_EQ(swatch->color(), own);
     }
     EXPECT_EQ(seams.dialogs.colorsOpenedOn.size(), swatches.size());
+}
+
+} // namespace
+
+namespace {
+
+// Each control of a window by what it is and its name; those on screen with
+// their place and font too, as a user finds them.
+QStringList controlsAsShown(const MainWindow& form) {
+    QStringList controls;
+    for (const QWidget* widget : form.findChildren<QWidget*>()) {
+        QString control =
+            QString::fromLatin1(widget->metaObject()->className()) + u' ' + widget->objectName();
+        if (widget->isVisible())
+            control += QStringLiteral(" %1,%2 %3x%4 %5")
+                           .arg(widget->x())
+                           .arg(widget->y())
+                           .arg(widget->width())
+                           .arg(widget->height())
+                           .arg(widget->font().key());
+        controls << control;
+    }
+    controls.sort();
+    return controls;
+}
+
+void showAndFinishFirstFrame(MainWindow& form) {
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QCoreApplication::sendPostedEvents();
+}
+
+// The copybook tabs' pages hidden behind tab 1 wait for the window's first
+// frame; their page counts are there from the start.
+TEST(MainWindowFirstFrame, TheCopybookTabsPagesAreDrawnOnceTheFirstFrameIsOut) {
+    ScopedSeams seams;
+    MainWindow form;
+    EXPECT_EQ(control<QLabel>(form, "lbl24")->text(), QStringLiteral("共：7 页A4纸"));
+    EXPECT_EQ(control<QLabel>(form, "lbl27")->text(), QStringLiteral("共：11 页"));
+    EXPECT_TRUE(control<ImageBox>(form, "img2")->isBlank());
+    EXPECT_TRUE(control<ImageBox>(form, "img3")->isBlank());
+    int firstFrames = 0;
+    QObject::connect(&form, &MainWindow::firstFrameShown, [&firstFrames] { ++firstFrames; });
+
+    showAndFinishFirstFrame(form);
+    form.resize(1200, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(firstFrames, 1);
+    EXPECT_EQ(control<QTabWidget>(form, "pgc1")->currentWidget(), control<QWidget>(form, "ts1"));
+    EXPECT_FALSE(control<ImageBox>(form, "img2")->isBlank());
+    EXPECT_FALSE(control<ImageBox>(form, "img3")->isBlank());
+}
+
+// A tab opened before the first frame (as a test or a script may) shows its
+// page at once, and the pass after the first frame does not draw it again.
+TEST(MainWindowFirstFrame, ACopybookTabOpenedBeforeTheFirstFrameShowsItsPageAtOnce) {
+    for (const char* tab : {"ts3", "ts4"}) {
+        SCOPED_TRACE(tab);
+        ScopedSeams seams;
+        MainWindow form;
+        auto* preview = control<ImageBox>(form, qstrcmp(tab, "ts3") == 0 ? "img2" : "img3");
+        control<QTabWidget>(form, "pgc1")->setCurrentWidget(control<QWidget>(form, tab));
+        EXPECT_FALSE(preview->isBlank());
+        const quint64 drawn = preview->pictureGeneration();
+        showAndFinishFirstFrame(form);
+        EXPECT_EQ(preview->pictureGeneration(), drawn);
+    }
+}
+
+// The program's own window opens with tab 1 alone built; tabs 2 to 4 follow
+// its first frame and then hold what a window built at once holds, on every tab.
+TEST(MainWindowFirstFrame, HiddenTabsBuiltAfterTheFirstFrameEndAsThoseBuiltAtOnce) {
+    ScopedSeams seams;
+    MainWindow atOnce;
+    MainWindow later(HiddenTabs::BuiltAfterFirstFrame);
+    EXPECT_EQ(control<QTabWidget>(later, "pgc1")->count(), 4);
+    EXPECT_NE(later.findChild<QWidget*>(QStringLiteral("edt1")), nullptr);
+    for (const char* hidden : {"pinyinChart", "edt2", "edt3"})
+        EXPECT_EQ(later.findChild<QObject*>(QLatin1String(hidden)), nullptr) << hidden;
+
+    showAndFinishFirstFrame(atOnce);
+    showAndFinishFirstFrame(later);
+    EXPECT_EQ(control<QLabel>(later, "lbl24")->text(), QStringLiteral("共：7 页A4纸"));
+    EXPECT_EQ(control<QLabel>(later, "lbl27")->text(), QStringLiteral("共：11 页"));
+    EXPECT_FALSE(control<ImageBox>(later, "img2")->isBlank());
+    EXPECT_FALSE(control<ImageBox>(later, "img3")->isBlank());
+    EXPECT_EQ(later.minimumSize(), atOnce.minimumSize());
+    for (const char* tab : {"ts1", "ts2", "ts3", "ts4"}) {
+        for (MainWindow* form : {&atOnce, &later})
+            control<QTabWidget>(*form, "pgc1")->setCurrentWidget(control<QWidget>(*form, tab));
+        QApplication::processEvents();
+        const QStringList built = controlsAsShown(later);
+        const QStringList expected = controlsAsShown(atOnce);
+        EXPECT_EQ(built.size(), expected.size()) << tab;
+        for (int i = 0; i < std::min(built.size(), expected.size()); ++i)
+            ASSERT_EQ(built[i].toStdString(), expected[i].toStdString()) << tab;
+    }
+}
+
+// Opened before the first frame, whether the window is on screen yet or not,
+// a hidden tab is built there and then, its controls on screen and its page drawn.
+TEST(MainWindowFirstFrame, AHiddenTabOpenedBeforeTheFirstFrameIsBuiltAtOnce) {
+    struct Case {
+        const char* tab;
+        const char* control;
+    };
+    for (const bool windowShown : {false, true}) {
+        for (const Case& c :
+             {Case{"ts2", "pinyinChart"}, Case{"ts3", "img2"}, Case{"ts4", "img3"}}) {
+            SCOPED_TRACE(std::string(c.tab) + (windowShown ? " shown" : " not shown"));
+            ScopedSeams seams;
+            MainWindow form(HiddenTabs::BuiltAfterFirstFrame);
+            if (windowShown)
+                form.show();
+            control<QTabWidget>(form, "pgc1")->setCurrentWidget(control<QWidget>(form, c.tab));
+            ASSERT_NE(form.findChild<QObject*>(QLatin1String(c.control)), nullptr);
+            showAndFinishFirstFrame(form);
+            for (const QWidget* shown :
+                 control<QWidget>(form, c.tab)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                EXPECT_TRUE(shown->isVisible()) << shown->objectName().toStdString();
+            if (auto* preview = form.findChild<ImageBox*>(QLatin1String(c.control))) {
+                EXPECT_FALSE(preview->isBlank());
+            }
+        }
+    }
 }
 
 } // namespace

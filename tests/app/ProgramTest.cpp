@@ -11,11 +11,9 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-TEST(Program, CreatesItsFourWindowsWithTheirCaptions) {
-    ScopedSeams seams;
-    const ProgramWindows windows = createProgramWindows(*qApp);
-    EXPECT_EQ(QApplication::applicationName(), QStringLiteral("墨苗汉字笔顺学习软件"));
-    EXPECT_EQ(QApplication::applicationDisplayName(), QStringLiteral("墨苗汉字笔顺学习软件"));
+namespace {
+
+void expectFourWindowsWithTheirCaptions(const ProgramWindows& windows) {
     struct Case {
         const QWidget* window;
         const char* className;
@@ -35,12 +33,33 @@ TEST(Program, CreatesItsFourWindowsWithTheirCaptions) {
         EXPECT_EQ(c.window->windowTitle(), QString::fromUtf8(c.caption));
         EXPECT_TRUE(c.window->isWindow()) << c.className;
     }
+}
+
+} // namespace
+
+TEST(Program, CreatesItsFourWindowsWithTheirCaptions) {
+    ScopedSeams seams;
+    const ProgramWindows windows = createProgramWindows(*qApp);
+    EXPECT_EQ(QApplication::applicationName(), QStringLiteral("墨苗汉字笔顺学习软件"));
+    EXPECT_EQ(QApplication::applicationDisplayName(), QStringLiteral("墨苗汉字笔顺学习软件"));
+    expectFourWindowsWithTheirCaptions(windows);
     // Qt appends a display name set of its own to every title bar ("… v1.0 —
     // 墨苗…"); here the name only stands in for one, so the captions above are
     // the whole titles.
     QApplication::setApplicationName(QStringLiteral("another name"));
     EXPECT_EQ(QApplication::applicationDisplayName(), QStringLiteral("another name"));
     QApplication::setApplicationName(QStringLiteral("墨苗汉字笔顺学习软件"));
+}
+
+// As the program starts: the main window alone, the others after its first frame.
+TEST(Program, CreatesTheMainWindowFirstAndTheOtherThreeAfterIt) {
+    ScopedSeams seams;
+    ProgramWindows windows = createMainWindow(*qApp, HiddenTabs::BuiltAfterFirstFrame);
+    EXPECT_EQ(QApplication::applicationName(), QStringLiteral("墨苗汉字笔顺学习软件"));
+    ASSERT_NE(windows.mainWindow, nullptr);
+    EXPECT_FALSE(windows.fullScreenWindow || windows.batchExportDialog || windows.aboutDialog);
+    createSecondaryWindows(windows);
+    expectFourWindowsWithTheirCaptions(windows);
 }
 
 TEST(Program, ADamagedResourceStopsStartUpWithAMessage) {

@@ -27,7 +27,7 @@ protected:
     QString pdf() const { return dir.filePath(QStringLiteral("字帖.pdf")); }
 };
 
-TEST_F(CopybookCommand, TheDefaultPdfIsSevenFontFreeA4PagesUnderOneMegabyte) {
+TEST_F(CopybookCommand, TheDefaultPdfIsSevenA4PagesWithoutFontFilesUnderOneMegabyte) {
     const HeadlessRun run = runCopybook({QStringLiteral("--out"), pdf()});
     ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
     EXPECT_TRUE(run.standardError.isEmpty()) << run.standardError.toStdString();
@@ -41,7 +41,7 @@ TEST_F(CopybookCommand, TheDefaultPdfIsSevenFontFreeA4PagesUnderOneMegabyte) {
     EXPECT_EQ(pdfInfoField(pdf(), QStringLiteral("Creator")),
               QStringLiteral("墨苗汉字笔顺学习软件"));
     EXPECT_TRUE(pdfInfoField(pdf(), QStringLiteral("Page size")).endsWith(QStringLiteral("(A4)")));
-    EXPECT_EQ(pdfFonts(pdf()), QStringList());
+    EXPECT_EQ(pdfFontsBesidesTextLayers(pdf()), QStringList());
     EXPECT_LT(QFileInfo(pdf()).size(), 1024 * 1024);
 }
 
@@ -116,7 +116,7 @@ TEST_F(CopybookCommand, EachKindGetsItsTitleAndPageCount) {
         ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
         EXPECT_EQ(pdfInfoField(pdf(), QStringLiteral("Title")), QString::fromUtf8(c.title));
         EXPECT_EQ(pdfInfoField(pdf(), QStringLiteral("Pages")), QString::number(c.pages));
-        EXPECT_EQ(pdfFonts(pdf()), QStringList());
+        EXPECT_EQ(pdfFontsBesidesTextLayers(pdf()), QStringList());
     }
 }
 

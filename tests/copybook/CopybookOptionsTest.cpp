@@ -44,6 +44,8 @@ TEST(CopybookOptions, WithoutOptionsTheChineseTabsDefaultsGoIntoTheCurrentFolder
     EXPECT_EQ(look.pinyinReading, ReadingRegister::Detect);
     EXPECT_FALSE(look.strokeOrderLine);
     EXPECT_FALSE(look.hollowTracing);
+    EXPECT_FALSE(look.keepBlocksWhole);
+    EXPECT_FALSE(look.answersInRed);
 }
 
 TEST(CopybookOptions, EachKindTakesItsTabsSampleText) {
@@ -126,6 +128,10 @@ TEST(CopybookOptions, EveryOptionSetsItsSetting) {
          [](auto& o) {
              return o.chinese.content == CopybookContent::PinyinToWords && o.chinese.answerPages;
          }},
+        {{"--content", "pinyin-to-words", "--answers", "--red-answers"},
+         [](auto& o) { return o.chinese.answerPages && o.chinese.answersInRed; }},
+        {{"--whole-blocks"},
+         [](auto& o) { return o.chinese.keepBlocksWhole && !o.chinese.answersInRed; }},
         {{"--content", "看词语写拼音"},
          [](auto& o) { return o.chinese.content == CopybookContent::WordsToPinyin; }},
         {{"--pinyin"},
@@ -193,6 +199,8 @@ TEST(CopybookOptions, BadOptionsAreRefusedNamingTheOption) {
         {{"--content", "poems"}, "--content"},
         {{"--kind", "letters", "--content", "words"}, "--content"},
         {{"--kind", "digits", "--answers"}, "--answers"},
+        {{"--content", "words-to-pinyin", "--red-answers"}, "--red-answers"},
+        {{"--kind", "letters", "--red-answers"}, "--red-answers"},
         {{"--kind", "letters", "--line-style", "solid"}, "--line-style"},
         {{"--kind", "letters", "abc1"}, "TEXT"},
         {{"--kind", "digits", "12a"}, "TEXT"},
@@ -222,7 +230,8 @@ TEST(CopybookOptions, HelpListsTheOptions) {
                                "--two-sided",    "--pinyin",
                                "--sandhi",       "--stroke-order",
                                "--hollow",       "--content",
-                               "--answers"})
+                               "--answers",      "--red-answers",
+                               "--whole-blocks"})
         EXPECT_TRUE(copybookUsage().contains(QLatin1String(option))) << option;
 }
 

@@ -4,6 +4,7 @@
 #include "commands/CopybookPrintRun.h"
 #include "strokes/StrokeGlyph.h"
 #include "tests/support/CopybookFakes.h"
+#include "tests/support/FileContents.h"
 #include "tests/support/PdfTools.h"
 #include "tests/support/ScopedSeams.h"
 #include "tests/support/ScopedThreadCount.h"
@@ -247,6 +248,27 @@ TEST_F(EarlierCopybookFixture, DeclinedItChangesNothing) {
     EXPECT_EQ(files(),
               (QStringList{"01.jpg", "1.jpg", "2.jpg", "3.jpg", "4.jpg", "5.png", "notes.txt"}));
     EXPECT_EQ(QFileInfo(dir.filePath("1.jpg")).size(), 3);
+}
+
+TEST_F(SaveFixture, ACancelledSaveKeepsThePagesOfTheLongerCopybookBeyondItsLastPage) {
+    const int total = pagesBeyondWhatIsInFlight(PictureType::Jpg, PictureResolution::Dpi96);
+    for (int page = 1; page <= total + 2; ++page) {
+        QFile file(dir.filePath(QStringLiteral("%1.jpg").arg(page)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    }
+    seams.dialogs.folders.push_back(dir.path());
+    seams.dialogs.answers.push_back(Dialogs::Answer::Yes);
+    EXPECT_FALSE(SaveCopybookPages(nullptr, lastChosen, ShadedPages(total),
+                                   {PictureType::Jpg, PictureResolution::Dpi96}, scripted(1)));
+    EXPECT_EQ(seams.dialogs.questions.size(), 1);
+    EXPECT_TRUE(seams.dialogs.messages.isEmpty());
+    EXPECT_GT(QFileInfo(dir.filePath("1.jpg")).size(), 3); // the new copybook was begun
+    // The older copybook's last two pages go only with a complete new one.
+    for (const int page : {total + 1, total + 2})
+        EXPECT_EQ(fileContents(dir.filePath(QStringLiteral("%1.jpg").arg(page))), QByteArray("old"))
+            << page;
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), total + 2);
 }
 
 TEST_F(EarlierCopybookFixture, PagesOfAnotherPictureTypeAreNoConcernAndNotRemoved) {

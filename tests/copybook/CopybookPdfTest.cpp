@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Copybook pages in one PDF file: one A4 page per page, with metadata, no
-// font, written so that a failure or cancel keeps an earlier file.
+// font file, written so that a failure or cancel keeps an earlier file.
 #include "copybook/CopybookPdf.h"
 
 #include "commands/CopybookOutput.h"

@@ -134,8 +134,11 @@ int inkIn(const QImage& page, const QRectF& area, Lean ink) {
     return count;
 }
 
-Cell cellAt(const QImage& page, const ChineseCopybookLayout& layout, int row, int column) {
-    const QRectF inside(layout.cellTopLeft(row, column) + QPointF(3, 3),
+// `shift` points right of where the layout puts it: a page prints centred
+// what it has, its rows' whole copies and its stroke-order lines.
+Cell cellAt(const QImage& page, const ChineseCopybookLayout& layout, int row, int column,
+            qreal shift) {
+    const QRectF inside(layout.cellTopLeft(row, column) + QPointF(shift + 3, 3),
                         QSizeF(layout.cell - 6, layout.cell - 6));
     if (inkIn(page, inside, Lean::Model) > 20)
         return Cell::Model;
@@ -154,6 +157,11 @@ TEST_F(WordPages, ANameFillsItsRows) {
     settings.tracingRows = 2;
     const QImage page = render(QStringLiteral("王小明"), 1);
     const ChineseCopybookLayout at = layout();
+    ASSERT_EQ(at.cell, 44);
+    ASSERT_EQ(at.left, 33);
+    // Three copies end in the 11th cell: the 484 points stand centred on the
+    // 595.5-point page, 55.75 points from its left edge.
+    constexpr qreal Shift = 55.75 - 33;
     const QList<Cell> row1{Cell::Model,   Cell::Model,   Cell::Model,   Cell::Blank,
                            Cell::Tracing, Cell::Tracing, Cell::Tracing, Cell::Blank,
                            Cell::Tracing, Cell::Tracing, Cell::Tracing, Cell::Blank};
@@ -165,10 +173,10 @@ TEST_F(WordPages, ANameFillsItsRows) {
                            Cell::GridOnly, Cell::GridOnly, Cell::GridOnly, Cell::Blank};
     for (int column = 1; column <= 12; ++column) {
         SCOPED_TRACE(column);
-        EXPECT_EQ(cellAt(page, at, 1, column), row1[column - 1]);
-        EXPECT_EQ(cellAt(page, at, 2, column), row2[column - 1]);
-        EXPECT_EQ(cellAt(page, at, 3, column), row3[column - 1]);
-        EXPECT_EQ(cellAt(page, at, 4, column), Cell::Blank);
+        EXPECT_EQ(cellAt(page, at, 1, column, Shift), row1[column - 1]);
+        EXPECT_EQ(cellAt(page, at, 2, column, Shift), row2[column - 1]);
+        EXPECT_EQ(cellAt(page, at, 3, column, Shift), row3[column - 1]);
+        EXPECT_EQ(cellAt(page, at, 4, column, Shift), Cell::Blank);
     }
 }
 
@@ -200,20 +208,22 @@ TEST_F(WordPages, RowsAndPagesForWordsOfOneToTwelveCharacters) {
     settings.tracingRows = 1;
     const QString text = twelve + QStringLiteral(" ") + twelve;
     const ChineseCopybookLayout at = layout();
+    // Twelve cells, 528 points, centred: 33.75 points in.
+    constexpr qreal Shift = 0.75;
     const QImage first = render(text, 1);
     // One copy a row: the model copy is the whole word.
     for (int column = 1; column <= 12; ++column) {
         SCOPED_TRACE(column);
-        EXPECT_EQ(cellAt(first, at, 1, column), Cell::Model);
-        EXPECT_EQ(cellAt(first, at, 2, column), Cell::GridOnly);
-        EXPECT_EQ(cellAt(first, at, 9, column), Cell::Blank);
+        EXPECT_EQ(cellAt(first, at, 1, column, Shift), Cell::Model);
+        EXPECT_EQ(cellAt(first, at, 2, column, Shift), Cell::GridOnly);
+        EXPECT_EQ(cellAt(first, at, 9, column, Shift), Cell::Blank);
     }
     const QImage second = render(text, 2);
     for (int column = 1; column <= 12; ++column) {
-        EXPECT_EQ(cellAt(second, at, 1, column), Cell::Model) << column;
-        EXPECT_EQ(cellAt(second, at, 8, column), Cell::GridOnly) << column;
+        EXPECT_EQ(cellAt(second, at, 1, column, Shift), Cell::Model) << column;
+        EXPECT_EQ(cellAt(second, at, 8, column, Shift), Cell::GridOnly) << column;
     }
-    EXPECT_EQ(cellAt(second, at, 9, 1), Cell::Blank);
+    EXPECT_EQ(cellAt(second, at, 9, 1, Shift), Cell::Blank);
 }
 
 // With the stroke-order line, each character gets its line the first time a
@@ -224,15 +234,18 @@ TEST_F(WordPages, StrokeLinesOfNewCharactersOnly) {
     const ChineseCopybookLayout at = layout();
     const int line = at.strokeLineHeight(3);
     const QImage page = render(QStringLiteral("春天 天春"), 1);
+    // Four copies of a two-character word, 11 cells: (595.5 − 484) / 2 = 55.75
+    // points in; the stroke-order lines are shorter.
+    const qreal left = 55.75;
     // The rows' top grid lines right of the short stroke-order lines.
     const auto gridAlong = [&](int y) {
-        return inkIn(page, QRectF(at.left + 3 * at.cell + 2, at.top + y - 0.5, 40, 1), Lean::Grid);
+        return inkIn(page, QRectF(left + 3 * at.cell + 2, at.top + y - 0.5, 40, 1), Lean::Grid);
     };
     EXPECT_GT(gridAlong(2 * line), 20);
     EXPECT_EQ(gridAlong(line), 0);
     // The second word follows its first word's two rows directly.
     EXPECT_GT(gridAlong(2 * line + 2 * at.rowPitch()), 20);
-    EXPECT_GT(inkIn(page, QRectF(at.left + 2, at.top + 2 * line + 2 * at.rowPitch() + 3, 40, 38),
+    EXPECT_GT(inkIn(page, QRectF(left + 2, at.top + 2 * line + 2 * at.rowPitch() + 3, 40, 38),
                     Lean::Model),
               20);
     EXPECT_EQ(pages(QStringLiteral("春天 天春")).pageCount(), 1);
@@ -294,13 +307,25 @@ TEST_F(WordPages, WorksheetsAndTheirAnswerPages) {
     settings.strokeOrderLine = true;
     const ChineseCopybookLayout at =
         chineseCopybookLayout(PointsPerPixel, copybookPagePoints(PictureResolution::Dpi96), true);
+    ASSERT_EQ(at.cell, 44);
+    ASSERT_EQ(at.left, 33);
+    // The sheet prints from the left of "1.", 20 points wide and 1 mm + 0.75
+    // points clear of its box, to the outer edge of 花朵's last box line:
+    // 44 − 20 − 3.585 = 20.415 points to 6 × 44 + 0.5 = 264.5, centred on the
+    // 595.5-point page.
+    constexpr qreal NumberLeft = 44 - 20 - (72 / 25.4 + 0.75);
+    constexpr qreal Shift = (595.5 - (264.5 - NumberLeft)) / 2 - NumberLeft - 33;
+    static_assert(Shift > 122.2 && Shift < 122.4);
+    const auto cellAt = [&](int row, int column) {
+        return QPointF(at.cellTopLeft(row, column)) + QPointF(Shift, 0);
+    };
     const auto bandOf = [&](int column) {
-        const QPoint cell = at.cellTopLeft(1, column);
+        const QPointF cell = cellAt(1, column);
         return QRectF(cell.x() + 2, cell.y() - at.cellOffset() + 1, at.cell - 4,
                       at.cellOffset() - 3);
     };
     const auto insideOf = [&](int column) {
-        return QRectF(at.cellTopLeft(1, column) + QPointF(3, 3), QSizeF(at.cell - 6, at.cell - 6));
+        return QRectF(cellAt(1, column) + QPointF(3, 3), QSizeF(at.cell - 6, at.cell - 6));
     };
     // Items: "1." in column 1, 春天 in 2–3, "2." in 4, 花朵 in 5–6.
     struct Case {
@@ -335,7 +360,7 @@ TEST_F(WordPages, WorksheetsAndTheirAnswerPages) {
         for (int column : {1, 4}) {
             EXPECT_GT(inkIn(page, insideOf(column), Lean::Model), 20) << column;
             EXPECT_EQ(inkIn(page, insideOf(column), Lean::Grid), 0) << column;
-            const QPoint box = at.cellTopLeft(1, column + 1);
+            const QPointF box = cellAt(1, column + 1);
             // From the box line's outer edge, half a point left of its middle.
             const QRectF clear(box.x() - 0.5 - 72 / 25.4, box.y(), 72 / 25.4 - 0.5, at.cell);
             EXPECT_EQ(inkIn(page, clear, Lean::Model), 0) << column;
@@ -343,11 +368,161 @@ TEST_F(WordPages, WorksheetsAndTheirAnswerPages) {
         }
         EXPECT_EQ(
             inkIn(page,
-                  QRectF(at.cellTopLeft(1, 7) + QPointF(2, 0), QSizeF(6 * at.cell - 2, at.cell)),
+                  QRectF(cellAt(1, 7) + QPointF(2, 0), QSizeF(6 * at.cell - 2 - Shift, at.cell)),
                   Lean::Grid) +
-                inkIn(page, QRectF(at.cellTopLeft(2, 1), QSizeF(12 * at.cell, at.cell)),
+                inkIn(page, QRectF(cellAt(2, 1) - QPointF(Shift, 0), QSizeF(12 * at.cell, at.cell)),
                       Lean::Grid),
             0);
     }
     EXPECT_GT(numbersAsked, 0);
+}
+
+namespace {
+
+// How far in from the page's left and right edges its ink begins, in
+// millimetres: what a ruler on the printed sheet reads.
+struct InkMargins {
+    double left = 0;
+    double right = 0;
+};
+
+InkMargins inkMargins(const QImage& page, double dotsPerInch) {
+    const QImage rgb = page.convertToFormat(QImage::Format_RGB32);
+    // Half-way from white to the grid's and numbers' inks: a line's soft
+    // edge counts alike on both sides.
+    const auto inked = [](QRgb pixel) { return qGray(pixel) < 180; };
+    int first = rgb.width();
+    int last = -1;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < first; ++x)
+            if (inked(line[x]))
+                first = x;
+        for (int x = rgb.width() - 1; x > last; --x)
+            if (inked(line[x]))
+                last = x;
+    }
+    const double millimetresPerDot = 25.4 / dotsPerInch;
+    return {first * millimetresPerDot, (rgb.width() - 1 - last) * millimetresPerDot};
+}
+
+} // namespace
+
+// Word pages and worksheets stand centred on the sheet, as the single
+// characters' full rows do, and every page of a copybook at the same place,
+// so that two-sided pages back each other and none moves at the binding:
+// the widest extent of the whole copybook decides. Measured on 300-dpi
+// pages 595.2 points wide, with 44-point cells.
+TEST_F(WordPages, PagesStandCentredAndAllAtOnePlace) {
+    ASSERT_NEAR(copybookPagePoints(PictureResolution::Dpi300).width(), 595.2, 1e-9);
+    ASSERT_EQ(layout().cell, 44);
+    const auto margins = [&](const ChineseCopybookPages& made, int page) {
+        return inkMargins(
+            RenderCopybookPage(made, page, PictureType::Bmp, PictureResolution::Dpi300), 300);
+    };
+    constexpr double MillimetresPerPoint = 25.4 / 72;
+    settings.tracingRows = 1;
+
+    // 王小明: three copies with a cell between, 11 cells = 484 points, their
+    // box lines half a point outside: (595.2 − 484) / 2 − 0.5 = 55.1 points.
+    const InkMargins name = margins(pages(QStringLiteral("王小明")), 1);
+    EXPECT_NEAR(name.left, 55.1 * MillimetresPerPoint, 0.2);
+    EXPECT_NEAR(name.right, 55.1 * MillimetresPerPoint, 0.2);
+    EXPECT_NEAR(name.left, name.right, 0.2);
+
+    // A page each: a six-character word's one copy (264 points) on page 1,
+    // a twelve-character word's full row (528 points) on page 2. Both pages
+    // start where the full row centred starts, (595.2 − 528) / 2 − 0.5 =
+    // 33.1 points in; page 1 ends 264 points later.
+    settings.rowsPerCharacter = 15;
+    const ChineseCopybookPages twoWords =
+        pages(QStringLiteral("王小明春天花 王小明春天花朵鸟王小明春"));
+    ASSERT_EQ(twoWords.pageCount(), 2);
+    const InkMargins short_ = margins(twoWords, 1);
+    const InkMargins full = margins(twoWords, 2);
+    EXPECT_NEAR(full.left, 33.1 * MillimetresPerPoint, 0.2);
+    EXPECT_NEAR(full.right, 33.1 * MillimetresPerPoint, 0.2);
+    EXPECT_DOUBLE_EQ(short_.left, full.left);
+    EXPECT_NEAR(short_.right, (595.2 - 33.1 - 265) * MillimetresPerPoint, 0.2);
+
+    // A worksheet prints from its leftmost number, here a 20-point block
+    // ending 1 mm and 0.75 points short of its word's box (20.415 points
+    // into the first cell), to its longest item's last box line, half a
+    // point past 6 × 44 = 264: 244.085 points, (595.2 − 244.085) / 2 =
+    // 175.56 points in from either edge.
+    const PageNumberOutline blocks = [](const QString& text, QPointF origin) {
+        QPainterPath path;
+        path.addRect(QRectF(origin, QSizeF(text == QStringLiteral("x") ? 10 : 20, 10)));
+        return path;
+    };
+    settings.content = CopybookContent::PinyinToWords;
+    settings.answerPages = true;
+    const ChineseCopybookPages sheet(glyphs, blocks, QStringLiteral("春天 花朵"), settings,
+                                     PointsPerPixel);
+    for (int page : {1, 2}) {
+        SCOPED_TRACE(page);
+        const InkMargins sheetMargins = margins(sheet, page);
+        EXPECT_NEAR(sheetMargins.left, 175.56 * MillimetresPerPoint, 0.2);
+        EXPECT_NEAR(sheetMargins.right, 175.56 * MillimetresPerPoint, 0.2);
+    }
+}
+
+// "答案红色": the answer page fills its answers in red, the characters of
+// "看拼音写词语" or the pinyin of "看词语写拼音"; what the child is given, the
+// numbers and the question page keep the model colour.
+TEST_F(WordPages, AnswersInRedOnTheAnswerPageOnly) {
+    const PageNumberOutline blocks = [](const QString& text, QPointF origin) {
+        QPainterPath path;
+        path.addRect(QRectF(origin, QSizeF(text == QStringLiteral("x") ? 10 : 20, 10)));
+        return path;
+    };
+    const QColor model(0x10, 0x10, 0x80);
+    settings.modelColor = model;
+    settings.answerPages = true;
+    const ChineseCopybookLayout at =
+        chineseCopybookLayout(PointsPerPixel, copybookPagePoints(PictureResolution::Dpi96), true);
+    // The first row's band and its cells across the page.
+    const int cellTop = at.cellTopLeft(1, 1).y();
+    const QRect band(0, cellTop - at.cellOffset() + 1, 794, at.cellOffset() - 3);
+    const QRect cells(0, cellTop + 3, 794, at.cell - 6);
+    // Pixels of `area` (points) in `colour` exactly, as a fill's inside is.
+    const auto pixelsIn = [](const QImage& page, const QRect& area, const QColor& colour) {
+        int count = 0;
+        for (int y = int(area.top() / 0.75); y <= int(area.bottom() / 0.75); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                count += page.pixel(x, y) == colour.rgb();
+        return count;
+    };
+    struct Case {
+        CopybookContent content;
+        bool red;
+        int page;
+        bool redBand;  // the pinyin in red
+        bool redCells; // the characters in red
+    };
+    const QList<Case> cases{
+        {CopybookContent::PinyinToWords, true, 1, false, false},
+        {CopybookContent::PinyinToWords, true, 2, false, true},
+        {CopybookContent::PinyinToWords, false, 2, false, false},
+        {CopybookContent::WordsToPinyin, true, 1, false, false},
+        {CopybookContent::WordsToPinyin, true, 2, true, false},
+        {CopybookContent::WordsToPinyin, false, 2, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.content) * 10 + int(c.red) * 2 + c.page);
+        settings.content = c.content;
+        settings.answersInRed = c.red;
+        const ChineseCopybookPages made(glyphs, blocks, QStringLiteral("春天 花朵"), settings,
+                                        PointsPerPixel);
+        const QImage page =
+            RenderCopybookPage(made, c.page, PictureType::Bmp, PictureResolution::Dpi96);
+        EXPECT_EQ(pixelsIn(page, band, AnswerRed) > 20, c.redBand);
+        EXPECT_EQ(pixelsIn(page, cells, AnswerRed) > 20, c.redCells);
+        // The given pinyin, the given characters or the pinyin and
+        // characters in the model colour, and the numbers always.
+        const bool pinyinGiven = c.content == CopybookContent::PinyinToWords;
+        const bool modelBand = pinyinGiven || (c.page == 2 && !c.red);
+        EXPECT_EQ(pixelsIn(page, band, model) > 20, modelBand);
+        EXPECT_GT(pixelsIn(page, cells, model), 20);
+    }
 }

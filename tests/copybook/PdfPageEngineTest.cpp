@@ -158,6 +158,65 @@ TEST_F(PdfFile, EveryCrossReferencePointsAtItsObject) {
     EXPECT_TRUE(pdf.mid(entriesAt + 20 * count).startsWith("trailer\n"));
 }
 
+// Lines of text, twenty characters each, marked over boxes a character
+// 24 points square, the lines 36 points apart: lines[i] from the top.
+PdfPageContent markedPage(const QStringList& lines) {
+    return drawnPage(
+        [&](QPainter& p) {
+            for (int i = 0; i < lines.size(); ++i)
+                markPdfText(p, QRectF(50, 40 + 36 * i, 24 * 20, 24), lines[i]);
+        },
+        PdfA4Points);
+}
+
+TEST_F(PdfFile, ManyCharactersShareFontsOfAtMost254AndReadBackInOrder) {
+    // 600 ideographs, and one beyond the BMP, in lines of twenty.
+    QStringList lines;
+    for (int line = 0; line < 30; ++line) {
+        QString text;
+        for (int i = 0; i < 20; ++i)
+            text += QChar(0x4E00 + 20 * line + i);
+        lines.append(text);
+    }
+    const QString beyond = QString::fromUcs4(U"𬜯𬜯一𬜯");
+    // The second page repeats half the first one's characters, the third
+    // only characters met before but one.
+    const std::vector<PdfPageContent> pages = {markedPage(lines.mid(0, 20)),
+                                               markedPage(lines.mid(10, 20)),
+                                               markedPage({lines[0], beyond})};
+    const QString path = saved(pdfOf(pages, PdfA4Points));
+    EXPECT_EQ(pdfPageTexts(path), (QStringList{lines.mid(0, 20).join(QLatin1Char('|')),
+                                               lines.mid(10, 20).join(QLatin1Char('|')),
+                                               lines[0] + QLatin1Char('|') + beyond}));
+    // 601 characters: fonts of 254, 254 and 93, whatever the pages repeat.
+    EXPECT_EQ(pdfFonts(path).size(), 3);
+    EXPECT_EQ(pdfFontsBesidesTextLayers(path), QStringList());
+    EXPECT_EQ(pdfStructureFaults(path), QString());
+    // Invisible: the sheets are blank.
+    for (int page = 1; page <= 3; ++page) {
+        const QImage sheet = rasterisedPdfPage(path, page, 36);
+        ASSERT_FALSE(sheet.isNull());
+        QImage blank(sheet.size(), sheet.format());
+        blank.fill(Qt::white);
+        EXPECT_EQ(sheet, blank) << page;
+    }
+}
+
+TEST(PdfText, IsMarkedInPointsFromThePagesTopLeftUnderThePaintersTransform) {
+    const PdfPageContent page = drawnPage([](QPainter& p) {
+        p.translate(10, 20);
+        p.scale(2, 2);
+        markPdfText(p, QRectF(5, 5, 12, 6), QString::fromUcs4(U"永𬜯"));
+        markPdfText(p, QRectF(5, 5, 12, 6), QString());
+    });
+    ASSERT_EQ(page.text.size(), 1u);
+    EXPECT_EQ(page.text[0].text, std::u32string(U"永𬜯"));
+    EXPECT_DOUBLE_EQ(page.text[0].left, 20);
+    EXPECT_DOUBLE_EQ(page.text[0].top, 30);
+    EXPECT_DOUBLE_EQ(page.text[0].width, 24);
+    EXPECT_DOUBLE_EQ(page.text[0].height, 12);
+}
+
 TEST(PdfNumbers, ShortestDecimalsUpToThousandths) {
     const struct {
         double value;

@@ -8,7 +8,9 @@
 #include <QIODevice>
 #include <QTemporaryDir>
 #include <csignal>
+#include <cstdio>
 #include <ctime>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -78,6 +80,33 @@ TEST(WholeFileWrite, WritesThroughTheUsersOwnLinks) {
     ASSERT_EQ(::symlink("victim", encoded(elsewhere).constData()), 0);
     EXPECT_EQ(writeText(elsewhere, "relative link").message, QString());
     EXPECT_EQ(fileContents(own.victim), QByteArray("relative link"));
+}
+
+// As root, the test above shows root's own links only. Here a child process
+// that has become another user writes through that user's link in the shared
+// sticky folder, into a folder of that user's.
+TEST(WholeFileWrite, WritesThroughItsOwnLinkAsAUserOtherThanRoot) {
+    const bool root = ::geteuid() == 0;
+    const uid_t user = root ? OtherUser : ::geteuid();
+    const SharedFolderLink own(user);
+    for (const QString& path : {own.dir.path(), own.victim})
+        ASSERT_EQ(::chown(encoded(path).constData(), user, user), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (root && (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0))
+            ::_exit(2);
+        const WriteResult result = writeText(own.link, "through the link");
+        if (!result.message.isEmpty())
+            std::fprintf(stderr, "%s\n", result.message.toUtf8().constData());
+        ::_exit(result.message.isEmpty() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "2: could not become the other user; 1: refused";
+    EXPECT_EQ(fileContents(own.victim), QByteArray("through the link"));
+    EXPECT_TRUE(QFileInfo(own.link).isSymLink());
 }
 
 QStringList temporaryFilesIn(const QString& folder) {

@@ -151,6 +151,10 @@ constexpr InRegister kRegisterCases[] = {
     {"在地上", "zài dì shàng", nullptr},
     {"文件夹", "wén jiàn jiā", nullptr},
     {"咳嗽", "ké sou", "ké sòu"},
+    // 学生 neutral alone, 生 shēng in a school's students; 大学 + 生活.
+    {"学生", "xué sheng", "xué shēng"},
+    {"我是小学生", "wǒ shì xiǎo xué shēng", nullptr},
+    {"大学生活", "dà xué shēng huó", nullptr},
     // Words that keep the reading a default alone no longer gives.
     {"夹袄", "jiá ǎo", nullptr},
     {"癞蛤蟆", "lài há ma", "lài há má"},
@@ -161,6 +165,9 @@ constexpr InRegister kRegisterCases[] = {
     {"万一", "wàn yī", nullptr},
     {"第一个", "dì yī gè", nullptr},
     {"一个", "yí gè", nullptr},
+    // 一 alone before a particle is the number itself.
+    {"万里挑一的人才", "wàn lǐ tiāo yī de rén cái", nullptr},
+    {"就剩一了", "jiù shèng yī le", nullptr},
     // Verse has no neutral tones.
     {"葡萄美酒夜光杯", "pú tao měi jiǔ yè guāng bēi", "pú táo měi jiǔ yè guāng bēi"},
     {"临行密密缝", "lín xíng mì mì fèng", "lín xíng mì mì féng"},
@@ -176,6 +183,9 @@ constexpr InRegister kRegisterCases[] = {
     {"这儿童乐园", "zhè ér tóng lè yuán", nullptr},
     {"事儿子", "shì ér zi", "shì ér zǐ"},
     {"这儿有花", "zhèr yǒu huā", nullptr},
+    // One long word beats two short ones sharing a character: 爱 好玩儿, not 爱好 玩儿.
+    {"小朋友都爱好玩儿的游戏", "xiǎo péng you dōu ài hǎo wánr de yóu xì",
+     "xiǎo péng yǒu dōu ài hǎo wánr de yóu xì"},
     // Particles stay particles when doubled phrases follow each other.
     {"好啦好啦", "hǎo la hǎo la", nullptr},
     {"好吧好吧", "hǎo ba hǎo ba", nullptr},

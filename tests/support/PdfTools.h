@@ -34,6 +34,16 @@ inline QStringList pdfFonts(const QString& path) {
     return run.standardOutput.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
 }
 
+// The fonts pdffonts lists other than those of a text layer: Type 3 fonts
+// whose glyphs are the file's own, with a map to Unicode.
+inline QStringList pdfFontsBesidesTextLayers(const QString& path) {
+    static const QRegularExpression textLayerFont(
+        QStringLiteral("^\\[none\\]\\s+Type 3\\s+Custom\\s+yes\\s+no\\s+yes\\s+\\d+\\s+0$"));
+    QStringList others = pdfFonts(path);
+    others.removeIf([](const QString& font) { return textLayerFont.match(font).hasMatch(); });
+    return others;
+}
+
 // The pictures pdfimages lists, one line each, without its two heading
 // lines; {"unreadable"} when it cannot read the file.
 inline QStringList pdfImages(const QString& path) {
@@ -95,4 +105,48 @@ inline double shareOfDifferingBlocks(const QImage& a, const QImage& b, int block
             differing += most > tolerance * block * block;
         }
     return double(differing) / (qint64(columns) * rows);
+}
+
+// The text of each page of the PDF as a reader extracts it, its lines
+// trimmed and joined by "|", the empty ones left out: pdftotext's in its
+// reading order, or with `mupdf` MuPDF's; {"unreadable"} when the tool
+// fails or complains.
+inline QStringList pdfPageTexts(const QString& path, bool mupdf = false) {
+    // -N: MuPDF as Debian builds it warns of the colour management it
+    // lacks, whatever the file; the text needs none.
+    const HeadlessRun run =
+        mupdf ? runHeadless(QStringLiteral("mutool"),
+                            {QStringLiteral("draw"), QStringLiteral("-N"), QStringLiteral("-q"),
+                             QStringLiteral("-F"), QStringLiteral("txt"), QStringLiteral("-o"),
+                             QStringLiteral("-"), path})
+              : runHeadless(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    if (run.exitCode != 0 || !run.standardError.isEmpty())
+        return {QStringLiteral("unreadable")};
+    QStringList pages;
+    for (const QString& page : run.standardOutput.split(QLatin1Char('\f'))) {
+        QStringList lines;
+        for (const QString& line : page.split(QLatin1Char('\n')))
+            if (!line.trimmed().isEmpty())
+                lines.append(line.trimmed());
+        pages.append(lines.join(QLatin1Char('|')));
+    }
+    // Both end every page with a form feed.
+    if (pages.size() > 1 && pages.constLast().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+// What qpdf --check and mutool info find wrong with the PDF, each tool's
+// complaints on a line; empty when both read it cleanly.
+inline QString pdfStructureFaults(const QString& path) {
+    QString faults;
+    const HeadlessRun qpdf = runHeadless(QStringLiteral("qpdf"), {QStringLiteral("--check"), path});
+    if (qpdf.exitCode != 0 || !qpdf.standardError.isEmpty() ||
+        !qpdf.standardOutput.contains(QStringLiteral("No syntax or stream encoding errors found")))
+        faults += QStringLiteral("qpdf: ") + qpdf.standardError + qpdf.standardOutput;
+    const HeadlessRun mutool =
+        runHeadless(QStringLiteral("mutool"), {QStringLiteral("info"), path});
+    if (mutool.exitCode != 0 || !mutool.standardError.isEmpty())
+        faults += QStringLiteral("mutool: ") + mutool.standardError;
+    return faults;
 }

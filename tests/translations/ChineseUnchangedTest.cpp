@@ -5,6 +5,7 @@
 #include "app/Program.h"
 #include "tests/support/ScopedSeams.h"
 #include "tests/support/UntranslatedTexts.h"
+#include "windows/AboutContent.h"
 #include "windows/AboutDialog.h"
 #include "windows/BatchExportDialog.h"
 #include "windows/FullScreenWindow.h"
@@ -67,6 +68,7 @@ TEST(ChineseInterface, TheWindowsShowTheirChineseTextsUnchanged) {
                 {"Form6 (AboutDialog).windowTitle: 关于",
                  "lbl2 (QLabel).text: <a href=\"#\">致谢与许可</a>",
                  "btn1 (QPushButton).text: 确定"});
+    EXPECT_TRUE(aboutCreditsHtml().startsWith(QStringLiteral("<h3>致谢与许可</h3>")));
     expectShown(shownTexts(windows.mainWindow->findChild<QWidget*>("pnl11")), "pinyin chart",
                 {"lbl7 (QLabel).text: 声母"});
     // Nothing of them reads in English: the search for Chinese finds them all.

@@ -19,6 +19,7 @@
 #include "tests/support/ScopedSeams.h"
 #include "tests/support/UntranslatedTexts.h"
 #include "ui/QtTranslations.h"
+#include "windows/AboutContent.h"
 #include "windows/AboutDialog.h"
 #include "windows/BatchExportDialog.h"
 #include "windows/FullScreenWindow.h"
@@ -81,9 +82,10 @@ TEST_F(EnglishInterface, EveryWindowButTheMainWindowReadsInEnglish) {
     EXPECT_EQ(windows.aboutDialog->windowTitle(), QStringLiteral("About"));
     // The name the desktop shows, and the title of the message boxes.
     EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Momiao Stroke Order"));
-    // The credits page is the English one.
-    const QStringList about = shownTexts(windows.aboutDialog.get());
-    EXPECT_TRUE(about.join(QLatin1Char('\n')).contains(QStringLiteral("Credits and licences")));
+    // The credits page, filled when first shown, is the English one.
+    const QString credits = aboutCreditsHtml();
+    EXPECT_TRUE(credits.startsWith(QStringLiteral("<h3>Credits and licences</h3>")));
+    EXPECT_FALSE(holdsChineseBeyond(credits, ContentInWindows));
 }
 
 TEST_F(EnglishInterface, TheProgressDialogsReadInEnglish) {

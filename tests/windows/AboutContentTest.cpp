@@ -35,6 +35,7 @@ TEST(AboutContent, TextPictureAndButtonStandAtTheirDesignedPlaces) {
     auto* img1 = about.control<QLabel>("img1");
     auto* btn1 = about.control<QPushButton>("btn1");
     ASSERT_TRUE(lbl1 && img1 && btn1);
+    EXPECT_TRUE(img1->pixmap().isNull()) << "the picture is read while the program starts";
     about.form6.show();
     EXPECT_EQ(lbl1->geometry(), QRect(32, 17, 567, 89));
     EXPECT_EQ(img1->geometry(), QRect(96, 120, 450, 271));
@@ -53,8 +54,10 @@ TEST(AboutContent, OkClosesTheDialogWhichOpensAgainOnItsText) {
     auto* mmo1 = about.control<QTextBrowser>("mmo1");
     ASSERT_TRUE(lbl2 && mmo1);
     about.form6.open();
+    EXPECT_TRUE(mmo1->document()->isEmpty()) << "the credits are read while the program starts";
     Q_EMIT lbl2->linkActivated(QStringLiteral("#"));
     EXPECT_TRUE(mmo1->isVisible());
+    EXPECT_TRUE(mmo1->toPlainText().contains(QStringLiteral("ARPHIC PUBLIC LICENSE")));
     EXPECT_FALSE(about.control<QLabel>("lbl1")->isVisible());
 
     QTest::mouseClick(about.control<QPushButton>("btn1"), Qt::LeftButton);

@@ -46,8 +46,9 @@ def _medians(data, count):
     return out
 
 
-def load_strokes(assets_dir):
-    """{char: [NamedStroke, ...]} in writing order, for every supported character."""
+def load_strokes(assets_dir, only=None):
+    """{char: [NamedStroke, ...]} in writing order, for every supported character or for
+    those of `only`."""
     chars = read_characters(assets_dir)
     with open(os.path.join(assets_dir, tables.MEDIAN_FILE), "rb") as f:
         medians = _medians(f.read(), len(chars))
@@ -55,6 +56,8 @@ def load_strokes(assets_dir):
     glyf, cmap = font["glyf"], font.getBestCmap()
     out = {}
     for char, lines in zip(chars, medians):
+        if only is not None and char not in only:
+            continue
         contours = contour_points(glyf[cmap[ord(char)]], glyf)
         if len(contours) != len(lines):
             raise ValueError(f"{char}: {len(lines)} centre lines but {len(contours)} outlines")

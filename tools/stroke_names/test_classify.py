@@ -8,7 +8,10 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
-from stroke_names import classify, reference  # noqa: E402
+from stroke_names import classify, reference, strokes  # noqa: E402
+
+TOOLS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+ASSETS = os.path.join(os.path.dirname(TOOLS), "assets")
 
 
 class ClassifyTest(unittest.TestCase):
@@ -67,6 +70,31 @@ class ClassifyTest(unittest.TestCase):
                                                 (300, -800), (300, -300), (700, -300))
         self.assertGreater(fill(square), classify.CORNER_FILLED)
         self.assertLess(fill(rounded), 0.1)
+        # Without an outline the centre line's own bend decides: the right angle turns, a
+        # bend of radius 100 curves.
+        self.assertEqual(classify.name(median), "竖折")
+        bend = [(400 - 100 * math.cos(math.radians(a)), 400 - 100 * math.sin(math.radians(a)))
+                for a in range(0, 91, 5)]
+        self.assertEqual(classify.name([(300, 900)] + bend + [(800, 300)]), "竖弯")
+
+    def test_strokes_of_the_assets_either_side_of_the_filled_corner(self):
+        # The committed strokes nearest the line between a turn and a curve, each as its
+        # component names it: 酉's 竖弯 (as in 西) fills 0.78 of the square beyond its
+        # corner, the 竖折 of 缶 in 绹 0.81; 矞's 竖弯 and 山's 竖折 lie far either side.
+        cases = [("酉", 5, "竖弯", 0.75, 0.8), ("绹", 10, "竖折", 0.8, 0.85),
+                 ("矞", 9, "竖弯", 0.3, 0.5), ("山", 2, "竖折", 1.0, 1.0)]
+        loaded = strokes.load_strokes(ASSETS, {char for char, *_ in cases})
+        for char, number, expected, low, high in cases:
+            with self.subTest(f"{char} {number}"):
+                stroke = loaded[char][number - 1]
+                parts = classify.Parts(stroke.median)
+                self.assertEqual(parts.sectors, ["S", "E"])
+                fill = classify.outline_corner_fill(
+                    [(x, -y) for x, y in stroke.contour], [(x, -y) for x, y in stroke.median],
+                    *parts.ends)
+                self.assertGreaterEqual(fill, low)
+                self.assertLessEqual(fill, high)
+                self.assertEqual(classify.name(stroke.median, stroke.contour), expected)
 
     def test_every_centre_line_gets_a_name(self):
         odd = [(100, 100), (120, 900), (130, 100), (800, 120), (100, 500)]
