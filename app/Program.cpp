@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTextStream>
+#include <cstdio>
 
 ProgramWindows::ProgramWindows() = default;
 ProgramWindows::~ProgramWindows() = default;
@@ -28,7 +30,7 @@ ProgramWindows createMainWindow(QApplication& application, HiddenTabs hiddenTabs
     // The name the desktop shows for the program. It is not set as the display
     // name too: Qt appends a display name to every window title, and each
     // window's title bar must read exactly its own caption.
-    application.setApplicationName(QString::fromUtf8(ApplicationTitle));
+    application.setApplicationName(QCoreApplication::translate("Program", ApplicationTitle));
     ProgramWindows windows;
     windows.mainWindow = std::make_unique<MainWindow>(hiddenTabs);
     return windows;
@@ -45,12 +47,20 @@ void createSecondaryWindows(ProgramWindows& windows) {
 }
 
 int reportStartupFailure(const AssetError& error) {
-    dialogs().message(nullptr, QStringLiteral("程序资源损坏，无法启动：\n%1").arg(error.message()));
+    dialogs().message(nullptr,
+                      QCoreApplication::translate("Program", "程序资源损坏，无法启动：\n%1")
+                          .arg(error.message()));
     return 1;
 }
 
 int runProgram(QApplication& application) {
-    installQtChineseTranslations(application);
+    // --lang zh|en, else the system's language; a bad --lang is reported and
+    // the system's is used.
+    QStringList arguments = application.arguments().mid(1);
+    const LanguageChoice language = takeLanguageOption(arguments);
+    if (!language.error.isEmpty())
+        QTextStream(stderr) << "momiao: " << language.error << "\n";
+    installProgramLanguage(application, language.language);
     ProgramWindows windows;
     try {
         windows = createMainWindow(application, HiddenTabs::BuiltAfterFirstFrame);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QtGlobal>
 #include <memory>
 
 class AssetError;
@@ -11,7 +12,9 @@ class BatchExportDialog;
 class AboutDialog;
 enum class HiddenTabs;
 
-inline constexpr const char* ApplicationTitle = "墨苗汉字笔顺学习软件";
+// The program's name (UTF-8), translated in the context "Program".
+inline constexpr const char* ApplicationTitle =
+    QT_TRANSLATE_NOOP("Program", "墨苗汉字笔顺学习软件");
 
 // The program's windows in the order they are created; the first is the main window.
 struct ProgramWindows {
@@ -40,7 +43,8 @@ void createSecondaryWindows(ProgramWindows& windows);
 // Tells the user that the program cannot start; returns the exit code.
 int reportStartupFailure(const AssetError& error);
 
-// The whole program: Qt's own texts in Chinese, the maximised main window,
-// the message loop. What the main window's first frame does not show (its
-// tabs 2 to 4, the other windows) is made once that frame is out.
+// The whole program: its texts and Qt's own in the language of --lang zh|en
+// or of the system (ui/QtTranslations), the maximised main window, the
+// message loop. What the main window's first frame does not show (its tabs 2
+// to 4, the other windows) is made once that frame is out.
 int runProgram(QApplication& application);

@@ -3,6 +3,7 @@
 
 #include "assets/AssetError.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QStringList>
@@ -11,7 +12,8 @@ int registerApplicationFont(const QByteArray& fontFile, const QString& familyNam
     const int handle = QFontDatabase::addApplicationFontFromData(fontFile);
     const QStringList families = QFontDatabase::applicationFontFamilies(handle);
     if (handle < 0 || families.isEmpty())
-        throw AssetError(QStringLiteral("字体“%1”无法载入").arg(familyName));
+        throw AssetError(
+            QCoreApplication::translate("AssetError", "字体“%1”无法载入").arg(familyName));
     if (!families.contains(familyName))
         QFont::insertSubstitution(familyName, families.constFirst());
     return handle;

@@ -7,17 +7,19 @@
 #include "assets/Resources.h"
 #include "assets/TextCharacters.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 namespace {
 
 [[noreturn]] void fail(const QString& what, const QString& problem) {
-    throw AssetError(what + QStringLiteral("：") + problem);
+    throw AssetError(what + QCoreApplication::translate("AssetError", "：") + problem);
 }
 
 const QHash<char32_t, QString>& pinyinTable() {
-    static const QHash<char32_t, QString> table = parseCharacterLines(
-        readResource(QStringLiteral("readings")), QStringLiteral("拼音表 readings"));
+    static const QHash<char32_t, QString> table =
+        parseCharacterLines(readResource(QStringLiteral("readings")),
+                            QCoreApplication::translate("AssetError", "拼音表 readings"));
     return table;
 }
 
@@ -33,11 +35,14 @@ const QHash<char32_t, QStringList>& readingsTable() {
     return table;
 }
 
-const QString kRadicalTable = QStringLiteral("部首笔画表 radicals");
+// Read when a message is made, so that it is in the language installed then.
+QString radicalTableName() {
+    return QCoreApplication::translate("AssetError", "部首笔画表 radicals");
+}
 
 const QHash<char32_t, QString>& radicalTable() {
     static const QHash<char32_t, QString> table =
-        parseCharacterLines(readResource(QStringLiteral("radicals")), kRadicalTable);
+        parseCharacterLines(readResource(QStringLiteral("radicals")), radicalTableName());
     return table;
 }
 
@@ -50,8 +55,9 @@ const QHash<char32_t, QList<QPolygonF>>& medianTable() {
 }
 
 const QHash<char32_t, QStringList>& strokeNameTable() {
-    static const QHash<char32_t, QStringList> table = parseStrokeNames(
-        readResource(QStringLiteral("strokenames")), QStringLiteral("笔画名称表 strokenames"));
+    static const QHash<char32_t, QStringList> table =
+        parseStrokeNames(readResource(QStringLiteral("strokenames")),
+                         QCoreApplication::translate("AssetError", "笔画名称表 strokenames"));
     return table;
 }
 
@@ -59,12 +65,12 @@ const QHash<char32_t, QStringList>& strokeNameTable() {
 QStringList tableLines(QByteArrayView utf8, const QString& what) {
     const QString text = QString::fromUtf8(utf8);
     if (!text.endsWith(u'\n'))
-        fail(what, QStringLiteral("最后一行没有结束"));
+        fail(what, QCoreApplication::translate("AssetError", "最后一行没有结束"));
     return text.chopped(1).split(u'\n');
 }
 
 [[noreturn]] void failOnLine(const QString& what, qsizetype line) {
-    fail(what, QStringLiteral("第 %1 行格式错误").arg(line));
+    fail(what, QCoreApplication::translate("AssetError", "第 %1 行格式错误").arg(line));
 }
 
 // Calls `take(code, rest, line)` for every line "永|rest" of a UTF-8 table,
@@ -100,20 +106,20 @@ QList<int> parseStrokeIndices(const QString& text, const QString& what) {
         bool ok = false;
         const int index = item.toInt(&ok);
         if (!ok || index < 0 || (!indices.isEmpty() && index <= indices.back()))
-            fail(what, QStringLiteral("笔画序号“%1”不对").arg(text));
+            fail(what, QCoreApplication::translate("AssetError", "笔画序号“%1”不对").arg(text));
         indices.append(index);
     }
     return indices;
 }
 
 QHash<char32_t, QList<QPolygonF>> parseStrokeMedians(QByteArrayView bytes, const QString& chars) {
-    const QString what = QStringLiteral("笔画中线表 medians");
+    const QString what = QCoreApplication::translate("AssetError", "笔画中线表 medians");
     QHash<char32_t, QList<QPolygonF>> table;
     table.reserve(chars.size());
     qsizetype pos = 0;
     auto take = [&](qsizetype count) {
         if (bytes.size() - pos < count)
-            fail(what, QStringLiteral("在第 %1 字节处截断").arg(pos));
+            fail(what, QCoreApplication::translate("AssetError", "在第 %1 字节处截断").arg(pos));
         const char* at = bytes.data() + pos;
         pos += count;
         return at;
@@ -136,7 +142,8 @@ QHash<char32_t, QList<QPolygonF>> parseStrokeMedians(QByteArrayView bytes, const
         table.insert(ch, medians);
     }
     if (pos != bytes.size())
-        fail(what, QStringLiteral("末尾多出 %1 字节").arg(bytes.size() - pos));
+        fail(what,
+             QCoreApplication::translate("AssetError", "末尾多出 %1 字节").arg(bytes.size() - pos));
     return table;
 }
 
@@ -160,7 +167,7 @@ QStringList readingsOf(char32_t code) {
 }
 
 QList<int> radicalStrokesOf(char32_t code) {
-    return parseStrokeIndices(radicalTable().value(code), kRadicalTable);
+    return parseStrokeIndices(radicalTable().value(code), radicalTableName());
 }
 
 QList<QPolygonF> strokeMediansOf(char32_t code) {
@@ -173,19 +180,21 @@ QStringList strokeNamesOf(char32_t code) {
 
 QList<char32_t> parseCharacterRow(QByteArrayView utf8, const QString& what) {
     if (!utf8.endsWith('\n') || utf8.count('\n') != 1)
-        fail(what, QStringLiteral("不是一行"));
+        fail(what, QCoreApplication::translate("AssetError", "不是一行"));
     const QString text = QString::fromUtf8(utf8.chopped(1));
     QList<char32_t> row;
     for (const char32_t code : text.toUcs4()) {
         if (!isChineseCharacter(code))
-            fail(what, QStringLiteral("有非汉字 U+%1").arg(uint(code), 4, 16, QLatin1Char('0')));
+            fail(what, QCoreApplication::translate("AssetError", "有非汉字 U+%1")
+                           .arg(uint(code), 4, 16, QLatin1Char('0')));
         row << code;
     }
     return row;
 }
 
 const QList<char32_t>& learningOrder() {
-    static const QList<char32_t> order = parseCharacterRow(
-        readResource(QStringLiteral("learnorder")), QStringLiteral("一级字表 learnorder"));
+    static const QList<char32_t> order =
+        parseCharacterRow(readResource(QStringLiteral("learnorder")),
+                          QCoreApplication::translate("AssetError", "一级字表 learnorder"));
     return order;
 }

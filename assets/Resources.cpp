@@ -3,6 +3,7 @@
 
 #include "assets/AssetError.h"
 
+#include <QCoreApplication>
 #include <QResource>
 
 namespace {
@@ -57,10 +58,11 @@ QString resourcePath(const QString& name) {
 QByteArray readResource(const QString& name) {
     const QString path = resourcePath(name);
     if (path.isEmpty())
-        throw AssetError(QStringLiteral("未知的资源“%1”").arg(name));
+        throw AssetError(QCoreApplication::translate("AssetError", "未知的资源“%1”").arg(name));
     const QResource resource(path);
     if (!resource.isValid())
-        throw AssetError(QStringLiteral("缺少资源“%1”（%2）").arg(name, path));
+        throw AssetError(
+            QCoreApplication::translate("AssetError", "缺少资源“%1”（%2）").arg(name, path));
     // Stored bytes are used in place, without a copy.
     if (resource.compressionAlgorithm() == QResource::Compression::NoCompression)
         return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),

@@ -14,6 +14,7 @@
 #include "strokes/StrokeGlyph.h"
 #include "ui/Seams.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
@@ -35,7 +36,7 @@ template <typename Run> void tellHowTheRunEnded(QWidget* parent, const Run& run)
 } // namespace
 
 QString copybookSavedMessage() {
-    return QStringLiteral("保存完毕！");
+    return QCoreApplication::translate("CopybookOutput", "保存完毕！");
 }
 
 MakePageProgress progressDialogs(const QString& label) {
@@ -69,7 +70,8 @@ bool SaveCopybookPages(QWidget* parent, QString& lastChosenFolder, const Copyboo
 
 MakePageProgress printProgressDialogs() {
     return [](QWidget* parent) -> std::unique_ptr<PageProgress> {
-        return std::make_unique<PrintProgressDialog>(parent, QStringLiteral("正在打印"));
+        return std::make_unique<PrintProgressDialog>(
+            parent, QCoreApplication::translate("CopybookOutput", "正在打印"));
     };
 }
 
@@ -101,9 +103,9 @@ bool ExportCopybookPdf(QWidget* parent, QString& lastChosenFolder, const Copyboo
                        const MakePageProgress& makeProgress) {
     const QString proposed = title + QStringLiteral(".pdf");
     const std::optional<QString> chosen = dialogs().saveFileName(
-        parent, QStringLiteral("导出PDF"),
+        parent, QCoreApplication::translate("CopybookOutput", "导出PDF"),
         lastChosenFolder.isEmpty() ? proposed : QDir(lastChosenFolder).filePath(proposed),
-        QStringLiteral("PDF文件(*.pdf)"));
+        QCoreApplication::translate("CopybookOutput", "PDF文件(*.pdf)"));
     if (!chosen || chosen->isEmpty())
         return false;
     // The next dialog opens where the user went, not where pages were saved before.

@@ -3,6 +3,7 @@
 
 #include "copybook/CopybookPageFiles.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <functional>
 #include <memory>
@@ -31,10 +32,10 @@ MakePageProgress progressDialogs(const QString& label);
 // character had no stroke data, then "保存完毕！", or the path and the
 // reason of the page that could not be written. True when every page was
 // written.
-bool SaveCopybookPages(
-    QWidget* parent, QString& lastChosenFolder, const CopybookPages& pages,
-    CopybookPictureFormat format,
-    const MakePageProgress& makeProgress = progressDialogs(QStringLiteral("正在保存字帖")));
+bool SaveCopybookPages(QWidget* parent, QString& lastChosenFolder, const CopybookPages& pages,
+                       CopybookPictureFormat format,
+                       const MakePageProgress& makeProgress = progressDialogs(
+                           QCoreApplication::translate("CopybookOutput", "正在保存字帖")));
 
 class CopybookPrintRun;
 
@@ -66,10 +67,10 @@ CopybookPrintRun* PrintCopybookPages(QWidget* parent, const CopybookPrintJob& jo
 // `controls` are disabled, and tells the user "暂时不能读取笔画数据！" once
 // when some character had no stroke data, then "保存完毕！", or the file and
 // the reason it could not be written. True when the PDF was written.
-bool ExportCopybookPdf(
-    QWidget* parent, QString& lastChosenFolder, const CopybookPages& pages, const QString& title,
-    std::initializer_list<QWidget*> controls,
-    const MakePageProgress& makeProgress = progressDialogs(QStringLiteral("正在导出PDF")));
+bool ExportCopybookPdf(QWidget* parent, QString& lastChosenFolder, const CopybookPages& pages,
+                       const QString& title, std::initializer_list<QWidget*> controls,
+                       const MakePageProgress& makeProgress = progressDialogs(
+                           QCoreApplication::translate("CopybookOutput", "正在导出PDF")));
 
 // The path the save dialog's answer stands for: ".pdf" added unless it ends so.
 QString pdfPathFor(const QString& chosenPath);

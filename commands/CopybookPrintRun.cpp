@@ -4,11 +4,13 @@
 #include "strokes/StrokeGlyph.h"
 #include "ui/Seams.h"
 
+#include <QCoreApplication>
 #include <QPrinter>
 #include <QWidget>
 
 QString printedMessage(int sheets) {
-    return QStringLiteral("打印完毕！共送出 %1 页。").arg(sheets);
+    return QCoreApplication::translate("CopybookPrintRun", "打印完毕！共送出 %n 页。", nullptr,
+                                       sheets);
 }
 
 CopybookPrintRun::CopybookPrintRun(QWidget* parent, std::unique_ptr<QPrinter> printer,
@@ -35,9 +37,10 @@ void CopybookPrintRun::start() {
     // it hears its end.
     QString problem;
     if (m_sheets.isEmpty())
-        problem = QStringLiteral("所选的页不在字帖中，没有可打印的页。");
+        problem =
+            QCoreApplication::translate("CopybookPrintRun", "所选的页不在字帖中，没有可打印的页。");
     else if (!m_painter.begin(m_printer.get()))
-        problem = QStringLiteral("打印失败！\n无法开始打印");
+        problem = QCoreApplication::translate("CopybookPrintRun", "打印失败！\n无法开始打印");
     if (!problem.isEmpty()) {
         QTimer::singleShot(0, this, [this, problem] { end(false, problem); });
         return;
@@ -55,7 +58,7 @@ void CopybookPrintRun::printNextSheet() {
     if (m_next > 0 && !m_printer->newPage()) {
         m_printer->abort();
         m_painter.end();
-        end(false, QStringLiteral("打印失败！\n无法开始新的一页"));
+        end(false, QCoreApplication::translate("CopybookPrintRun", "打印失败！\n无法开始新的一页"));
         return;
     }
     // The page in points from the sheet's top left, as the PDF export draws it.
@@ -74,7 +77,7 @@ void CopybookPrintRun::printNextSheet() {
         return;
     }
     if (!m_painter.end()) {
-        end(false, QStringLiteral("打印失败！"));
+        end(false, QCoreApplication::translate("CopybookPrintRun", "打印失败！"));
         return;
     }
     end(true, printedMessage(int(m_sheets.size())));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "commands/PrintProgressDialog.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QProgressBar>
@@ -15,7 +16,8 @@ PrintProgressDialog::PrintProgressDialog(QWidget* parent, const QString& label)
     auto* layout = new QVBoxLayout(m_dialog);
     m_text = new QLabel(m_dialog);
     m_bar = new QProgressBar(m_dialog);
-    auto* cancel = new QPushButton(QStringLiteral("取消"), m_dialog);
+    auto* cancel =
+        new QPushButton(QCoreApplication::translate("CopybookProgressDialog", "取消"), m_dialog);
     layout->addWidget(m_text);
     layout->addWidget(m_bar);
     layout->addWidget(cancel, 0, Qt::AlignRight);
@@ -35,7 +37,10 @@ void PrintProgressDialog::setPagesDone(int done, int total) {
         return;
     m_bar->setMaximum(total);
     m_bar->setValue(done);
-    m_text->setText(QStringLiteral("%1……已完成 %2 / %3 页").arg(m_label).arg(done).arg(total));
+    m_text->setText(QCoreApplication::translate("CopybookProgressDialog", "%1……已完成 %2 / %3 页")
+                        .arg(m_label)
+                        .arg(done)
+                        .arg(total));
 }
 
 bool PrintProgressDialog::wasCancelled() {

@@ -4,22 +4,24 @@
 #include "commands/SavePictureCommand.h"
 #include "ui/Seams.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 QString animationFileFilter() {
-    return QStringLiteral("GIF 动画(*.gif);;APNG 动画(*.png);;SVG 动画(*.svg)");
+    return QCoreApplication::translate("SaveAnimationCommand",
+                                       "GIF 动画(*.gif);;APNG 动画(*.png);;SVG 动画(*.svg)");
 }
 
 QString animationSavedMessage() {
-    return QStringLiteral("动画已保存！");
+    return QCoreApplication::translate("SaveAnimationCommand", "动画已保存！");
 }
 
 bool saveStrokeAnimationAs(QWidget* parent, const GlyphSource& glyphs, const PieceSource& pieces,
                            const QString& character, const QString& directions,
                            const AnimationClipSettings& settings) {
-    const std::optional<QString> chosen =
-        dialogs().saveFileName(parent, QStringLiteral("导出动画"),
-                               character + QStringLiteral(".gif"), animationFileFilter());
+    const std::optional<QString> chosen = dialogs().saveFileName(
+        parent, QCoreApplication::translate("SaveAnimationCommand", "导出动画"),
+        character + QStringLiteral(".gif"), animationFileFilter());
     if (!chosen || chosen->isEmpty())
         return false;
     AnimationRequest request{settings, animationTypeForPath(*chosen)};

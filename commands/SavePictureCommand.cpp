@@ -3,14 +3,15 @@
 
 #include "ui/Seams.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 QString pictureSavedMessage() {
-    return QStringLiteral("图片已保存！");
+    return QCoreApplication::translate("SavePictureCommand", "图片已保存！");
 }
 
 QString overwriteQuestion() {
-    return QStringLiteral("该文件名已存在，你确定要覆盖吗？");
+    return QCoreApplication::translate("SavePictureCommand", "该文件名已存在，你确定要覆盖吗？");
 }
 
 bool saveStrokePictureAs(QWidget* parent, const GlyphSource& glyphs, const QString& character,
@@ -18,8 +19,9 @@ bool saveStrokePictureAs(QWidget* parent, const GlyphSource& glyphs, const QStri
     // The character with the chosen type's extension is proposed: 永.png.
     // Qt's filter syntax separates the patterns with spaces.
     const std::optional<QString> chosen = dialogs().saveFileName(
-        parent, QStringLiteral("保存为图片"), character + pictureExtension(request.type),
-        QStringLiteral("图片(*.bmp *.jpg *.png)"));
+        parent, QCoreApplication::translate("SavePictureCommand", "保存为图片"),
+        character + pictureExtension(request.type),
+        QCoreApplication::translate("SavePictureCommand", "图片(*.bmp *.jpg *.png)"));
     if (!chosen || chosen->isEmpty())
         return false;
     const QString path = picturePathForType(*chosen, request.type);

@@ -9,6 +9,8 @@
 #include "pinyin/ReadingText.h"
 #include "pinyin/TextPinyin.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const Choice<CopybookKind> Kinds[] = {{"chinese", "汉字字帖", CopybookKind::Chinese},
@@ -31,7 +33,8 @@ const char* const PicturesOnly[] = {"type", "dpi", "force"};
 } // namespace
 
 QString copybookUsage() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "momiao-copybook",
         "Usage: momiao-copybook [options] [TEXT]\n"
         "Makes the A4 pages of a copybook, exactly as the copybook tabs make them: one PDF,\n"
         "or one picture per page named 1.jpg, 2.jpg, ... as the tabs' \"保存\" writes them.\n"
@@ -90,6 +93,8 @@ QString copybookUsage() {
         "  --progress              show the progress bar on standard error even when it\n"
         "                          is not a terminal (it is shown on a terminal)\n"
         "  --quiet                 show no progress bar\n"
+        "  --lang zh|en            the language of this help and the messages (default:\n"
+        "                          zh where the locale is zh_* or C, else en)\n"
         "  -h, --help              show this help\n"
         "\n"
         "The item texts of the program (such as 米字格) are accepted as well.\n"

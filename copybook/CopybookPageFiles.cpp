@@ -51,16 +51,18 @@ void writePage(Mailbox& mailbox, const CopybookPages& pages, int page, const QSt
     QImage image =
         RenderCopybookPage(pages, page, type, resolution, mailbox.takeBitmap(), &result.complete);
     if (image.isNull())
-        result.written = WriteResult::failed(WriteResult::Kind::NotDrawn,
-                                             QStringLiteral("内存不足，无法生成页面图片"));
+        result.written = WriteResult::failed(
+            WriteResult::Kind::NotDrawn,
+            QCoreApplication::translate("CopybookPageFiles", "内存不足，无法生成页面图片"));
     else
         result.written = SavePictureFile(image, path, type);
     mailbox.finish(page, std::move(result), std::move(image));
 }
 
 WriteResult pageFailure(const QString& path, const WriteResult& reason) {
-    return reason.withMessage(QStringLiteral("字帖页面保存失败！\n%1\n%2")
-                                  .arg(QDir::toNativeSeparators(path), reason.message));
+    return reason.withMessage(
+        QCoreApplication::translate("CopybookPageFiles", "字帖页面保存失败！\n%1\n%2")
+            .arg(QDir::toNativeSeparators(path), reason.message));
 }
 
 qint64 pageWorkingBytes(PictureType type, PictureResolution resolution) {
@@ -196,17 +198,20 @@ EarlierPageFiles findEarlierPageFiles(const QString& folder, PictureType type, i
 
 QString earlierPageFilesQuestion(const EarlierPageFiles& earlier) {
     const QStringList all = earlier.replaced + earlier.beyond;
-    QString question = QStringLiteral("所选文件夹中已有 %1 个字帖页面图片（%2）。")
+    QString question = QCoreApplication::translate("CopybookPageFiles",
+                                                   "所选文件夹中已有 %1 个字帖页面图片（%2）。")
                            .arg(all.size())
                            .arg(fileRange(all));
     if (!earlier.replaced.isEmpty())
-        question += QStringLiteral("\n保存会覆盖其中 %1 个。").arg(earlier.replaced.size());
+        question += QCoreApplication::translate("CopybookPageFiles", "\n保存会覆盖其中 %1 个。")
+                        .arg(earlier.replaced.size());
     if (!earlier.beyond.isEmpty())
-        question += QStringLiteral("\n另外 %1 个（%2）属于更长的旧字帖，保存后将删除，"
-                                   "以免两本字帖混在一起。")
+        question += QCoreApplication::translate("CopybookPageFiles",
+                                                "\n另外 %1 个（%2）属于更长的旧字帖，保存后将删除，"
+                                                "以免两本字帖混在一起。")
                         .arg(earlier.beyond.size())
                         .arg(fileRange(earlier.beyond));
-    return question + QStringLiteral("\n要继续吗？");
+    return question + QCoreApplication::translate("CopybookPageFiles", "\n要继续吗？");
 }
 
 WriteResult removePageFiles(const QStringList& files) {
@@ -215,7 +220,7 @@ WriteResult removePageFiles(const QStringList& files) {
         if (!file.remove())
             return WriteResult::failed(
                 WriteResult::Kind::WriteFailed,
-                QStringLiteral("旧的字帖页面删除失败！\n%1\n%2")
+                QCoreApplication::translate("CopybookPageFiles", "旧的字帖页面删除失败！\n%1\n%2")
                     .arg(QDir::toNativeSeparators(path), file.errorString()));
     }
     return WriteResult::ok();

@@ -4,6 +4,7 @@
 #include "copybook/PdfFileWriter.h"
 #include "output/WholeFileWrite.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPainter>
 #include <QThreadPool>
@@ -20,8 +21,9 @@
 namespace {
 
 WriteResult pdfFailure(const QString& path, const WriteResult& reason) {
-    return reason.withMessage(QStringLiteral("PDF文件保存失败！\n%1\n%2")
-                                  .arg(QDir::toNativeSeparators(path), reason.message));
+    return reason.withMessage(
+        QCoreApplication::translate("CopybookPdf", "PDF文件保存失败！\n%1\n%2")
+            .arg(QDir::toNativeSeparators(path), reason.message));
 }
 
 struct DrawnPage {
@@ -168,15 +170,16 @@ CopybookPdfRun writeCopybookPdf(const CopybookPages& pages, const QString& path,
     const QSizeF pagePoints = copybookPagePoints(PictureResolution::Dpi300);
     // The page is drawn from the sheet's top left.
     const QSizeF sheet = PdfA4Points;
-    const WriteResult pdfWriteFailed =
-        WriteResult::failed(WriteResult::Kind::WriteFailed, QStringLiteral("PDF写入失败"));
+    const WriteResult pdfWriteFailed = WriteResult::failed(
+        WriteResult::Kind::WriteFailed, QCoreApplication::translate("CopybookPdf", "PDF写入失败"));
     const WriteResult written = writeWholeFile(path, [&](QIODevice& file) {
         PdfFileWriter writer(file, sheet);
         PagesAhead ahead(pages, pagePoints, sheet.height());
         for (int page = 1; page <= total; ++page) {
             if (progress.wasCancelled()) {
                 run.cancelled = true;
-                return WriteResult::failed(WriteResult::Kind::Cancelled, QStringLiteral("已取消"));
+                return WriteResult::failed(WriteResult::Kind::Cancelled,
+                                           QCoreApplication::translate("CopybookPdf", "已取消"));
             }
             const DrawnPage drawn = ahead.take(page);
             run.strokeDataMissing = !drawn.drawn || run.strokeDataMissing;

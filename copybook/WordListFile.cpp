@@ -4,6 +4,7 @@
 #include "output/HeadlessTool.h"
 #include "output/WholeFileWrite.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
@@ -12,11 +13,14 @@
 namespace {
 
 QString tooLarge(const QString& name) {
-    return QStringLiteral("“%1”太大（超过 1 MB），不像是词语表，没有打开。").arg(name);
+    return QCoreApplication::translate("WordListFile",
+                                       "“%1”太大（超过 1 MB），不像是词语表，没有打开。")
+        .arg(name);
 }
 
 QString notText(const QString& path) {
-    return QStringLiteral("“%1”不是文本文件（UTF-8 或 GB 18030 编码），没有打开。")
+    return QCoreApplication::translate("WordListFile",
+                                       "“%1”不是文本文件（UTF-8 或 GB 18030 编码），没有打开。")
         .arg(QFileInfo(path).fileName());
 }
 
@@ -34,12 +38,16 @@ WordListRead readWordList(const QString& path) {
     const QString name = QFileInfo(path).fileName();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {{}, QStringLiteral("无法打开“%1”：%2").arg(name, file.errorString())};
+        return {{},
+                QCoreApplication::translate("WordListFile", "无法打开“%1”：%2")
+                    .arg(name, file.errorString())};
     if (file.size() > LargestWordListFile)
         return {{}, tooLarge(name)};
     const QByteArray bytes = file.read(LargestWordListFile + 1);
     if (file.error() != QFileDevice::NoError)
-        return {{}, QStringLiteral("无法读取“%1”：%2").arg(name, file.errorString())};
+        return {{},
+                QCoreApplication::translate("WordListFile", "无法读取“%1”：%2")
+                    .arg(name, file.errorString())};
     if (bytes.size() > LargestWordListFile)
         return {{}, tooLarge(name)};
     return wordListOf(bytes, path);
@@ -62,6 +70,6 @@ WriteResult writeWordList(const QString& path, const QString& text) {
     });
     if (written)
         return written;
-    return written.withMessage(
-        QStringLiteral("无法保存“%1”：%2").arg(QFileInfo(path).fileName(), written.message));
+    return written.withMessage(QCoreApplication::translate("WordListFile", "无法保存“%1”：%2")
+                                   .arg(QFileInfo(path).fileName(), written.message));
 }

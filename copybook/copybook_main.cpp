@@ -15,7 +15,7 @@ int main(int argc, char* argv[]) {
         return *status;
     prepareHeadlessTool();
     QGuiApplication application(argc, argv);
-    const CopybookArguments arguments = parseCopybookArguments(application.arguments().mid(1));
+    const CopybookArguments arguments = parseToolCommandLine(application, parseCopybookArguments);
     if (const auto status =
             answerHelpOrError(QStringLiteral("momiao-copybook"), arguments, copybookUsage()))
         return *status;

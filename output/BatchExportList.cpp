@@ -3,6 +3,7 @@
 
 #include "assets/TextCharacters.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSet>
 
@@ -21,5 +22,6 @@ QString exportStoppedMessage(const QString& problem, const QString& path, int wr
     QString text = problem;
     if (!text.contains(file))
         text += QLatin1Char('\n') + file;
-    return text + QStringLiteral("\n已导出%1张图片，导出已停止。").arg(written);
+    return text + QCoreApplication::translate("BatchExportDialog", "\n已导出%n张图片，导出已停止。",
+                                              nullptr, written);
 }

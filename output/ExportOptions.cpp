@@ -7,6 +7,7 @@
 #include "strokes/SheetLayout.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -68,7 +69,8 @@ void readAnimationOptions(OptionValues& values, QStringList& errors, ExportOptio
 } // namespace
 
 QString exportUsage() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "momiao-export",
         "Usage: momiao-export [options] TEXT...\n"
         "Writes one stroke-order picture per character of TEXT (white space is skipped),\n"
         "exactly as the stroke-order tab's \"保存\" writes it.\n"
@@ -135,6 +137,8 @@ QString exportUsage() {
         "  --progress              show the progress bar on standard error even when it\n"
         "                          is not a terminal (it is shown on a terminal)\n"
         "  --quiet                 show no progress bar\n"
+        "  --lang zh|en            the language of this help and the messages (default:\n"
+        "                          zh where the locale is zh_* or C, else en)\n"
         "  -h, --help              show this help\n"
         "\n"
         "The item texts of the program (such as 描红 or 米字格) are accepted as well.\n"

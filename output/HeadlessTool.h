@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "assets/InterfaceLanguage.h"
 #include "output/WholeFileWrite.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QString>
 #include <optional>
@@ -34,6 +36,21 @@ std::optional<int> answerHelpOrError(const QString& tool, const Arguments& argum
                                      const QString& usage) {
     return answerHelpOrError(tool, arguments.helpRequested, usage, arguments.error,
                              arguments.offerHelp);
+}
+
+// The tool's arguments after its name, parsed by `parse` once its language is
+// chosen and installed (chooseToolLanguage takes --lang out of them), so the
+// parser's errors and the help are in that language; a bad --lang is the
+// error reported.
+template <typename Parse> auto parseToolCommandLine(QCoreApplication& application, Parse parse) {
+    QStringList arguments = application.arguments().mid(1);
+    const QString languageError = chooseToolLanguage(application, arguments);
+    auto parsed = parse(arguments);
+    if (!languageError.isEmpty()) {
+        parsed.error = languageError;
+        parsed.helpRequested = false;
+    }
+    return parsed;
 }
 
 // Standard output written straight to its descriptor, every write checked:

@@ -6,6 +6,7 @@
 #include "output/WholeFileWrite.h"
 #include "strokes/SheetLayout.h"
 
+#include <QCoreApplication>
 #include <QImageWriter>
 #include <QPainter>
 #include <cmath>
@@ -125,8 +126,9 @@ WriteResult writePicture(QIODevice& file, const QImage& image, const QByteArray&
     if (type == PictureType::Png && image.sizeInBytes() <= LargestPictureForOwnPngEncoder) {
         const QByteArray png = encodePng(image);
         if (png.isEmpty())
-            return WriteResult::failed(WriteResult::Kind::WriteFailed,
-                                       QStringLiteral("内存不足，无法生成PNG图片"));
+            return WriteResult::failed(
+                WriteResult::Kind::WriteFailed,
+                QCoreApplication::translate("PictureFormat", "内存不足，无法生成PNG图片"));
         return written(file.write(png) == png.size(), file.errorString());
     }
     QImageWriter writer(&file, format);
@@ -152,8 +154,10 @@ qint64 pictureWorkingBytes(QSize size, PictureType type) {
 WriteResult SavePictureFile(const QImage& image, const QString& path, PictureType type) {
     QByteArray format;
     if (FindEncoderByMime(pictureMimeType(type), format) < 0)
-        return WriteResult::failed(WriteResult::Kind::WriteFailed,
-                                   QStringLiteral("没有%1图片的编码器").arg(pictureMimeType(type)));
+        return WriteResult::failed(
+            WriteResult::Kind::WriteFailed,
+            QCoreApplication::translate("PictureFormat", "没有%1图片的编码器")
+                .arg(pictureMimeType(type)));
     return writeWholeFile(path,
                           [&](QIODevice& file) { return writePicture(file, image, format, type); });
 }

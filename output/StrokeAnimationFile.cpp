@@ -6,6 +6,7 @@
 #include "output/PngEncoder.h"
 #include "output/WholeFileWrite.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QIODevice>
@@ -71,16 +72,18 @@ WriteResult writeStrokeAnimation(const AnimationClipGlyph& glyph, const QString&
         return WriteResult::failed(WriteResult::Kind::NotDrawn, glyph.problem);
     const QByteArray bytes = encodeStrokeAnimation(glyph, request);
     const WriteResult written =
-        bytes.isEmpty()
-            ? WriteResult::failed(WriteResult::Kind::WriteFailed, QStringLiteral("动画无法编码"))
-            : writeWholeFile(path, [&bytes](QIODevice& file) {
-                  return file.write(bytes) == bytes.size()
-                             ? WriteResult::ok()
-                             : WriteResult::failed(WriteResult::Kind::WriteFailed,
-                                                   file.errorString());
-              });
+        bytes.isEmpty() ? WriteResult::failed(
+                              WriteResult::Kind::WriteFailed,
+                              QCoreApplication::translate("StrokeAnimationFile", "动画无法编码"))
+                        : writeWholeFile(path, [&bytes](QIODevice& file) {
+                              return file.write(bytes) == bytes.size()
+                                         ? WriteResult::ok()
+                                         : WriteResult::failed(WriteResult::Kind::WriteFailed,
+                                                               file.errorString());
+                          });
     if (written)
         return written;
-    return written.withMessage(QStringLiteral("动画保存失败！\n%1\n%2")
-                                   .arg(QDir::toNativeSeparators(path), written.message));
+    return written.withMessage(
+        QCoreApplication::translate("StrokeAnimationFile", "动画保存失败！\n%1\n%2")
+            .arg(QDir::toNativeSeparators(path), written.message));
 }

@@ -6,6 +6,7 @@
 #include "output/OutputLock.h"
 #include "output/WorkInFlight.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -238,7 +239,8 @@ int runStrokeExport(const ExportOptions& options, const GlyphSource& glyphs,
             items.push_back(
                 {character,
                  {},
-                 QStringLiteral("U+%1 is not a supported character (这个汉字未被支持！)")
+                 QCoreApplication::translate(
+                     "momiao-export", "U+%1 is not a supported character (这个汉字未被支持！)")
                      .arg(code.toUpper())});
         } else {
             items.push_back({character,

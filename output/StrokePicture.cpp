@@ -5,12 +5,14 @@
 #include "strokes/SheetAids.h"
 #include "strokes/StrokeSheet.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPainter>
 #include <algorithm>
 
 QString pictureTooLargeMessage() {
-    return QStringLiteral("图片太大，无法生成！请减小字号、每行个数或分辨率。");
+    return QCoreApplication::translate("StrokePicture",
+                                       "图片太大，无法生成！请减小字号、每行个数或分辨率。");
 }
 
 PictureLayout layoutPictureSheet(const SheetGeometry& geometry, int strokes, double pointsPerPixel,
@@ -91,8 +93,9 @@ WriteResult writeStrokePicture(const PreparedPicture& prepared, const QString& p
     if (!picture.problem.isEmpty())
         return WriteResult::failed(WriteResult::Kind::NotDrawn, picture.problem);
     if (const WriteResult saved = SavePictureFile(picture.image, path, request.type); !saved)
-        return saved.withMessage(QStringLiteral("图片保存失败！\n%1\n%2")
-                                     .arg(QDir::toNativeSeparators(path), saved.message));
+        return saved.withMessage(
+            QCoreApplication::translate("StrokePicture", "图片保存失败！\n%1\n%2")
+                .arg(QDir::toNativeSeparators(path), saved.message));
     return WriteResult::ok();
 }
 

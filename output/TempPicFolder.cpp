@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "output/TempPicFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,29 +38,31 @@ WriteResult ensurePrivateFolder(const QString& path) {
             return failedWithSystemReason(errno);
     }
     if (S_ISLNK(info.st_mode))
-        return refused(QStringLiteral("它是一个链接"));
+        return refused(QCoreApplication::translate("TempPicFolder", "它是一个链接"));
     if (!S_ISDIR(info.st_mode))
-        return refused(QStringLiteral("它不是文件夹"));
+        return refused(QCoreApplication::translate("TempPicFolder", "它不是文件夹"));
     if (info.st_uid != ::getuid())
-        return refused(QStringLiteral("它属于另一个用户"));
+        return refused(QCoreApplication::translate("TempPicFolder", "它属于另一个用户"));
     if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0)
-        return refused(QStringLiteral("其他用户也可以写入"));
+        return refused(QCoreApplication::translate("TempPicFolder", "其他用户也可以写入"));
     return WriteResult::ok();
 }
 
 QString folderAt(const TempPicPlace& place, WriteResult& problem) {
     if (place.root.isEmpty() || !QFileInfo(place.root).isDir()) {
-        problem = WriteResult::failed(
-            WriteResult::Kind::WriteFailed,
-            QStringLiteral("临时文件夹“%1”不存在").arg(QDir::toNativeSeparators(place.root)));
+        problem =
+            WriteResult::failed(WriteResult::Kind::WriteFailed,
+                                QCoreApplication::translate("TempPicFolder", "临时文件夹“%1”不存在")
+                                    .arg(QDir::toNativeSeparators(place.root)));
         return {};
     }
     QString path = QDir::cleanPath(place.root);
     for (const QString& part : place.relative.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         path += QLatin1Char('/') + part;
         if (const WriteResult made = ensurePrivateFolder(path); !made) {
-            problem = made.withMessage(QStringLiteral("不能使用文件夹“%1”：%2")
-                                           .arg(QDir::toNativeSeparators(path), made.message));
+            problem = made.withMessage(
+                QCoreApplication::translate("TempPicFolder", "不能使用文件夹“%1”：%2")
+                    .arg(QDir::toNativeSeparators(path), made.message));
             return {};
         }
     }
@@ -79,11 +82,13 @@ TempPicFolder makeTempPicFolder(const QList<TempPicPlace>& places) {
         }
         if (folder.result)
             folder.result = problem.withMessage(
-                QStringLiteral("无法创建临时页面文件夹：%1").arg(problem.message));
+                QCoreApplication::translate("TempPicFolder", "无法创建临时页面文件夹：%1")
+                    .arg(problem.message));
     }
     if (folder.result)
-        folder.result = WriteResult::failed(WriteResult::Kind::WriteFailed,
-                                            QStringLiteral("无法创建临时页面文件夹"));
+        folder.result = WriteResult::failed(
+            WriteResult::Kind::WriteFailed,
+            QCoreApplication::translate("TempPicFolder", "无法创建临时页面文件夹"));
     return folder;
 }
 
@@ -93,7 +98,7 @@ PrintRunFolder::PrintRunFolder(const QString& pageFolder) {
     if (::mkdtemp(name.data()) == nullptr) {
         m_result = WriteResult::failed(
             WriteResult::Kind::WriteFailed,
-            QStringLiteral("无法创建临时页面文件夹：%1")
+            QCoreApplication::translate("TempPicFolder", "无法创建临时页面文件夹：%1")
                 .arg(QStringLiteral("%1：%2").arg(QDir::toNativeSeparators(pageFolder),
                                                   systemReason(errno))));
         return;

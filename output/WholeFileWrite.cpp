@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "output/WholeFileWrite.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -130,7 +131,9 @@ private:
 };
 
 QString refusedLink(const QString& shown) {
-    return QStringLiteral("“%1”是另一个用户的链接，放在别人也能改动的文件夹里，不能通过它写入")
+    return QCoreApplication::translate(
+               "WholeFileWrite",
+               "“%1”是另一个用户的链接，放在别人也能改动的文件夹里，不能通过它写入")
         .arg(QDir::toNativeSeparators(shown));
 }
 
@@ -407,7 +410,8 @@ WriteResult writeWholeFile(const QString& path,
     if (exists && S_ISDIR(existing.st_mode))
         return systemFailure(systemReason(EISDIR));
     if (exists && ::faccessat(folder.get(), name.constData(), W_OK, AT_EACCESS) != 0)
-        return WriteResult::failed(WriteResult::Kind::Refused, QStringLiteral("文件是只读的"));
+        return WriteResult::failed(WriteResult::Kind::Refused,
+                                   QCoreApplication::translate("WholeFileWrite", "文件是只读的"));
     removeStaleTemporaryFiles(folder.get(), QFileInfo(path).absolutePath());
 
     TemporaryFile file(folder.get(), name);

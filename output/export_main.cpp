@@ -18,7 +18,7 @@ int main(int argc, char* argv[]) {
         return *status;
     prepareHeadlessTool();
     QGuiApplication application(argc, argv);
-    const ExportArguments arguments = parseExportArguments(application.arguments().mid(1));
+    const ExportArguments arguments = parseToolCommandLine(application, parseExportArguments);
     if (const auto status =
             answerHelpOrError(QStringLiteral("momiao-export"), arguments, exportUsage()))
         return *status;

@@ -6,6 +6,7 @@
 #include "pinyin/TextPinyin.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QStringDecoder>
 #include <utility>
@@ -212,7 +213,8 @@ InfoArguments parseInfoArguments(const QStringList& arguments) {
 }
 
 QString infoUsage() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "momiao-info",
         "Usage: momiao-info [options] [TEXT]\n"
         "Prints for each Chinese character of TEXT, or of each line of standard input,\n"
         "its reading in context, all its readings, its stroke count, the strokes of its\n"
@@ -230,6 +232,9 @@ QString infoUsage() {
         "  --text-file FILE\n"
         "             the lines of FILE (- for standard input), UTF-8 or GB 18030, each\n"
         "             line in its own context\n"
+        "  --lang zh|en\n"
+        "             the language of this help and the messages (default: zh where\n"
+        "             the locale is zh_* or C, else en)\n"
         "  -h, --help show this help\n"
         "\n"
         "Lines of up to 1 MB are read, text files of up to 64 MB.\n"

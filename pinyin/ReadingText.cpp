@@ -7,6 +7,7 @@
 #include "pinyin/PinyinSyllable.h"
 #include "pinyin/WordDictionary.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -76,18 +77,22 @@ Bracket bracketAt(QStringView text, qsizetype at) {
     while (closing < text.size() && isClosing(text[closing]))
         ++closing;
     if (open > at + 1)
-        return {content, 0, QStringLiteral("读音只能写在一层括号里"), closing};
+        return {content, 0, QCoreApplication::translate("ReadingText", "读音只能写在一层括号里"),
+                closing};
     if (!closed) {
         // Text that goes on to a closing bracket is a remark, not a reading.
         const bool remark = std::any_of(text.begin() + end, text.end(), isClosing);
-        return remark ? Bracket{} : Bracket{content, 0, QStringLiteral("括号没有闭合"), end};
+        return remark ? Bracket{}
+                      : Bracket{content, 0,
+                                QCoreApplication::translate("ReadingText", "括号没有闭合"), end};
     }
     const qsizetype length = end + 1 - at;
     if (end + 1 < text.size() && isOpening(text[end + 1])) {
         const qsizetype next = end + 2;
         const qsizetype nextEnd = readingRunEnd(text, next);
         if (looksLikeReading(text.sliced(next, nextEnd - next)))
-            return {content, length, QStringLiteral("一个字只能注一个读音"),
+            return {content, length,
+                    QCoreApplication::translate("ReadingText", "一个字只能注一个读音"),
                     std::min(text.size(), nextEnd + 1)};
     }
     return {content, length, {}, end + 1};
@@ -139,14 +144,16 @@ ReadingText readReadingText(QStringView text) {
             const qsizetype written = character.length + bracket.length;
             const QStringList readings = readingsOf(code);
             if (reading.isEmpty()) {
-                refuse(at, written,
-                       QStringLiteral("%1 不是一个拼音音节（声调写作 1 到 4 或 5，或标在元音上）")
-                           .arg(bracket.content.toString()));
+                refuse(
+                    at, written,
+                    QCoreApplication::translate(
+                        "ReadingText", "%1 不是一个拼音音节（声调写作 1 到 4 或 5，或标在元音上）")
+                        .arg(bracket.content.toString()));
             } else if (readings.isEmpty() || isReadingOf(code, reading, readings)) {
                 character.forcedReading = reading;
             } else {
                 refuse(at, written,
-                       QStringLiteral("%1 不是“%2”的读音（%3）")
+                       QCoreApplication::translate("ReadingText", "%1 不是“%2”的读音（%3）")
                            .arg(reading, QString::fromUcs4(&code, 1),
                                 readings.join(QStringLiteral(" / "))));
             }

@@ -6,6 +6,8 @@
 #include "assets/TextCharacters.h"
 #include "pinyin/PinyinSyllable.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 qsizetype codePoints(QStringView text) {
@@ -20,7 +22,7 @@ qsizetype codePoints(QStringView text) {
 WordDictionary::WordDictionary(QByteArrayView utf8, const QString& what)
     : m_text(QString::fromUtf8(utf8)) {
     if (!m_text.isEmpty() && !m_text.endsWith(u'\n'))
-        throw AssetError(what + QStringLiteral("：最后一行没有结束"));
+        throw AssetError(what + QCoreApplication::translate("AssetError", "：最后一行没有结束"));
     const QStringView all(m_text);
     qsizetype start = 0;
     int line = 0;
@@ -34,7 +36,8 @@ WordDictionary::WordDictionary(QByteArrayView utf8, const QString& what)
         const QStringView word = entry.first(qMax<qsizetype>(bar, 0));
         const QStringView syllables = entry.sliced(bar + 1);
         if (bar <= 0 || codePoints(word) != syllables.count(u' ') + 1)
-            throw AssetError(what + QStringLiteral("：第 %1 行格式错误").arg(line));
+            throw AssetError(
+                what + QCoreApplication::translate("AssetError", "：第 %1 行格式错误").arg(line));
         m_words.insert(word, syllables);
         qsizetype at = 0;
         for (const QStringView syllable : syllables.split(u' ')) {
@@ -48,13 +51,15 @@ WordDictionary::WordDictionary(QByteArrayView utf8, const QString& what)
 }
 
 const WordDictionary& WordDictionary::embedded() {
-    static const WordDictionary dictionary(readResource(QStringLiteral("pywords")),
-                                           QStringLiteral("词语拼音表 pywords"));
+    static const WordDictionary dictionary(
+        readResource(QStringLiteral("pywords")),
+        QCoreApplication::translate("AssetError", "词语拼音表 pywords"));
     return dictionary;
 }
 
 const WordDictionary& WordDictionary::classical() {
-    static const WordDictionary dictionary(readResource(QStringLiteral("pyclassical")),
-                                           QStringLiteral("古诗文读音表 pyclassical"));
+    static const WordDictionary dictionary(
+        readResource(QStringLiteral("pyclassical")),
+        QCoreApplication::translate("AssetError", "古诗文读音表 pyclassical"));
     return dictionary;
 }

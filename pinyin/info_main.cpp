@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
         return *status;
     QCoreApplication application(argc, argv);
     QTextStream errors(stderr);
-    const InfoArguments arguments = parseInfoArguments(application.arguments().mid(1));
+    const InfoArguments arguments = parseToolCommandLine(application, parseInfoArguments);
     if (const auto status =
             answerHelpOrError(QStringLiteral("momiao-info"), arguments, infoUsage()))
         return *status;

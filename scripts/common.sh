@@ -8,6 +8,7 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 PACKAGES=(
     cmake ninja-build g++
     qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
+    qt6-l10n-tools qt6-tools-dev
     libgtest-dev libbenchmark-dev
     libdeflate-dev libgif-dev pkg-config
     python3 python3-fonttools python3-pil unicode-data

@@ -10,6 +10,7 @@
 #include "strokes/SheetAids.h"
 #include "strokes/StrokeStepFrame.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 #include <climits>
@@ -70,7 +71,7 @@ AnimationClipGlyph animationClipGlyph(const GlyphSource& glyphs, const QString& 
     AnimationClipGlyph made;
     made.cell = animationClipCell(settings.size);
     if (made.cell.emSize < 1) {
-        made.problem = QStringLiteral("动画太小");
+        made.problem = QCoreApplication::translate("AnimationClip", "动画太小");
         return made;
     }
     int zx = 0, zy = 0;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "strokes/PracticeSession.h"
 
+#include <QCoreApplication>
 #include <numeric>
 
 PracticeSession::PracticeSession(QList<QPolygonF> medians, StrokeMatchRules rules)
@@ -35,8 +36,9 @@ int PracticeSession::mistakes() const {
 }
 
 QString writeFirstMessage(int strokeNumber, const QString& strokeName) {
-    QString message = QStringLiteral("先写第%1笔").arg(strokeNumber);
+    QString message =
+        QCoreApplication::translate("PracticeSession", "先写第%1笔").arg(strokeNumber);
     if (!strokeName.isEmpty())
-        message += QStringLiteral("：") + strokeName;
+        message += QCoreApplication::translate("PracticeSession", "：") + strokeName;
     return message;
 }

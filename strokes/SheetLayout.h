@@ -3,6 +3,7 @@
 
 #include "strokes/SheetSettings.h"
 
+#include <QCoreApplication>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -53,7 +54,7 @@ QPoint cellTopLeft(const SheetLayout& layout, int i);
 
 // What the user is told when the settings ask for a larger sheet than that.
 inline QString sheetTooLargeMessage() {
-    return QStringLiteral("图像太大，无法显示！请减小字号或每行个数。");
+    return QCoreApplication::translate("SheetLayout", "图像太大，无法显示！请减小字号或每行个数。");
 }
 
 // Whether an image of this size can be allocated and drawn.

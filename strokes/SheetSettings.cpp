@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "strokes/SheetSettings.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <climits>
 
 QString sheetSettingsProblem(const SheetSettings& settings) {
     if (settings.fontSize < 1)
-        return QStringLiteral("请输入大于0的字号！");
+        return QCoreApplication::translate("SheetSettings", "请输入大于0的字号！");
     if (settings.perRow < 1)
-        return QStringLiteral("请输入大于0的每行个数！");
+        return QCoreApplication::translate("SheetSettings", "请输入大于0的每行个数！");
     return {};
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QPainterPath>
 #include <QPoint>
@@ -54,5 +55,5 @@ public:
 };
 
 inline QString noStrokeDataMessage() {
-    return QStringLiteral("暂时不能读取笔画数据！");
+    return QCoreApplication::translate("StrokeGlyph", "暂时不能读取笔画数据！");
 }

@@ -27,11 +27,11 @@ AnimationControls::AnimationControls(AnimationPlayback& playback, bool& animatio
     cbAnimSpeed = makeControl<QComboBox>(this, "cbAnimSpeed");
     for (const double speed : animationSpeeds())
         cbAnimSpeed->addItem(animationSpeedLabel(speed), speed);
-    cbAnimSpeed->setToolTip(QStringLiteral("动画速度"));
-    btnPause = makeControl<QPushButton>(this, "btnPause", QStringLiteral("暂停"));
-    btnReplay = makeControl<QPushButton>(this, "btnReplay", QStringLiteral("重播"));
-    cbAnimOutline = makeControl<QCheckBox>(this, "cbAnimOutline", QStringLiteral("显示轮廓"));
-    cbAnimOutline->setToolTip(QStringLiteral("动画下面淡淡地显示整个汉字"));
+    cbAnimSpeed->setToolTip(tr("动画速度"));
+    btnPause = makeControl<QPushButton>(this, "btnPause", tr("暂停"));
+    btnReplay = makeControl<QPushButton>(this, "btnReplay", tr("重播"));
+    cbAnimOutline = makeControl<QCheckBox>(this, "cbAnimOutline", tr("显示轮廓"));
+    cbAnimOutline->setToolTip(tr("动画下面淡淡地显示整个汉字"));
     arrange(arrangement);
     showPlayback();
 
@@ -103,8 +103,7 @@ void AnimationControls::showPlayback() {
     cbAnimSpeed->setCurrentIndex(speed >= 0 ? speed : NormalAnimationSpeedIndex);
     cbAnimOutline->setChecked(m_playback.outline);
     btnPause->setEnabled(animating());
-    btnPause->setText(m_playback.paused && animating() ? QStringLiteral("继续")
-                                                       : QStringLiteral("暂停"));
+    btnPause->setText(m_playback.paused && animating() ? tr("继续") : tr("暂停"));
 }
 
 void AnimationControls::togglePause() {
@@ -114,7 +113,7 @@ void AnimationControls::togglePause() {
 
 void AnimationControls::setPaused(bool paused) {
     m_playback.paused = paused;
-    btnPause->setText(paused ? QStringLiteral("继续") : QStringLiteral("暂停"));
+    btnPause->setText(paused ? tr("继续") : tr("暂停"));
 }
 
 AnimationControls::Running::Running(AnimationControls* controls) : m_controls(controls) {

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QMessageBox>
@@ -16,8 +17,8 @@ void QtDialogs::message(QWidget* parent, const QString& text) {
 
 Dialogs::Answer QtDialogs::question(QWidget* parent, const QString& text) {
     // The overwrite question: OK or Cancel, with Cancel the safe default.
-    QMessageBox box(QMessageBox::Question, QStringLiteral("提示信息"), text,
-                    QMessageBox::Ok | QMessageBox::Cancel, parent);
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("QtDialogs", "提示信息"),
+                    text, QMessageBox::Ok | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Ok ? Answer::Yes : Answer::Cancel;
 }
@@ -36,7 +37,8 @@ namespace {
 class ChineseFileTypes final : public QFileIconProvider {
 public:
     QString type(const QFileInfo& info) const override {
-        return info.isDir() ? QStringLiteral("文件夹") : QFileIconProvider::type(info);
+        return info.isDir() ? QCoreApplication::translate("QtDialogs", "文件夹")
+                            : QFileIconProvider::type(info);
     }
 };
 

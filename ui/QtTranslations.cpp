@@ -23,3 +23,10 @@ QTranslator* installQtChineseTranslations(QCoreApplication& application) {
     }
     return translator;
 }
+
+QTranslator* installProgramLanguage(QCoreApplication& application, InterfaceLanguage language) {
+    if (language == InterfaceLanguage::Chinese)
+        return installQtChineseTranslations(application);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    return installInterfaceTranslation(application, language);
+}

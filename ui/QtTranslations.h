@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "assets/InterfaceLanguage.h"
+
 class QCoreApplication;
 class QTranslator;
 
@@ -11,3 +13,11 @@ class QTranslator;
 // read in Chinese too. Returns the installed translator,
 // owned by the application, or nullptr when the system has none.
 QTranslator* installQtChineseTranslations(QCoreApplication& application);
+
+// The program's texts and Qt's own in `language`. Chinese: Qt's Simplified
+// Chinese texts as above (the program's are Chinese already). English: the
+// program's English translation; Qt's texts are English already, and the
+// default locale becomes English, so the file dialog's type names read in
+// English too. Returns the translator installed (owned by the application),
+// nullptr when none could be.
+QTranslator* installProgramLanguage(QCoreApplication& application, InterfaceLanguage language);

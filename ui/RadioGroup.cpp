@@ -19,7 +19,7 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int col
     if (place == Caption::Beside) {
         setFlat(true);
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(new QLabel(caption + QStringLiteral("："), this), 0, 0);
+        layout->addWidget(new QLabel(tr("%1：").arg(caption), this), 0, 0);
         firstColumn = 1;
     }
     const int rows = (int(items.size()) + columns - 1) / columns;

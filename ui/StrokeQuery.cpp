@@ -47,7 +47,8 @@ void StrokeQuery::run() {
     const QString character = selected.left(characterLengthAt(selected, 0));
     m_state.currentChar = character;
     if (!m_window.supports(character)) {
-        dialogs().message(m_window.window, QStringLiteral("这个汉字未被支持！"));
+        dialogs().message(m_window.window,
+                          QCoreApplication::translate("StrokeQuery", "这个汉字未被支持！"));
         return;
     }
     m_window.show(character);

@@ -4,6 +4,7 @@
 #include "assets/SupportedChars.h"
 #include "ui/EventHook.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QFile>
@@ -15,22 +16,31 @@
 
 namespace {
 
-const QString AboutText =
-    QStringLiteral(
-        "<p style=\"text-indent:22px; margin:0 0 6px 0\">墨苗汉字笔顺学习软件收录了国家标准"
-        "《信息交换用汉字编码字符集 基本集》（GB 2312-1980）中的全部 %1 "
-        "个汉字，以及《通用规范汉字表》中另外 %2 个字，共 %3 个，"
-        "适合学龄前儿童和小学生学习汉字的笔画顺序，也可以用来认读拼音字母。</p>")
-        .arg(Gb2312CharacterCount)
-        .arg(AddedCharacterCount)
-        .arg(SupportedCharacterCount) +
-    QStringLiteral(
-        "<p style=\"text-indent:22px; margin:0\">孩子可以在家长的陪伴下在家学习；老师可以把笔顺图"
-        "保存下来制作课件和教学材料，也可以在多媒体教室里全屏演示；出版社可以导出 300 dpi 或 "
-        "600 dpi 的笔顺图片，直接用于印刷。</p>");
+QString aboutText() {
+    return QCoreApplication::translate(
+               "AboutDialog",
+               "<p style=\"text-indent:22px; margin:0 0 6px 0\">墨苗汉字笔顺学习软件收录了国家标准"
+               "《信息交换用汉字编码字符集 基本集》（GB 2312-1980）中的全部 %1 "
+               "个汉字，以及《通用规范汉字表》中另外 %2 个字，共 %3 个，"
+               "适合学龄前儿童和小学生学习汉字的笔画顺序，也可以用来认读拼音字母。</p>")
+               .arg(Gb2312CharacterCount)
+               .arg(AddedCharacterCount)
+               .arg(SupportedCharacterCount) +
+           QCoreApplication::translate("AboutDialog",
+                                       "<p style=\"text-indent:22px; "
+                                       "margin:0\">孩子可以在家长的陪伴下在家学习；老师可以把笔顺图"
+                                       "保存下来制作课件和教学材料，也可以在多媒体教室里全屏演示；"
+                                       "出版社可以导出 300 dpi 或 "
+                                       "600 dpi 的笔顺图片，直接用于印刷。</p>");
+}
 
-const QString ShowCredits = QStringLiteral("<a href=\"#\">致谢与许可</a>");
-const QString ShowAbout = QStringLiteral("<a href=\"#\">返回</a>");
+QString showCreditsLink() {
+    return QCoreApplication::translate("AboutDialog", "<a href=\"#\">致谢与许可</a>");
+}
+
+QString showAboutLink() {
+    return QCoreApplication::translate("AboutDialog", "<a href=\"#\">返回</a>");
+}
 
 QString resourceText(const QString& path) {
     QFile file(path);
@@ -57,7 +67,8 @@ void fillWhenFirstShown(QWidget* control, const std::function<void()>& fill) {
 } // namespace
 
 QString aboutCreditsHtml() {
-    return resourceText(QStringLiteral(":/about/credits.html")) +
+    //: The credits page: the English one is ":/about/credits_en.html".
+    return resourceText(QCoreApplication::translate("AboutDialog", ":/about/credits.html")) +
            licenseSection(QStringLiteral("ARPHIC PUBLIC LICENSE"),
                           QStringLiteral(":/licenses/ARPHICPL.TXT")) +
            licenseSection(QStringLiteral("SIL Open Font License 1.1"),
@@ -80,7 +91,7 @@ void buildAboutContent(QDialog* form6) {
     pages->setGeometry(0, 0, AboutClientSize.width(), 400);
 
     auto* aboutPage = new QWidget(pages);
-    auto* lbl1 = new QLabel(AboutText, aboutPage);
+    auto* lbl1 = new QLabel(aboutText(), aboutPage);
     lbl1->setObjectName(QStringLiteral("lbl1"));
     lbl1->setWordWrap(true);
     lbl1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -99,12 +110,14 @@ void buildAboutContent(QDialog* form6) {
     fillWhenFirstShown(mmo1, [mmo1] { mmo1->setHtml(aboutCreditsHtml()); });
     pages->addWidget(creditsPage);
 
-    auto* lbl2 = new QLabel(ShowCredits, form6);
+    const QString showCredits = showCreditsLink();
+    const QString showAbout = showAboutLink();
+    auto* lbl2 = new QLabel(showCredits, form6);
     lbl2->setObjectName(QStringLiteral("lbl2"));
     lbl2->setGeometry(32, 405, 200, 25);
-    const auto showPage = [pages, lbl2, mmo1](bool credits) {
+    const auto showPage = [pages, lbl2, mmo1, showCredits, showAbout](bool credits) {
         pages->setCurrentIndex(credits ? 1 : 0);
-        lbl2->setText(credits ? ShowAbout : ShowCredits);
+        lbl2->setText(credits ? showAbout : showCredits);
         mmo1->moveCursor(QTextCursor::Start);
     };
     QObject::connect(lbl2, &QLabel::linkActivated, pages,
@@ -112,7 +125,7 @@ void buildAboutContent(QDialog* form6) {
     // Opened again, the dialog shows its text and picture.
     QObject::connect(form6, &QDialog::finished, pages, [showPage] { showPage(false); });
 
-    auto* btn1 = new QPushButton(QStringLiteral("确定"), form6);
+    auto* btn1 = new QPushButton(QCoreApplication::translate("AboutDialog", "确定"), form6);
     btn1->setObjectName(QStringLiteral("btn1"));
     btn1->setGeometry(532, 405, 75, 25);
     btn1->setDefault(true);

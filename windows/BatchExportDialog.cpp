@@ -37,64 +37,60 @@ void wakeUpEventLoop() {
 
 BatchExportDialog::BatchExportDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form5"));
-    setWindowTitle(QStringLiteral("批量导出汉字笔顺"));
+    setWindowTitle(tr("批量导出汉字笔顺"));
     // A dialog border, neither resizable nor minimisable; with no parent Qt
     // places it in the middle of the desktop.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(ClientSize);
 
-    m_typedCharactersButton = makeControl<QRadioButton>(this, "rb1", QStringLiteral("自定义汉字"));
+    m_typedCharactersButton = makeControl<QRadioButton>(this, "rb1", tr("自定义汉字"));
     m_typedCharactersButton->setGeometry(16, 10, 180, 22);
     m_typedCharactersButton->setChecked(true);
-    m_allCharactersButton =
-        makeControl<QRadioButton>(this, "rb2", QStringLiteral("全部汉字（6763个）"));
+    m_allCharactersButton = makeControl<QRadioButton>(this, "rb2", tr("全部汉字（6763个）"));
     m_allCharactersButton->setGeometry(216, 10, 196, 22);
 
     m_charactersEdit = makeControl<QPlainTextEdit>(this, "mmo1");
     m_charactersEdit->setGeometry(16, 36, 396, 84);
     m_charactersEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    m_folderLabel = makeControl<QLabel>(this, "lbl1", QStringLiteral("保存目录："));
+    m_folderLabel = makeControl<QLabel>(this, "lbl1", tr("保存目录："));
     m_folderLabel->setGeometry(16, 130, 70, 24);
     m_folderEdit = makeControl<QLineEdit>(this, "edt1");
     m_folderEdit->setGeometry(86, 130, 250, 24);
     m_folderEdit->setReadOnly(true);
     // Read-only in look as well: the folder is chosen with "浏览".
     m_folderEdit->setStyleSheet(QStringLiteral("QLineEdit { background: palette(window); }"));
-    m_folderEdit->setToolTip(QStringLiteral("请点“浏览”选择保存目录"));
+    m_folderEdit->setToolTip(tr("请点“浏览”选择保存目录"));
     m_folderLabel->setBuddy(m_folderEdit);
-    m_browseButton = makeControl<QPushButton>(this, "btn1", QStringLiteral("浏览"));
+    m_browseButton = makeControl<QPushButton>(this, "btn1", tr("浏览"));
     m_browseButton->setGeometry(342, 129, 70, 26);
 
     m_fileNameGroup = makeControl<RadioGroup>(
-        this, "rg1", QStringLiteral("图片文件名"),
-        QStringList{QStringLiteral("以字本身命名"), QStringLiteral("以字的Unicode码命名")}, 2,
-        RadioGroup::Caption::Above);
+        this, "rg1", tr("图片文件名"), QStringList{tr("以字本身命名"), tr("以字的Unicode码命名")},
+        2, RadioGroup::Caption::Above);
     m_fileNameGroup->setGeometry(16, 162, 396, 46);
     m_fileNameGroup->setItemIndex(0);
 
     // The hint and the progress bar share one place.
     const QRect hintPlace(16, 214, 396, 20);
-    m_hintLabel =
-        makeControl<QLabel>(this, "lbl2", QStringLiteral("请先在软件主界面上设置好参数再导出哦！"));
+    m_hintLabel = makeControl<QLabel>(this, "lbl2", tr("请先在软件主界面上设置好参数再导出哦！"));
     m_hintLabel->setGeometry(hintPlace);
     m_progressBar = makeControl<QProgressBar>(this, "pb1");
     m_progressBar->setGeometry(hintPlace);
     m_progressBar->hide();
 
     // Pictures as the tab saves them, or animations as "导出动画" writes them.
-    m_fileTypeLabel = makeControl<QLabel>(this, "lblFileType", QStringLiteral("文件类型："));
+    m_fileTypeLabel = makeControl<QLabel>(this, "lblFileType", tr("文件类型："));
     m_fileTypeLabel->setGeometry(16, 240, 70, 26);
     m_fileTypeList = makeControl<QComboBox>(this, "cbbFileType");
-    m_fileTypeList->addItems({QStringLiteral("图片"), QStringLiteral("GIF动画"),
-                              QStringLiteral("APNG动画"), QStringLiteral("SVG动画")});
+    m_fileTypeList->addItems({tr("图片"), tr("GIF动画"), tr("APNG动画"), tr("SVG动画")});
     m_fileTypeList->setGeometry(86, 241, 120, 24);
     m_fileTypeLabel->setBuddy(m_fileTypeList);
 
-    m_exportButton = makeControl<QPushButton>(this, "btn2", QStringLiteral("导出"));
+    m_exportButton = makeControl<QPushButton>(this, "btn2", tr("导出"));
     m_exportButton->setGeometry(236, 240, 80, 26);
-    m_stopButton = makeControl<QPushButton>(this, "btn3", QStringLiteral("停止"));
+    m_stopButton = makeControl<QPushButton>(this, "btn3", tr("停止"));
     m_stopButton->setGeometry(332, 240, 80, 26);
     m_stopButton->setEnabled(false);
 
@@ -142,7 +138,7 @@ QStringList BatchExportDialog::charactersToExport() const {
 
 void BatchExportDialog::startExport() {
     if (m_folderEdit->text().isEmpty()) {
-        dialogs().message(this, QStringLiteral("请选择保存目录！"));
+        dialogs().message(this, tr("请选择保存目录！"));
         return;
     }
     if (!m_source.glyphs || !m_source.pictureRequest)
@@ -204,7 +200,7 @@ void BatchExportDialog::startExport() {
     setExporting(false);
     // The pictures in flight when it failed are counted too.
     dialogs().message(this, failure ? exportStoppedMessage(failure->first, failure->second, written)
-                                    : QStringLiteral("导出完毕！"));
+                                    : tr("导出完毕！"));
 }
 
 void BatchExportDialog::reject() {

@@ -32,7 +32,7 @@ constexpr int BarHeight = 40;
 FullScreenWindow::FullScreenWindow(FullScreenLink& link, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_link(link) {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("全屏模式"));
+    setWindowTitle(tr("全屏模式"));
     useDesignFont(this);
     paintWhite(this);
     createControls();
@@ -51,22 +51,19 @@ FullScreenWindow::~FullScreenWindow() {
 void FullScreenWindow::createControls() {
     m_displayImage = makeControl<ImageBox>(this, "img1");
     m_queryBar = makeControl<QFrame>(this, "pnl1");
-    m_queryLabel = makeControl<QLabel>(m_queryBar, "lbl1", QStringLiteral("请输入汉字："));
+    m_queryLabel = makeControl<QLabel>(m_queryBar, "lbl1", tr("请输入汉字："));
     m_queryEdit = makeControl<QueryBox>(m_queryBar, "edt1");
     m_queryEdit->setMinimumWidth(200);
     m_queryLabel->setBuddy(m_queryEdit);
-    m_queryButton = makeControl<QPushButton>(m_queryBar, "btn1", QStringLiteral("查笔顺"));
-    m_displayTypeGroup =
-        makeControl<RadioGroup>(m_queryBar, "rg1", QStringLiteral("类型"),
-                                QStringList{QStringLiteral("查询笔顺"), QStringLiteral("动画演示"),
-                                            QStringLiteral("逐笔显示")},
-                                3, RadioGroup::Caption::Beside);
+    m_queryButton = makeControl<QPushButton>(m_queryBar, "btn1", tr("查笔顺"));
+    m_displayTypeGroup = makeControl<RadioGroup>(
+        m_queryBar, "rg1", tr("类型"), QStringList{tr("查询笔顺"), tr("动画演示"), tr("逐笔显示")},
+        3, RadioGroup::Caption::Beside);
     m_displayTypeGroup->setItemIndex(0);
-    m_strokeNumbersCheck =
-        makeControl<QCheckBox>(m_queryBar, "chk1", QStringLiteral("显示笔画序号"));
-    m_previousButton = makeControl<QPushButton>(m_queryBar, "btn3", QStringLiteral("上一个"));
-    m_nextButton = makeControl<QPushButton>(m_queryBar, "btn4", QStringLiteral("下一个"));
-    m_leaveButton = makeControl<QPushButton>(m_queryBar, "btn2", QStringLiteral("退出全屏（ESC）"));
+    m_strokeNumbersCheck = makeControl<QCheckBox>(m_queryBar, "chk1", tr("显示笔画序号"));
+    m_previousButton = makeControl<QPushButton>(m_queryBar, "btn3", tr("上一个"));
+    m_nextButton = makeControl<QPushButton>(m_queryBar, "btn4", tr("下一个"));
+    m_leaveButton = makeControl<QPushButton>(m_queryBar, "btn2", tr("退出全屏（ESC）"));
 
     // One row of 40 pixels as designed; where the screen is narrower than
     // that row (a projector at 1024 pixels, a large scale factor) the spacing

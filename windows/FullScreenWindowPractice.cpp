@@ -14,8 +14,7 @@
 
 // The button goes into the bar just before the exit button.
 void FullScreenWindow::createPractice() {
-    m_practiceButton =
-        makeControl<QPushButton>(m_queryBar, "btnPractice", QStringLiteral("练习书写"));
+    m_practiceButton = makeControl<QPushButton>(m_queryBar, "btnPractice", tr("练习书写"));
     if (auto* bar = dynamic_cast<WrappingRowLayout*>(m_queryBar->layout()))
         bar->insertWidget(bar->indexOf(m_leaveButton), m_practiceButton);
     m_practiceCanvas = makeControl<PracticeCanvas>(m_displayImage, "practice");

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <algorithm>
 
 namespace {
 
@@ -68,11 +69,15 @@ PinyinChart::PinyinChart(QWidget* pnl11, QWidget* pnl22, QWidget* pnl23)
         QWidget* panel = m_panels[int(design.group)];
         panel->setObjectName(QLatin1String(design.panelName));
         panel->resize(design.panelSize);
-        auto* label = new QLabel(QString::fromUtf8(design.labelText), panel);
+        auto* label = new QLabel(tr(design.labelText), panel);
         label->setObjectName(QLatin1String(design.labelName));
         label->setFont(labelFont);
-        label->move(design.labelPos);
         label->adjustSize();
+        // A caption of more lines (the English "Whole syllables" is two)
+        // keeps the designed one-line caption's middle.
+        const int lineHeight = QFontMetrics(labelFont).height();
+        label->move(design.labelPos.x(),
+                    design.labelPos.y() + std::min(0, (lineHeight - label->height()) / 2));
     }
     for (const PinyinKey& key : pinyinKeys()) {
         auto* button = new QPushButton(key.caption(), m_panels[int(key.group)]);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "windows/PinyinKeys.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -53,9 +54,24 @@ QString PinyinKey::buttonName() const {
 
 const QList<PinyinGroupDesign>& pinyinGroups() {
     static const QList<PinyinGroupDesign> groups{
-        {PinyinGroup::Initials, "pnl11", {769, 186}, "lbl7", "声母", {9, 76}},
-        {PinyinGroup::Finals, "pnl22", {769, 186}, "lbl8", "韵母", {10, 73}},
-        {PinyinGroup::WholeSyllables, "pnl23", {785, 131}, "lbl9", "整体认读", {2, 47}},
+        {PinyinGroup::Initials,
+         "pnl11",
+         {769, 186},
+         "lbl7",
+         QT_TRANSLATE_NOOP("PinyinChart", "声母"),
+         {9, 76}},
+        {PinyinGroup::Finals,
+         "pnl22",
+         {769, 186},
+         "lbl8",
+         QT_TRANSLATE_NOOP("PinyinChart", "韵母"),
+         {10, 73}},
+        {PinyinGroup::WholeSyllables,
+         "pnl23",
+         {785, 131},
+         "lbl9",
+         QT_TRANSLATE_NOOP("PinyinChart", "整体认读"),
+         {2, 47}},
     };
     return groups;
 }

@@ -15,7 +15,7 @@ struct PinyinGroupDesign {
     const char* panelName; // the group panel
     QSize panelSize;
     const char* labelName;
-    const char* labelText;
+    const char* labelText; // UTF-8, translated in the context "PinyinChart"
     QPoint labelPos;
 };
 

@@ -48,29 +48,29 @@ PracticeCanvas::PracticeCanvas(QWidget* parent) : QWidget(parent) {
 
 void PracticeCanvas::createControls() {
     lblPractice = makeControl<QLabel>(this, "lblPractice");
-    chkHideOutline = makeControl<QCheckBox>(this, "chkHideOutline", QStringLiteral("隐藏轮廓"));
-    chkHideOutline->setToolTip(QStringLiteral("不显示浅色的字形，难度更大"));
-    btnRestart = makeControl<QPushButton>(this, "btnRestart", QStringLiteral("重新开始"));
-    btnBack = makeControl<QPushButton>(this, "btnBack", QStringLiteral("返回"));
+    chkHideOutline = makeControl<QCheckBox>(this, "chkHideOutline", tr("隐藏轮廓"));
+    chkHideOutline->setToolTip(tr("不显示浅色的字形，难度更大"));
+    btnRestart = makeControl<QPushButton>(this, "btnRestart", tr("重新开始"));
+    btnBack = makeControl<QPushButton>(this, "btnBack", tr("返回"));
     pad = makeControl<WritingPad>(this, "pad");
     pad->setLook([this] { return look(); });
 
     pnlSummary = makeControl<QFrame>(this, "pnlSummary");
-    lblDone = makeControl<QLabel>(pnlSummary, "lblDone", QStringLiteral("写对了！"));
+    lblDone = makeControl<QLabel>(pnlSummary, "lblDone", tr("写对了！"));
     lblMistakes = makeControl<QLabel>(pnlSummary, "lblMistakes");
-    btnPerStroke = makeControl<QPushButton>(pnlSummary, "btnPerStroke", QStringLiteral("每笔详情"));
+    btnPerStroke = makeControl<QPushButton>(pnlSummary, "btnPerStroke", tr("每笔详情"));
     btnPerStroke->setCheckable(true);
     lblPerStroke = makeControl<QLabel>(pnlSummary, "lblPerStroke");
     lblPerStroke->setWordWrap(true);
     lblPerStroke->hide();
-    btnAgain = makeControl<QPushButton>(pnlSummary, "btnAgain", QStringLiteral("再写一遍"));
-    btnNext = makeControl<QPushButton>(pnlSummary, "btnNext", QStringLiteral("下一个字"));
+    btnAgain = makeControl<QPushButton>(pnlSummary, "btnAgain", tr("再写一遍"));
+    btnNext = makeControl<QPushButton>(pnlSummary, "btnNext", tr("下一个字"));
     pnlSummary->hide();
 
     cbLeniency = makeControl<QComboBox>(this, "cbLeniency");
-    cbLeniency->addItems({QStringLiteral("宽松"), QStringLiteral("标准")});
+    cbLeniency->addItems({tr("宽松"), tr("标准")});
     cbLeniency->setCurrentIndex(Standard);
-    cbLeniency->setToolTip(QStringLiteral("宽松：判得宽一些，适合刚学写字的小朋友"));
+    cbLeniency->setToolTip(tr("宽松：判得宽一些，适合刚学写字的小朋友"));
 
     auto* bar = new QHBoxLayout;
     bar->addWidget(lblPractice, 1);
@@ -135,7 +135,7 @@ void PracticeCanvas::toggled(bool on) {
         m_session = PracticeSession();
         pad->scene() = PracticeScene();
         pnlSummary->hide();
-        lblPractice->setText(QStringLiteral("请先输入汉字！"));
+        lblPractice->setText(tr("请先输入汉字！"));
     } else {
         hide();
         tmrFade->stop();
@@ -268,29 +268,29 @@ QString PracticeCanvas::nextStrokeName() const {
 // due, shows it.
 QString PracticeCanvas::missMessage() const {
     if (m_session.hintDue())
-        return QStringLiteral("看提示，照着写这一笔");
+        return tr("看提示，照着写这一笔");
     if (m_session.lastMissWasStroke() >= 0)
         return writeFirstMessage(m_session.nextStroke() + 1, nextStrokeName());
-    return QStringLiteral("这一笔不对，再写一次");
+    return tr("这一笔不对，再写一次");
 }
 
 void PracticeCanvas::showProgress() {
-    lblPractice->setText(QStringLiteral("写“%1”：第 %2 笔，共 %3 笔")
+    lblPractice->setText(tr("写“%1”：第 %2 笔，共 %3 笔")
                              .arg(m_character)
                              .arg(m_session.nextStroke() + 1)
                              .arg(m_session.strokeCount()));
 }
 
 void PracticeCanvas::showSummary() {
-    lblPractice->setText(QStringLiteral("写对了！"));
+    lblPractice->setText(tr("写对了！"));
     const int mistakes = m_session.mistakes();
-    lblMistakes->setText(mistakes == 0 ? QStringLiteral("一笔也没写错")
-                                       : QStringLiteral("写错了 %1 次").arg(mistakes));
+    lblMistakes->setText(mistakes == 0 ? tr("一笔也没写错")
+                                       : tr("写错了 %n 次", nullptr, mistakes));
     QStringList perStroke;
     const QList<int>& misses = m_session.missesPerStroke();
     for (qsizetype i = 0; i < misses.size(); ++i)
-        perStroke << QStringLiteral("第%1笔错%2次").arg(i + 1).arg(misses[i]);
-    lblPerStroke->setText(perStroke.join(QStringLiteral("，")));
+        perStroke << tr("第%1笔错%2次").arg(i + 1).arg(misses[i]);
+    lblPerStroke->setText(perStroke.join(tr("，")));
     pnlSummary->show();
 }
 
