@@ -46,10 +46,7 @@ void tighten(RadioGroup* group) {
 } // namespace
 
 ChineseCopybookTab::ChineseCopybookTab(SharedState& shared, QTabWidget* tabs)
-    : QWidget(tabs), m_shared(shared) {
-    setObjectName(QStringLiteral("ts3"));
-    tabs->addTab(this, QStringLiteral("汉字字帖"));
-}
+    : CopybookTab(tabs, "ts3", QStringLiteral("汉字字帖")), m_shared(shared) {}
 
 void ChineseCopybookTab::createControls() {
     m_copybookSettingsPanel = makeControl<QFrame>(this, "pnl12");
@@ -72,11 +69,8 @@ void ChineseCopybookTab::createControls() {
 
     layOutSettingsPanel(m_copybookSettingsPanel, textRow, createSettingsGroups(), 6);
 
-    const PagePreview preview = makePagePreview(this, "pnl13", "scrlbx2", "img2");
-    m_copybookPreviewPanel = preview.panel;
-    m_copybookPreviewScroller = preview.box;
-    m_copybookPreviewImage = preview.image;
-    stackTopAndRest(this, m_copybookSettingsPanel, m_copybookPreviewPanel);
+    m_preview = makePagePreview(this, "pnl13", "scrlbx2", "img2");
+    stackTopAndRest(this, m_copybookSettingsPanel, m_preview.panel);
     connectControls();
 }
 
@@ -325,21 +319,6 @@ bool ChineseCopybookTab::eventFilter(QObject* watched, QEvent* event) {
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
         m_copybookTextEdit->selectAll();
     return QWidget::eventFilter(watched, event);
-}
-
-void ChineseCopybookTab::drawFirstPreview() {
-    if (!m_previewPending)
-        return;
-    m_previewPending = false;
-    preview();
-}
-
-void ChineseCopybookTab::centrePreview() {
-    centreHorizontally(m_copybookPreviewImage, m_copybookPreviewPanel);
-}
-
-void ChineseCopybookTab::turnWheel(int delta) {
-    m_copybookPreviewScroller->pageByWheel(delta);
 }
 
 namespace {

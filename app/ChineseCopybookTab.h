@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QWidget>
+#include "app/CopybookTab.h"
+
 #include <memory>
 
 class ChineseCopybookPages;
@@ -29,7 +30,7 @@ struct SharedState;
 //
 // ChineseCopybookTab.cpp builds the controls; ChineseCopybookTabPages.cpp
 // reads them into the settings, counts and previews the pages and writes them.
-class ChineseCopybookTab : public QWidget {
+class ChineseCopybookTab : public CopybookTab {
     Q_OBJECT
 public:
     // An empty page of `tabs`, its caption on the tab bar.
@@ -39,16 +40,9 @@ public:
 
     // The page the preview shows, from 1.
     int pageShown() const { return m_currentPage; }
-    // The preview placed in the middle of its panel, as the tab's size asks.
-    void centrePreview();
-    // A turn of the mouse wheel pages the preview up (`delta` > 0) or down.
-    void turnWheel(int delta);
     // The page count of the text into the page count label and the page
     // field's range; the field goes back to page 1.
     void countPages();
-    // The first page into the preview, unless drawn before: the window's
-    // first frame does not wait for it.
-    void drawFirstPreview();
 
     ChineseCopybookSettings settings() const;
     CopybookPictureFormat pictureFormat() const;
@@ -60,12 +54,12 @@ public Q_SLOTS:
     void pickModelColour();
     void pickGridColour();
     void pickTracingColour();
-    void preview();      // the hidden "预览" command
-    void savePages();    // "保存": every page as a picture
-    void printPages();   // "打印"
-    void exportPdf();    // "导出PDF": every page in one PDF
-    void openWordList(); // "打开…": a word list into the text box
-    void saveWordList(); // "另存为…": the text box into a file
+    void preview() override; // the hidden "预览" command
+    void savePages();        // "保存": every page as a picture
+    void printPages();       // "打印"
+    void exportPdf();        // "导出PDF": every page in one PDF
+    void openWordList();     // "打开…": a word list into the text box
+    void saveWordList();     // "另存为…": the text box into a file
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -88,9 +82,8 @@ private:
     void pickColour(ColorSwatch* swatch);
 
     SharedState& m_shared;
-    int m_currentPage = 1;        // the page the preview shows
-    bool m_previewPending = true; // the first page is still to be drawn
-    bool m_counted = false;       // a page count has been worked out since start-up
+    int m_currentPage = 1;  // the page the preview shows
+    bool m_counted = false; // a page count has been worked out since start-up
 
     // Controls; each keeps its design name as its objectName.
     QFrame* m_copybookSettingsPanel = nullptr;
@@ -129,7 +122,4 @@ private:
     QLineEdit* m_copybookPageEdit = nullptr;     // page shown
     UpDown* m_copybookPageUpDown = nullptr;
     QPushButton* m_copybookPreviewButton = nullptr; // "预览", hidden
-    QFrame* m_copybookPreviewPanel = nullptr;
-    ScrollBox* m_copybookPreviewScroller = nullptr;
-    ImageBox* m_copybookPreviewImage = nullptr;
 };

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The Chinese copybook of tab 3: settings read from the controls, the page
-// count and page field, the preview in m_copybookPreviewImage, saving and printing.
+// count and page field, the preview, saving and printing.
 #include "app/ChineseCopybookTab.h"
 #include "app/SharedState.h"
 #include "app/TabBuilding.h"
@@ -146,9 +146,9 @@ void ChineseCopybookTab::drawPreview() {
     if (!pages)
         return;
     const bool complete = ::DrawCopybookPreview(
-        m_copybookPreviewImage->freshPicture(m_copybookPreviewImage->devicePixelRatioF()), *pages,
-        m_currentPage, m_shared.PointsPerPixel, m_shared.PixelsPerPoint);
-    m_copybookPreviewImage->update();
+        m_preview.image->freshPicture(m_preview.image->devicePixelRatioF()), *pages, m_currentPage,
+        m_shared.PointsPerPixel, m_shared.PixelsPerPoint);
+    m_preview.image->update();
     if (!complete)
         dialogs().message(window(), noStrokeDataMessage());
 }

@@ -63,10 +63,7 @@ ColorSwatch* placeSwatch(QWidget* parent, const char* name, QLabel* label, const
 } // namespace
 
 LetterCopybookTab::LetterCopybookTab(SharedState& shared, QTabWidget* tabs)
-    : QWidget(tabs), m_shared(shared) {
-    setObjectName(QStringLiteral("ts4"));
-    tabs->addTab(this, QStringLiteral("字母/数字字帖"));
-}
+    : CopybookTab(tabs, "ts4", QStringLiteral("字母/数字字帖")), m_shared(shared) {}
 
 void LetterCopybookTab::createControls() {
     m_letterSettingsPanel = makeControl<QFrame>(this, "pnl17");
@@ -166,11 +163,8 @@ void LetterCopybookTab::createControls() {
         makeControl<QPushButton>(m_letterSettingsPanel, "btn73", QStringLiteral("预览"));
     m_letterPreviewButton->hide();
 
-    const PagePreview preview = makePagePreview(this, "pnl21", "scrlbx3", "img3");
-    m_letterPreviewPanel = preview.panel;
-    m_letterPreviewScroller = preview.box;
-    m_letterPreviewImage = preview.image;
-    stackTopAndRest(this, m_letterSettingsPanel, m_letterPreviewPanel);
+    m_preview = makePagePreview(this, "pnl21", "scrlbx3", "img3");
+    stackTopAndRest(this, m_letterSettingsPanel, m_preview.panel);
     stretchToRight(m_letterTextEdit, Edt3RightGap);
     connectControls();
 }
@@ -187,19 +181,4 @@ void LetterCopybookTab::opened() {
         m_letterText = m_letterTextEdit->text();
     drawFirstPreview();
     centrePreview();
-}
-
-void LetterCopybookTab::drawFirstPreview() {
-    if (!m_previewPending)
-        return;
-    m_previewPending = false;
-    preview();
-}
-
-void LetterCopybookTab::centrePreview() {
-    centreHorizontally(m_letterPreviewImage, m_letterPreviewPanel);
-}
-
-void LetterCopybookTab::turnWheel(int delta) {
-    m_letterPreviewScroller->pageByWheel(delta);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QWidget>
+#include "app/CopybookTab.h"
 
 class ColorSwatch;
 class ImageBox;
@@ -27,7 +27,7 @@ struct SharedState;
 //
 // LetterCopybookTab.cpp builds the controls; LetterCopybookTabPages.cpp
 // handles their events, counts and previews the pages and writes them.
-class LetterCopybookTab : public QWidget {
+class LetterCopybookTab : public CopybookTab {
     Q_OBJECT
 public:
     // An empty page of `tabs`, its caption on the tab bar.
@@ -46,25 +46,18 @@ public:
     // when none were before, the first page is drawn if it is still to be,
     // and the preview is centred.
     void opened();
-    // The preview placed in the middle of its panel, as the tab's size asks.
-    void centrePreview();
-    // A turn of the mouse wheel pages the preview up (`delta` > 0) or down.
-    void turnWheel(int delta);
     // The page count of the text into the page count label and the page
     // field's range; the field goes back to page 1.
     void countPages();
-    // The first page into the preview, unless drawn before: the window's
-    // first frame does not wait for it.
-    void drawFirstPreview();
 
     LetterPageSettings pageSettings() const;
     CopybookPictureFormat pictureFormat() const;
 
 public Q_SLOTS:
-    void preview();    // the page shown into the preview
-    void savePages();  // "保存": every page as a picture
-    void printPages(); // "打印"
-    void exportPdf();  // "导出PDF": every page in one PDF
+    void preview() override; // the page shown into the preview
+    void savePages();        // "保存": every page as a picture
+    void printPages();       // "打印"
+    void exportPdf();        // "导出PDF": every page in one PDF
     void textChanged();
     void pageChanged();
     void rowsChanged();
@@ -79,8 +72,7 @@ private:
     QString m_letterText;
     QString m_digitText;
     int m_pageShown = 1;
-    bool m_previewPending = true; // the first page is still to be drawn
-    bool m_counted = false;       // a page count has been worked out
+    bool m_counted = false; // a page count has been worked out
 
     // Controls; each keeps its design name as its objectName.
     QFrame* m_letterSettingsPanel = nullptr;
@@ -104,7 +96,4 @@ private:
     QPushButton* m_letterSaveButton = nullptr;      // "保存"
     QPushButton* m_letterPdfButton = nullptr;       // "导出PDF"
     QPushButton* m_letterPreviewButton = nullptr;   // the hidden preview command
-    QFrame* m_letterPreviewPanel = nullptr;
-    ScrollBox* m_letterPreviewScroller = nullptr;
-    ImageBox* m_letterPreviewImage = nullptr;
 };

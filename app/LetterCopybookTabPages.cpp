@@ -111,9 +111,8 @@ void LetterCopybookTab::preview() {
         return;
     const int page = m_pageShown;
     const LetterPages pages(pageSettings(), *m_shared.PrivateFonts, 0, {page});
-    ::DrawCopybookPreview(
-        m_letterPreviewImage->freshPicture(m_letterPreviewImage->devicePixelRatioF()), pages, page,
-        m_shared.PointsPerPixel, m_shared.PixelsPerPoint);
+    ::DrawCopybookPreview(m_preview.image->freshPicture(m_preview.image->devicePixelRatioF()),
+                          pages, page, m_shared.PointsPerPixel, m_shared.PixelsPerPoint);
 }
 
 void LetterCopybookTab::textChanged() {
