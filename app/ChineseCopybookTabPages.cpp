@@ -221,7 +221,7 @@ void ChineseCopybookTab::openWordList() {
 void ChineseCopybookTab::saveWordList() {
     const QString proposed = QStringLiteral("词语表.txt");
     const std::optional<QString> chosen = dialogs().saveFileName(
-        this, QStringLiteral("保存词语表"),
+        window(), QStringLiteral("保存词语表"),
         m_shared.LastChosenFolder.isEmpty() ? proposed
                                             : QDir(m_shared.LastChosenFolder).filePath(proposed),
         QStringLiteral("文本文件(*.txt)"));
