@@ -97,12 +97,15 @@ std::string textString(const QString& text) {
     return out;
 }
 
-// What the file keeps of a form it has written: its outline's digest, a
-// few bytes, not the outline, so memory grows with the number of distinct
-// outlines only, however long each is.
-std::string formDigest(const std::string& content) {
-    const QByteArray digest = QCryptographicHash::hash(
-        QByteArrayView(content.data(), qsizetype(content.size())), QCryptographicHash::Sha1);
+// What the file keeps of a form it has written: the digest of its outline
+// and its box, a few bytes, not the outline, so memory grows with the number
+// of distinct outlines only, however long each is.
+std::string formDigest(const PdfForm& form) {
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(QByteArrayView(form.content.data(), qsizetype(form.content.size())));
+    const int box[] = {form.left, form.top, form.right, form.bottom};
+    hash.addData(QByteArrayView(reinterpret_cast<const char*>(box), qsizetype(sizeof box)));
+    const QByteArray digest = hash.result();
     return std::string(digest.constData(), std::size_t(digest.size()));
 }
 
@@ -126,7 +129,7 @@ PdfCompressedPage compressedPdfPage(PdfPageContent page,
     PdfCompressedPage compressed{
         pdfDeflate(page.content), std::move(page.forms), {}, {}, std::move(page.text)};
     for (const PdfForm& form : compressed.forms) {
-        std::string digest = formDigest(form.content);
+        std::string digest = formDigest(form);
         compressed.deflatedForms.push_back(
             !compressForm || compressForm(digest) ? pdfDeflate(form.content) : std::string());
         compressed.formDigests.push_back(std::move(digest));
@@ -174,7 +177,7 @@ bool PdfFileWriter::addPage(const PdfCompressedPage& page) {
         const bool digested = i < page.formDigests.size();
         const bool prepared = i < page.deflatedForms.size() && !page.deflatedForms[i].empty();
         auto [found, isNew] =
-            m_formObjects.try_emplace(digested ? page.formDigests[i] : formDigest(form.content), 0);
+            m_formObjects.try_emplace(digested ? page.formDigests[i] : formDigest(form), 0);
         if (isNew) {
             found->second = startObject();
             std::string dictionary = " /Type /XObject /Subtype /Form /BBox [";

@@ -148,47 +148,73 @@ void PdfPageDevice::Engine::paint(const QPainterPath& path, bool fill, bool stro
         setFillColour(m_brush.color());
     if (stroke)
         setPen();
-    if (fill && !stroke && path.elementCount() >= FormMinimumElements) {
-        drawForm(path, paintOperator(path, fill, stroke));
+    if (fill != stroke && path.elementCount() >= FormMinimumElements) {
+        drawForm(path, paintOperator(path, fill, stroke), stroke);
         return;
     }
     appendPath(m_content, path, [this](QPointF at) { return m_transform.map(at); });
     m_content += paintOperator(path, fill, stroke);
 }
 
-void PdfPageDevice::Engine::drawForm(const QPainterPath& path, const char* paintOperator) {
+void PdfPageDevice::Engine::drawForm(const QPainterPath& path, const char* paintOperator,
+                                     bool stroked) {
     const QPainterPath::Element first = path.elementAt(0);
     const QPointF origin = m_transform.map(QPointF(first.x, first.y));
-    // The outline from its first point through the transform's linear part
-    // alone, so that it is the same wherever it is drawn.
+    const long originX = whole(origin.x());
+    const long originY = whole(origin.y());
+    // A filled outline from its first point through the transform's linear
+    // part alone, so that it is the same wherever it is drawn. A stroked one
+    // (a hollow character's, many lines long) keeps the very points it would
+    // have drawn on the page, whole units less its placing's: it is the same
+    // wherever the page's rounding falls the same way, as along a row.
     const QTransform& m = m_transform;
     const auto relative = [&](QPointF at) {
+        if (stroked) {
+            const QPointF onPage = m.map(at);
+            return QPointF(double(whole(onPage.x()) - originX), double(whole(onPage.y()) - originY));
+        }
         const double dx = at.x() - first.x;
         const double dy = at.y() - first.y;
         return QPointF(m.m11() * dx + m.m21() * dy, m.m12() * dx + m.m22() * dy);
     };
-    std::string outline;
-    appendPath(outline, path, relative);
-    outline += paintOperator;
-    auto [found, isNew] = m_formIndex.try_emplace(std::move(outline), int(m_forms.size()));
+    // A stroke reaches past its points by half its width, as far again at
+    // a square cap's corner or a miter's tip; the form's box takes it in.
+    int reach = 0;
+    if (stroked) {
+        const bool miter =
+            m_pen.joinStyle() == Qt::MiterJoin || m_pen.joinStyle() == Qt::SvgMiterJoin;
+        reach = int(std::ceil(m_writtenWidth / 2 *
+                              std::max(M_SQRT2, miter ? m_pen.miterLimit() : 1.0))) +
+                1;
+    }
+    // Known by its outline, and by the stroke's reach for a stroked one.
+    std::string key;
+    appendPath(key, path, relative);
+    key += paintOperator;
+    const std::size_t outlineLength = key.size();
+    if (stroked) {
+        key += '\0';
+        appendNumber(key, reach);
+    }
+    auto [found, isNew] = m_formIndex.try_emplace(std::move(key), int(m_forms.size()));
     if (isNew) {
-        PdfForm form{found->first};
+        PdfForm form{found->first.substr(0, outlineLength)};
         form.left = form.top = INT_MAX;
         form.right = form.bottom = INT_MIN;
         for (int i = 0; i < path.elementCount(); ++i) {
             const QPainterPath::Element element = path.elementAt(i);
             const QPointF at = relative(QPointF(element.x, element.y));
-            form.left = std::min(form.left, int(whole(at.x())));
-            form.right = std::max(form.right, int(whole(at.x())));
-            form.top = std::min(form.top, int(whole(at.y())));
-            form.bottom = std::max(form.bottom, int(whole(at.y())));
+            form.left = std::min(form.left, int(whole(at.x())) - reach);
+            form.right = std::max(form.right, int(whole(at.x())) + reach);
+            form.top = std::min(form.top, int(whole(at.y())) - reach);
+            form.bottom = std::max(form.bottom, int(whole(at.y())) + reach);
         }
         m_forms.push_back(std::move(form));
     }
     m_content += "q 1 0 0 1 ";
-    appendNumber(m_content, whole(origin.x()));
+    appendNumber(m_content, originX);
     m_content += ' ';
-    appendNumber(m_content, whole(origin.y()));
+    appendNumber(m_content, originY);
     m_content += " cm /X";
     appendNumber(m_content, long(found->second));
     m_content += " Do Q\n";

@@ -47,8 +47,10 @@ void markPdfText(QPainter& painter, const QPainterPath& outline, const QString& 
 //
 // Filled shapes of more than a few elements become forms keyed by their
 // outline relative to their first point: a glyph's strokes are drawn in many
-// cells, and the file holds each outline once. A form holds no colour, so it
-// is filled in the colour set before it. Pens (width, cap, join, dashes,
+// cells, and the file holds each outline once. Stroked shapes as long (a
+// hollow character) become forms of the very points the page would hold,
+// less their first point's: along a row they repeat. A form holds no colour
+// nor pen, so it is filled or stroked with those set before it. Pens (width, cap, join, dashes,
 // colour) and fill rules are kept; text becomes filled paths, so the page
 // needs no font, and what it reads as is marked with markPdfText. Clipping
 // and pictures are not used by the copybook pages and are not written.
@@ -91,7 +93,7 @@ private:
         void paint(const QPainterPath& path, bool fill, bool stroke);
         void setFillColour(const QColor& colour);
         void setPen();
-        void drawForm(const QPainterPath& path, const char* paintOperator);
+        void drawForm(const QPainterPath& path, const char* paintOperator, bool stroked);
 
         std::string m_content;
         std::vector<PdfForm> m_forms;
