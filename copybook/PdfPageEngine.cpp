@@ -5,6 +5,7 @@
 
 #include <QPainterPath>
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 
@@ -16,7 +17,7 @@ constexpr double UnitsPerPoint = PdfPageDevice::UnitsPerInch / 72.0;
 constexpr int FormMinimumElements = 8;
 
 long whole(double value) {
-    return std::lround(value);
+    return nearestWhole(value);
 }
 
 // Writes `path`'s elements, each mapped by `map` and rounded to whole units.
@@ -29,10 +30,13 @@ template <typename Map> void appendPath(std::string& out, const QPainterPath& pa
     };
     const auto appendPoint = [&](const QPainterPath::Element& element) {
         const QPointF at = map(QPointF(element.x, element.y));
-        appendNumber(out, whole(at.x()));
-        out += ' ';
-        appendNumber(out, whole(at.y()));
-        out += ' ';
+        // "x y ", written whole at once.
+        char text[2 * NumberChars + 2];
+        char* end = writeNumber(text, whole(at.x()));
+        *end++ = ' ';
+        end = writeNumber(end, whole(at.y()));
+        *end++ = ' ';
+        out.append(text, end);
     };
     const int count = path.elementCount();
     for (int i = 0; i < count; ++i) {
@@ -237,28 +241,41 @@ void PdfPageDevice::Engine::setPen() {
         return;
     if (!m_penWritten || m_pen.color().rgb() != m_writtenPen.color().rgb())
         appendColour(m_content, m_pen.color(), " RG\n");
-    appendDecimal(m_content, width);
-    m_content += " w ";
-    appendNumber(m_content, long(capCode(m_pen.capStyle())));
-    m_content += " J ";
-    appendNumber(m_content, long(joinCode(m_pen.joinStyle())));
-    m_content += " j ";
+    // Each of the line's settings as the content sets it: only those that
+    // changed are set again (a grid's lines change their dashes alone).
+    std::array<std::string, PenSettings> settings;
+    appendDecimal(settings[0], width);
+    settings[0] += " w ";
+    appendNumber(settings[1], long(capCode(m_pen.capStyle())));
+    settings[1] += " J ";
+    appendNumber(settings[2], long(joinCode(m_pen.joinStyle())));
+    settings[2] += " j ";
     if (m_pen.joinStyle() == Qt::MiterJoin || m_pen.joinStyle() == Qt::SvgMiterJoin) {
-        appendDecimal(m_content, std::max(1.0, m_pen.miterLimit()));
-        m_content += " M ";
+        appendDecimal(settings[3], std::max(1.0, m_pen.miterLimit()));
+        settings[3] += " M ";
     }
     // Dashes are in pen widths; a zero-width pen's dashes in units.
     const double dashUnit = width < 0.001 ? 1.0 : width;
-    m_content += '[';
+    std::string& dashes = settings[4];
+    dashes += '[';
     if (m_pen.style() != Qt::SolidLine) {
         for (const qreal dash : m_pen.dashPattern()) {
-            appendDecimal(m_content, std::max(0.01, dash * dashUnit));
-            m_content += ' ';
+            appendDecimal(dashes, std::max(0.01, dash * dashUnit));
+            dashes += ' ';
         }
     }
-    m_content += "] ";
-    appendDecimal(m_content, m_pen.style() != Qt::SolidLine ? m_pen.dashOffset() * dashUnit : 0);
-    m_content += " d\n";
+    dashes += "] ";
+    appendDecimal(dashes, m_pen.style() != Qt::SolidLine ? m_pen.dashOffset() * dashUnit : 0);
+    dashes += " d ";
+    bool changed = false;
+    for (int i = 0; i < PenSettings; ++i)
+        if (!m_penWritten || settings[i] != m_writtenSettings[i]) {
+            m_content += settings[i];
+            m_writtenSettings[i] = std::move(settings[i]);
+            changed = true;
+        }
+    if (changed)
+        m_content.back() = '\n';
     m_writtenPen = m_pen;
     m_writtenWidth = width;
     m_penWritten = true;

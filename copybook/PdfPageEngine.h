@@ -7,6 +7,7 @@
 #include <QPen>
 #include <QSizeF>
 #include <QTransform>
+#include <array>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -107,6 +108,9 @@ private:
         bool m_fillColourSet = false;
         QPen m_writtenPen;
         double m_writtenWidth = -1;
+        // Width, cap, join, miter limit and dashes as last written.
+        static constexpr int PenSettings = 5;
+        std::array<std::string, PenSettings> m_writtenSettings;
         bool m_penWritten = false;
     };
 
