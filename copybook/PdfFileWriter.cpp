@@ -13,10 +13,11 @@
 
 namespace {
 
-// Measured on 30 copybook pages on one core: level 6 writes 329 kB in about
-// 70 ms, level 1 365 kB in about 58 ms and level 9 324 kB in about 109 ms.
-// Drawing dominates by then; 6 buys a tenth of the size for little time.
-constexpr int CompressionLevel = 6;
+// Measured on the streams of 1,000 characters with every option (8.6 MB at
+// level 6) on one core: level 5 writes 0.1 % more in 14 % less time than 6,
+// level 3 0.8 % more in 30 % less but a letter copybook's streams 11 % more,
+// level 1 5 % more in half the time. 5 gives up next to nothing anywhere.
+constexpr int CompressionLevel = 5;
 
 // The objects written first; pages and forms follow.
 constexpr int CatalogObject = 1;

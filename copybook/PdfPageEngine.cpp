@@ -166,6 +166,30 @@ void PdfPageDevice::Engine::drawForm(const QPainterPath& path, const char* paint
     const QPointF origin = m_transform.map(QPointF(first.x, first.y));
     const long originX = whole(origin.x());
     const long originY = whole(origin.y());
+    // A filled outline drawn again (a glyph's stroke in the next cell) is
+    // found by its points as they came and the transform's linear part,
+    // without writing it out again.
+    std::string drawn;
+    if (!stroked) {
+        const auto appendBytes = [&drawn](const auto& value) {
+            drawn.append(reinterpret_cast<const char*>(&value), sizeof value);
+        };
+        drawn.reserve(std::size_t(path.elementCount()) * (2 * sizeof(double) + 1) + 48);
+        for (int i = 0; i < path.elementCount(); ++i) {
+            const QPainterPath::Element& element = path.elementAt(i);
+            appendBytes(element.x);
+            appendBytes(element.y);
+            drawn += char(element.type);
+        }
+        for (const double entry :
+             {m_transform.m11(), m_transform.m12(), m_transform.m21(), m_transform.m22()})
+            appendBytes(entry);
+        drawn += paintOperator;
+        if (const auto known = m_formsByPoints.find(drawn); known != m_formsByPoints.end()) {
+            appendFormCall(originX, originY, known->second);
+            return;
+        }
+    }
     // A filled outline from its first point through the transform's linear
     // part alone, so that it is the same wherever it is drawn. A stroked one
     // (a hollow character's, many lines long) keeps the very points it would
@@ -175,7 +199,8 @@ void PdfPageDevice::Engine::drawForm(const QPainterPath& path, const char* paint
     const auto relative = [&](QPointF at) {
         if (stroked) {
             const QPointF onPage = m.map(at);
-            return QPointF(double(whole(onPage.x()) - originX), double(whole(onPage.y()) - originY));
+            return QPointF(double(whole(onPage.x()) - originX),
+                           double(whole(onPage.y()) - originY));
         }
         const double dx = at.x() - first.x;
         const double dy = at.y() - first.y;
@@ -215,12 +240,18 @@ void PdfPageDevice::Engine::drawForm(const QPainterPath& path, const char* paint
         }
         m_forms.push_back(std::move(form));
     }
+    if (!stroked)
+        m_formsByPoints.emplace(std::move(drawn), found->second);
+    appendFormCall(originX, originY, found->second);
+}
+
+void PdfPageDevice::Engine::appendFormCall(long x, long y, int form) {
     m_content += "q 1 0 0 1 ";
-    appendNumber(m_content, originX);
+    appendNumber(m_content, x);
     m_content += ' ';
-    appendNumber(m_content, originY);
+    appendNumber(m_content, y);
     m_content += " cm /X";
-    appendNumber(m_content, long(found->second));
+    appendNumber(m_content, long(form));
     m_content += " Do Q\n";
 }
 

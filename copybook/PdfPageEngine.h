@@ -95,11 +95,14 @@ private:
         void setFillColour(const QColor& colour);
         void setPen();
         void drawForm(const QPainterPath& path, const char* paintOperator, bool stroked);
+        // Draws form `form` (its index) placed at (x, y) whole units.
+        void appendFormCall(long x, long y, int form);
 
         std::string m_content;
         std::vector<PdfForm> m_forms;
         std::vector<PdfTextRun> m_text;
-        std::unordered_map<std::string, int> m_formIndex;
+        std::unordered_map<std::string, int> m_formIndex;     // by outline as written
+        std::unordered_map<std::string, int> m_formsByPoints; // by points as drawn
         QTransform m_transform; // from the page's points to whole units
         QPen m_pen;
         QBrush m_brush;
