@@ -8,6 +8,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -213,7 +214,7 @@ void PdfPageDevice::Engine::drawForm(const QPainterPath& path, const char* paint
         const bool miter =
             m_pen.joinStyle() == Qt::MiterJoin || m_pen.joinStyle() == Qt::SvgMiterJoin;
         reach = int(std::ceil(m_writtenWidth / 2 *
-                              std::max(M_SQRT2, miter ? m_pen.miterLimit() : 1.0))) +
+                              std::max(std::numbers::sqrt2, miter ? m_pen.miterLimit() : 1.0))) +
                 1;
     }
     // Known by its outline, and by the stroke's reach for a stroked one.
