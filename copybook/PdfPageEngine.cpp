@@ -207,8 +207,9 @@ void PdfPageDevice::Engine::drawForm(const QPainterPath& path, const char* paint
         const double dy = at.y() - first.y;
         return QPointF(m.m11() * dx + m.m21() * dy, m.m12() * dx + m.m22() * dy);
     };
-    // A stroke reaches past its points by half its width, as far again at
-    // a square cap's corner or a miter's tip; the form's box takes it in.
+    // A stroke reaches past its points by half its width, √2 times that at a
+    // square cap's corner, the miter limit times at a miter's tip; the
+    // form's box takes it in, and a unit for the rounding.
     int reach = 0;
     if (stroked) {
         const bool miter =
