@@ -142,13 +142,13 @@ WriteResult writePicture(QIODevice& file, const QImage& image, const QByteArray&
 qint64 pictureWorkingBytes(QSize size, PictureType type) {
     const qint64 bitmap = qint64(std::max(0, size.width())) * std::max(0, size.height()) * 4;
     // PNG: our encoder's compressed rows (a sixteenth of the bitmap is ample
-    // for our pictures' rows), the 64 rows it converts at a time and its
-    // deflate window; or Qt's writer's converted copy for a very large one.
-    // Qt's JPEG and BMP writers convert a row at a time.
+    // for our pictures' rows) and its own few rows and window; or Qt's
+    // writer's converted copy for a very large one. Qt's JPEG and BMP writers
+    // convert a row at a time.
     qint64 encoder = 0;
     if (type == PictureType::Png)
         encoder = bitmap <= LargestPictureForOwnPngEncoder
-                      ? bitmap / 16 + qint64(std::max(0, size.width())) * 4 * 64 + (1 << 20)
+                      ? bitmap / 16 + pngEncoderWorkingBytes(size.width())
                       : bitmap + bitmap / 8;
     constexpr qint64 Overhead = 1 << 20;
     return bitmap + encoder + Overhead;

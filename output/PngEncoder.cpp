@@ -63,7 +63,7 @@ void filterUp(uchar* out, const uchar* row, const uchar* above, qsizetype size) 
 
 // Rows are turned into PNG's byte order this many at a time, so no copy of
 // the whole picture is made.
-constexpr int RowsPerBand = 64;
+constexpr int RowsPerBand = 16;
 
 // The colours of a picture of at most 256 of them, each pixel given as its
 // colour's index, in the order the colours first appear.
@@ -317,6 +317,14 @@ QByteArray PngStripEncoder::finish() {
     } catch (const std::bad_alloc&) {
         return {};
     }
+}
+
+qint64 pngEncoderWorkingBytes(int width) {
+    // The converted band, the filtered row, the row above and the indices;
+    // the deflater's input, hash table and tokens.
+    const qint64 rows = qint64(std::max(0, width)) * 4 * (RowsPerBand + 3);
+    constexpr qint64 Deflater = qint64(640) << 10;
+    return rows + Deflater;
 }
 
 QByteArray encodePng(const QImage& image) {

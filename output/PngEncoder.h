@@ -21,6 +21,11 @@ QByteArray encodePng(const QImage& image);
 
 class PngRowPacker;
 
+// About how much memory the strip encoder of a picture `width` pixels wide
+// holds besides the strips it is given and the compressed rows: the rows it
+// converts at a time, the row above and the deflater's window and tables.
+qint64 pngEncoderWorkingBytes(int width);
+
 // encodePng's file of a picture given a strip of rows at a time, top down,
 // each strip filtered and deflated as it comes, so that only a strip, the
 // row above it and the deflate window are held besides the compressed rows:
