@@ -326,8 +326,9 @@ ChineseCopybookPages::gatheredGlyph(const GlyphSource& glyphs, const QString& ch
     cellGlyph.glyph = strokesOf(glyphs.glyph(character, layout.emSize, QPointF(zx, zy)));
     cellGlyph.hasStrokes = !cellGlyph.glyph.strokes.isEmpty();
     if (m_settings.hollowTracing) {
-        cellGlyph.hollow = compactedPath(hollowOutline(cellGlyph.glyph.strokes));
-        cellGlyph.hollowWidth = hollowLineWidth(cellGlyph.glyph.strokes);
+        const HollowCopy hollow = hollowCopy(cellGlyph.glyph.strokes);
+        cellGlyph.hollow = compactedPath(hollow.outline);
+        cellGlyph.hollowWidth = hollow.width;
     }
     if (m_settings.strokeOrderLine) {
         // Centred for a cell of the em size plus CellMargin, moved to the smaller line cell.

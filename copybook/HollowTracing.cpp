@@ -6,17 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-QPainterPath hollowOutline(const QList<QPainterPath>& shapes) {
-    QPainterPath outline;
-    for (QPainterPath shape : shapes) {
-        // A stroke or letter is filled by its own contours, where they
-        // overlap too (holes, wound the other way, stay holes).
-        shape.setFillRule(Qt::WindingFill);
-        outline = outline.united(shape.simplified());
-    }
-    return outline;
-}
-
 namespace {
 
 qreal areaOf(const QPainterPath& shape) {
@@ -35,15 +24,27 @@ qreal areaOf(const QPainterPath& shape) {
 
 } // namespace
 
-qreal hollowLineWidth(const QList<QPainterPath>& shapes) {
-    qreal width = HollowLineWidth;
+HollowCopy hollowCopy(const QList<QPainterPath>& shapes) {
+    HollowCopy copy{{}, HollowLineWidth};
     for (QPainterPath shape : shapes) {
+        // A stroke or letter is filled by its own contours, where they
+        // overlap too (holes, wound the other way, stay holes).
         shape.setFillRule(Qt::WindingFill);
+        const QPainterPath filled = shape.simplified();
+        copy.outline = copy.outline.united(filled);
         const qreal perimeter = shape.length();
         if (perimeter > 0)
-            width = std::min(width, 2 * areaOf(shape.simplified()) / perimeter / 3);
+            copy.width = std::min(copy.width, 2 * areaOf(filled) / perimeter / 3);
     }
-    return width;
+    return copy;
+}
+
+QPainterPath hollowOutline(const QList<QPainterPath>& shapes) {
+    return hollowCopy(shapes).outline;
+}
+
+qreal hollowLineWidth(const QList<QPainterPath>& shapes) {
+    return hollowCopy(shapes).width;
 }
 
 void drawHollow(QPainter& painter, const QPainterPath& outline, QColor colour, qreal width) {

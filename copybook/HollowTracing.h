@@ -25,3 +25,10 @@ inline constexpr qreal HollowLineWidth = 1.0;
 // twice its area over its perimeter, which is exact for a long even stroke
 // and less for a short or tapering one.
 qreal hollowLineWidth(const QList<QPainterPath>& shapes);
+
+// Both at once, each shape's filled area worked out once for the two.
+struct HollowCopy {
+    QPainterPath outline;
+    qreal width = HollowLineWidth;
+};
+HollowCopy hollowCopy(const QList<QPainterPath>& shapes);

@@ -149,8 +149,9 @@ LetterPageContent gatherLetterPageContent(const LetterPageSettings& settings,
                 const QPainterPath glyph = copyOutline(*font, settings.type, character, glyphSize);
                 content.glyphs.insert(character, glyph);
                 if (settings.hollowTracing) {
-                    content.hollowGlyphs.insert(character, hollowOutline({glyph}));
-                    content.hollowWidths.insert(character, hollowLineWidth({glyph}));
+                    const HollowCopy hollow = hollowCopy({glyph});
+                    content.hollowGlyphs.insert(character, hollow.outline);
+                    content.hollowWidths.insert(character, hollow.width);
                 }
             }
     if (settings.showPageNumber)

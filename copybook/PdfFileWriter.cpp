@@ -13,10 +13,11 @@
 
 namespace {
 
-// Measured on 30 copybook pages on one core: level 6 writes 329 kB in about
-// 70 ms, level 1 365 kB in about 58 ms and level 9 324 kB in about 109 ms.
-// Drawing dominates by then; 6 buys a tenth of the size for little time.
-constexpr int CompressionLevel = 6;
+// Measured on the streams of 1,000 characters with every option (8.6 MB at
+// level 6) on one core: level 5 writes 0.1 % more in 14 % less time than 6,
+// level 3 0.8 % more in 30 % less but a letter copybook's streams 11 % more,
+// level 1 5 % more in half the time. 5 gives up next to nothing anywhere.
+constexpr int CompressionLevel = 5;
 
 // The objects written first; pages and forms follow.
 constexpr int CatalogObject = 1;
@@ -97,12 +98,15 @@ std::string textString(const QString& text) {
     return out;
 }
 
-// What the file keeps of a form it has written: its outline's digest, a
-// few bytes, not the outline, so memory grows with the number of distinct
-// outlines only, however long each is.
-std::string formDigest(const std::string& content) {
-    const QByteArray digest = QCryptographicHash::hash(
-        QByteArrayView(content.data(), qsizetype(content.size())), QCryptographicHash::Sha1);
+// What the file keeps of a form it has written: the digest of its outline
+// and its box, a few bytes, not the outline, so memory grows with the number
+// of distinct outlines only, however long each is.
+std::string formDigest(const PdfForm& form) {
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(QByteArrayView(form.content.data(), qsizetype(form.content.size())));
+    const int box[] = {form.left, form.top, form.right, form.bottom};
+    hash.addData(QByteArrayView(reinterpret_cast<const char*>(box), qsizetype(sizeof box)));
+    const QByteArray digest = hash.result();
     return std::string(digest.constData(), std::size_t(digest.size()));
 }
 
@@ -126,7 +130,7 @@ PdfCompressedPage compressedPdfPage(PdfPageContent page,
     PdfCompressedPage compressed{
         pdfDeflate(page.content), std::move(page.forms), {}, {}, std::move(page.text)};
     for (const PdfForm& form : compressed.forms) {
-        std::string digest = formDigest(form.content);
+        std::string digest = formDigest(form);
         compressed.deflatedForms.push_back(
             !compressForm || compressForm(digest) ? pdfDeflate(form.content) : std::string());
         compressed.formDigests.push_back(std::move(digest));
@@ -174,7 +178,7 @@ bool PdfFileWriter::addPage(const PdfCompressedPage& page) {
         const bool digested = i < page.formDigests.size();
         const bool prepared = i < page.deflatedForms.size() && !page.deflatedForms[i].empty();
         auto [found, isNew] =
-            m_formObjects.try_emplace(digested ? page.formDigests[i] : formDigest(form.content), 0);
+            m_formObjects.try_emplace(digested ? page.formDigests[i] : formDigest(form), 0);
         if (isNew) {
             found->second = startObject();
             std::string dictionary = " /Type /XObject /Subtype /Form /BBox [";

@@ -5,8 +5,10 @@
 
 #include <QPainterPath>
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -16,7 +18,7 @@ constexpr double UnitsPerPoint = PdfPageDevice::UnitsPerInch / 72.0;
 constexpr int FormMinimumElements = 8;
 
 long whole(double value) {
-    return std::lround(value);
+    return nearestWhole(value);
 }
 
 // Writes `path`'s elements, each mapped by `map` and rounded to whole units.
@@ -29,10 +31,13 @@ template <typename Map> void appendPath(std::string& out, const QPainterPath& pa
     };
     const auto appendPoint = [&](const QPainterPath::Element& element) {
         const QPointF at = map(QPointF(element.x, element.y));
-        appendNumber(out, whole(at.x()));
-        out += ' ';
-        appendNumber(out, whole(at.y()));
-        out += ' ';
+        // "x y ", written whole at once.
+        char text[2 * NumberChars + 2];
+        char* end = writeNumber(text, whole(at.x()));
+        *end++ = ' ';
+        end = writeNumber(end, whole(at.y()));
+        *end++ = ' ';
+        out.append(text, end);
     };
     const int count = path.elementCount();
     for (int i = 0; i < count; ++i) {
@@ -148,49 +153,107 @@ void PdfPageDevice::Engine::paint(const QPainterPath& path, bool fill, bool stro
         setFillColour(m_brush.color());
     if (stroke)
         setPen();
-    if (fill && !stroke && path.elementCount() >= FormMinimumElements) {
-        drawForm(path, paintOperator(path, fill, stroke));
+    if (fill != stroke && path.elementCount() >= FormMinimumElements) {
+        drawForm(path, paintOperator(path, fill, stroke), stroke);
         return;
     }
     appendPath(m_content, path, [this](QPointF at) { return m_transform.map(at); });
     m_content += paintOperator(path, fill, stroke);
 }
 
-void PdfPageDevice::Engine::drawForm(const QPainterPath& path, const char* paintOperator) {
+void PdfPageDevice::Engine::drawForm(const QPainterPath& path, const char* paintOperator,
+                                     bool stroked) {
     const QPainterPath::Element first = path.elementAt(0);
     const QPointF origin = m_transform.map(QPointF(first.x, first.y));
-    // The outline from its first point through the transform's linear part
-    // alone, so that it is the same wherever it is drawn.
+    const long originX = whole(origin.x());
+    const long originY = whole(origin.y());
+    // A filled outline drawn again (a glyph's stroke in the next cell) is
+    // found by its points as they came and the transform's linear part,
+    // without writing it out again.
+    std::string drawn;
+    if (!stroked) {
+        const auto appendBytes = [&drawn](const auto& value) {
+            drawn.append(reinterpret_cast<const char*>(&value), sizeof value);
+        };
+        drawn.reserve(std::size_t(path.elementCount()) * (2 * sizeof(double) + 1) + 48);
+        for (int i = 0; i < path.elementCount(); ++i) {
+            const QPainterPath::Element& element = path.elementAt(i);
+            appendBytes(element.x);
+            appendBytes(element.y);
+            drawn += char(element.type);
+        }
+        for (const double entry :
+             {m_transform.m11(), m_transform.m12(), m_transform.m21(), m_transform.m22()})
+            appendBytes(entry);
+        drawn += paintOperator;
+        if (const auto known = m_formsByPoints.find(drawn); known != m_formsByPoints.end()) {
+            appendFormCall(originX, originY, known->second);
+            return;
+        }
+    }
+    // A filled outline from its first point through the transform's linear
+    // part alone, so that it is the same wherever it is drawn. A stroked one
+    // (a hollow character's, many lines long) keeps the very points it would
+    // have drawn on the page, whole units less its placing's: it is the same
+    // wherever the page's rounding falls the same way, as along a row.
     const QTransform& m = m_transform;
     const auto relative = [&](QPointF at) {
+        if (stroked) {
+            const QPointF onPage = m.map(at);
+            return QPointF(double(whole(onPage.x()) - originX),
+                           double(whole(onPage.y()) - originY));
+        }
         const double dx = at.x() - first.x;
         const double dy = at.y() - first.y;
         return QPointF(m.m11() * dx + m.m21() * dy, m.m12() * dx + m.m22() * dy);
     };
-    std::string outline;
-    appendPath(outline, path, relative);
-    outline += paintOperator;
-    auto [found, isNew] = m_formIndex.try_emplace(std::move(outline), int(m_forms.size()));
+    // A stroke reaches past its points by half its width, √2 times that at a
+    // square cap's corner, the miter limit times at a miter's tip; the
+    // form's box takes it in, and a unit for the rounding.
+    int reach = 0;
+    if (stroked) {
+        const bool miter =
+            m_pen.joinStyle() == Qt::MiterJoin || m_pen.joinStyle() == Qt::SvgMiterJoin;
+        reach = int(std::ceil(m_writtenWidth / 2 *
+                              std::max(std::numbers::sqrt2, miter ? m_pen.miterLimit() : 1.0))) +
+                1;
+    }
+    // Known by its outline, and by the stroke's reach for a stroked one.
+    std::string key;
+    appendPath(key, path, relative);
+    key += paintOperator;
+    const std::size_t outlineLength = key.size();
+    if (stroked) {
+        key += '\0';
+        appendNumber(key, reach);
+    }
+    auto [found, isNew] = m_formIndex.try_emplace(std::move(key), int(m_forms.size()));
     if (isNew) {
-        PdfForm form{found->first};
+        PdfForm form{found->first.substr(0, outlineLength)};
         form.left = form.top = INT_MAX;
         form.right = form.bottom = INT_MIN;
         for (int i = 0; i < path.elementCount(); ++i) {
             const QPainterPath::Element element = path.elementAt(i);
             const QPointF at = relative(QPointF(element.x, element.y));
-            form.left = std::min(form.left, int(whole(at.x())));
-            form.right = std::max(form.right, int(whole(at.x())));
-            form.top = std::min(form.top, int(whole(at.y())));
-            form.bottom = std::max(form.bottom, int(whole(at.y())));
+            form.left = std::min(form.left, int(whole(at.x())) - reach);
+            form.right = std::max(form.right, int(whole(at.x())) + reach);
+            form.top = std::min(form.top, int(whole(at.y())) - reach);
+            form.bottom = std::max(form.bottom, int(whole(at.y())) + reach);
         }
         m_forms.push_back(std::move(form));
     }
+    if (!stroked)
+        m_formsByPoints.emplace(std::move(drawn), found->second);
+    appendFormCall(originX, originY, found->second);
+}
+
+void PdfPageDevice::Engine::appendFormCall(long x, long y, int form) {
     m_content += "q 1 0 0 1 ";
-    appendNumber(m_content, whole(origin.x()));
+    appendNumber(m_content, x);
     m_content += ' ';
-    appendNumber(m_content, whole(origin.y()));
+    appendNumber(m_content, y);
     m_content += " cm /X";
-    appendNumber(m_content, long(found->second));
+    appendNumber(m_content, long(form));
     m_content += " Do Q\n";
 }
 
@@ -211,28 +274,41 @@ void PdfPageDevice::Engine::setPen() {
         return;
     if (!m_penWritten || m_pen.color().rgb() != m_writtenPen.color().rgb())
         appendColour(m_content, m_pen.color(), " RG\n");
-    appendDecimal(m_content, width);
-    m_content += " w ";
-    appendNumber(m_content, long(capCode(m_pen.capStyle())));
-    m_content += " J ";
-    appendNumber(m_content, long(joinCode(m_pen.joinStyle())));
-    m_content += " j ";
+    // Each of the line's settings as the content sets it: only those that
+    // changed are set again (a grid's lines change their dashes alone).
+    std::array<std::string, PenSettings> settings;
+    appendDecimal(settings[0], width);
+    settings[0] += " w ";
+    appendNumber(settings[1], long(capCode(m_pen.capStyle())));
+    settings[1] += " J ";
+    appendNumber(settings[2], long(joinCode(m_pen.joinStyle())));
+    settings[2] += " j ";
     if (m_pen.joinStyle() == Qt::MiterJoin || m_pen.joinStyle() == Qt::SvgMiterJoin) {
-        appendDecimal(m_content, std::max(1.0, m_pen.miterLimit()));
-        m_content += " M ";
+        appendDecimal(settings[3], std::max(1.0, m_pen.miterLimit()));
+        settings[3] += " M ";
     }
     // Dashes are in pen widths; a zero-width pen's dashes in units.
     const double dashUnit = width < 0.001 ? 1.0 : width;
-    m_content += '[';
+    std::string& dashes = settings[4];
+    dashes += '[';
     if (m_pen.style() != Qt::SolidLine) {
         for (const qreal dash : m_pen.dashPattern()) {
-            appendDecimal(m_content, std::max(0.01, dash * dashUnit));
-            m_content += ' ';
+            appendDecimal(dashes, std::max(0.01, dash * dashUnit));
+            dashes += ' ';
         }
     }
-    m_content += "] ";
-    appendDecimal(m_content, m_pen.style() != Qt::SolidLine ? m_pen.dashOffset() * dashUnit : 0);
-    m_content += " d\n";
+    dashes += "] ";
+    appendDecimal(dashes, m_pen.style() != Qt::SolidLine ? m_pen.dashOffset() * dashUnit : 0);
+    dashes += " d ";
+    bool changed = false;
+    for (int i = 0; i < PenSettings; ++i)
+        if (!m_penWritten || settings[i] != m_writtenSettings[i]) {
+            m_content += settings[i];
+            m_writtenSettings[i] = std::move(settings[i]);
+            changed = true;
+        }
+    if (changed)
+        m_content.back() = '\n';
     m_writtenPen = m_pen;
     m_writtenWidth = width;
     m_penWritten = true;

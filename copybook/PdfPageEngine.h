@@ -7,6 +7,7 @@
 #include <QPen>
 #include <QSizeF>
 #include <QTransform>
+#include <array>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -47,8 +48,10 @@ void markPdfText(QPainter& painter, const QPainterPath& outline, const QString& 
 //
 // Filled shapes of more than a few elements become forms keyed by their
 // outline relative to their first point: a glyph's strokes are drawn in many
-// cells, and the file holds each outline once. A form holds no colour, so it
-// is filled in the colour set before it. Pens (width, cap, join, dashes,
+// cells, and the file holds each outline once. Stroked shapes as long (a
+// hollow character) become forms of the very points the page would hold,
+// less their first point's: along a row they repeat. A form holds no colour
+// nor pen, so it is filled or stroked with those set before it. Pens (width, cap, join, dashes,
 // colour) and fill rules are kept; text becomes filled paths, so the page
 // needs no font, and what it reads as is marked with markPdfText. Clipping
 // and pictures are not used by the copybook pages and are not written.
@@ -91,12 +94,15 @@ private:
         void paint(const QPainterPath& path, bool fill, bool stroke);
         void setFillColour(const QColor& colour);
         void setPen();
-        void drawForm(const QPainterPath& path, const char* paintOperator);
+        void drawForm(const QPainterPath& path, const char* paintOperator, bool stroked);
+        // Draws form `form` (its index) placed at (x, y) whole units.
+        void appendFormCall(long x, long y, int form);
 
         std::string m_content;
         std::vector<PdfForm> m_forms;
         std::vector<PdfTextRun> m_text;
-        std::unordered_map<std::string, int> m_formIndex;
+        std::unordered_map<std::string, int> m_formIndex;     // by outline as written
+        std::unordered_map<std::string, int> m_formsByPoints; // by points as drawn
         QTransform m_transform; // from the page's points to whole units
         QPen m_pen;
         QBrush m_brush;
@@ -105,6 +111,9 @@ private:
         bool m_fillColourSet = false;
         QPen m_writtenPen;
         double m_writtenWidth = -1;
+        // Width, cap, join, miter limit and dashes as last written.
+        static constexpr int PenSettings = 5;
+        std::array<std::string, PenSettings> m_writtenSettings;
         bool m_penWritten = false;
     };
 

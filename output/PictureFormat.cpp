@@ -109,10 +109,10 @@ QImage onWhite(const QImage& image) {
     return flat;
 }
 
-// Our PNG encoder holds the picture's filtered rows and their compressed form
-// in memory at once; above this many bytes of pixels (a 600-dpi A4 page is
-// 139 MB) Qt's writer, which streams through zlib, keeps a page within its
-// memory budget.
+// Our PNG encoder holds the picture's compressed rows beside it, and Qt's
+// writer a converted copy of the picture; yet above this many bytes of
+// pixels (a 600-dpi A4 page is 139 MB) Qt's writer, a little smaller and
+// streaming, writes the page as it always did.
 constexpr qsizetype LargestPictureForOwnPngEncoder = 64 * 1024 * 1024;
 
 // PNG goes through our own encoder, the others (and very large PNG pages)
@@ -143,10 +143,15 @@ WriteResult writePicture(QIODevice& file, const QImage& image, const QByteArray&
 
 qint64 pictureWorkingBytes(QSize size, PictureType type) {
     const qint64 bitmap = qint64(std::max(0, size.width())) * std::max(0, size.height()) * 4;
-    // PNG: our encoder's filtered rows beside the bitmap (about as large), or
-    // Qt's writer's converted copy for a very large one. Qt's JPEG and BMP
-    // writers convert a row at a time.
-    const qint64 encoder = type == PictureType::Png ? bitmap + bitmap / 8 : 0;
+    // PNG: our encoder's compressed rows (a sixteenth of the bitmap is ample
+    // for our pictures' rows) and its own few rows and window; or Qt's
+    // writer's converted copy for a very large one. Qt's JPEG and BMP writers
+    // convert a row at a time.
+    qint64 encoder = 0;
+    if (type == PictureType::Png)
+        encoder = bitmap <= LargestPictureForOwnPngEncoder
+                      ? bitmap / 16 + pngEncoderWorkingBytes(size.width())
+                      : bitmap + bitmap / 8;
     constexpr qint64 Overhead = 1 << 20;
     return bitmap + encoder + Overhead;
 }

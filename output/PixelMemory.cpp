@@ -120,17 +120,6 @@ QImage pooledImage(int width, int height, QImage::Format format) {
     return QImage(block->data, width, height, bytesPerLine, format, giveBack, block);
 }
 
-PixelBuffer::PixelBuffer(size_t bytes) : m_block(pixelMemory().take(bytes)), m_size(bytes) {}
-
-PixelBuffer::~PixelBuffer() {
-    if (m_block)
-        giveBack(m_block);
-}
-
-uchar* PixelBuffer::data() const {
-    return m_block ? static_cast<PixelMemoryPool::Block*>(m_block)->data : nullptr;
-}
-
 qint64 keptPixelMemory() {
     return qint64(pixelMemory().kept());
 }

@@ -10,23 +10,6 @@
 // runs out.
 QImage pooledImage(int width, int height, QImage::Format format);
 
-// Pixel memory of the same pool for an encoder's working rows: at least
-// `bytes`, uninitialised, given back when the buffer goes.
-class PixelBuffer {
-public:
-    explicit PixelBuffer(size_t bytes);
-    ~PixelBuffer();
-    PixelBuffer(const PixelBuffer&) = delete;
-    PixelBuffer& operator=(const PixelBuffer&) = delete;
-    uchar* data() const;
-    size_t size() const { return m_size; }
-    bool isNull() const { return m_block == nullptr; }
-
-private:
-    void* m_block;
-    size_t m_size;
-};
-
 // The pool's memory kept for reuse, no bitmap using it.
 qint64 keptPixelMemory();
 

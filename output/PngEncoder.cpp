@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "output/PngEncoder.h"
 
-#include "output/PixelMemory.h"
 #include "output/RunDeflate.h"
 
 #include <algorithm>
@@ -62,39 +61,9 @@ void filterUp(uchar* out, const uchar* row, const uchar* above, qsizetype size) 
         out[i] = uchar(row[i] - above[i]);
 }
 
-// The pixels as PNG keeps them: straight alpha, in R, G, B, A byte order.
-QImage::Format pngFormat(bool alpha) {
-    return alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888;
-}
-
 // Rows are turned into PNG's byte order this many at a time, so no copy of
 // the whole picture is made.
-constexpr int RowsPerBand = 64;
-
-// Each row prefixed with its filter byte, Up: the difference to the row above
-// (the first row's "above" is all zeros, so it stays as it is).
-void filterRows(uchar* out, const QImage& image, bool alpha) {
-    const qsizetype rowBytes = qsizetype(image.width()) * (alpha ? 4 : 3);
-    std::vector<uchar> above;
-    for (int top = 0; top < image.height(); top += RowsPerBand) {
-        const int count = std::min(RowsPerBand, image.height() - top);
-        const QImage band = QImage(image.constScanLine(top), image.width(), count,
-                                   image.bytesPerLine(), image.format())
-                                .convertToFormat(pngFormat(alpha));
-        if (band.isNull())
-            throw std::bad_alloc();
-        for (int y = 0; y < count; ++y) {
-            const uchar* row = band.constScanLine(y);
-            *out++ = FilterUp;
-            if (top + y == 0)
-                std::memcpy(out, row, size_t(rowBytes));
-            else
-                filterUp(out, row, y == 0 ? above.data() : band.constScanLine(y - 1), rowBytes);
-            out += rowBytes;
-        }
-        above.assign(band.constScanLine(count - 1), band.constScanLine(count - 1) + rowBytes);
-    }
-}
+constexpr int RowsPerBand = 16;
 
 // The colours of a picture of at most 256 of them, each pixel given as its
 // colour's index, in the order the colours first appear.
@@ -130,88 +99,108 @@ private:
     std::vector<quint32> m_colours;
 };
 
-// The rows of `image` as palette indices into `out` (height × (width + 1)
-// bytes), each prefixed with its filter byte, Up; false when the image has
-// more than 256 colours.
-bool filterIndexRows(uchar* out, const QImage& image, bool alpha, ColourIndex& palette) {
-    const qsizetype width = image.width();
-    std::vector<uchar> indices(size_t(2 * width), 0);
-    uchar* above = indices.data();
-    uchar* current = above + width;
-    quint32 last = 0;
-    int lastIndex = -1;
-    for (int top = 0; top < image.height(); top += RowsPerBand) {
-        const int count = std::min(RowsPerBand, image.height() - top);
-        // RGBX keeps four bytes a pixel, the fourth 255, for opaque pictures.
-        const QImage band =
-            QImage(image.constScanLine(top), image.width(), count, image.bytesPerLine(),
-                   image.format())
-                .convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888);
-        if (band.isNull())
-            throw std::bad_alloc();
-        for (int y = 0; y < count; ++y) {
-            const auto* row = reinterpret_cast<const quint32*>(band.constScanLine(y));
-            for (qsizetype x = 0; x < width; ++x) {
+} // namespace
+
+// The rows filtered and deflated as they come: each row prefixed with its
+// filter byte, Up, the difference to the row above (the first row's "above"
+// is all zeros, so it stays as it is), as palette indices or as PNG's bytes.
+class PngRowPacker {
+public:
+    PngRowPacker(int width, qsizetype height, bool alpha, bool palette)
+        : m_width(width), m_alpha(alpha), m_palette(palette),
+          m_rowBytes(palette ? qsizetype(width) : qsizetype(width) * (alpha ? 4 : 3)),
+          m_above(size_t(m_rowBytes), 0), m_filtered(size_t(m_rowBytes + 1), 0),
+          m_deflater(m_packed) {
+        // Our rows mostly repeat the row above and shrink to a small fraction.
+        m_packed.reserve(size_t(height) * size_t(width + 1) / 12 + 4096);
+        m_filtered[0] = FilterUp;
+    }
+
+    // False when the rows bring a 257th colour to the palette.
+    bool add(const QImage& rows) {
+        for (int top = 0; top < rows.height(); top += RowsPerBand) {
+            const int count = std::min(RowsPerBand, rows.height() - top);
+            const QImage band = QImage(rows.constScanLine(top), rows.width(), count,
+                                       rows.bytesPerLine(), rows.format())
+                                    .convertToFormat(bandFormat());
+            if (band.isNull())
+                throw std::bad_alloc();
+            for (int y = 0; y < count; ++y)
+                if (!addRow(band.constScanLine(y)))
+                    return false;
+        }
+        return true;
+    }
+
+    uchar colourType() const {
+        return m_palette ? ColourTypePalette : m_alpha ? ColourTypeRgba : ColourTypeRgb;
+    }
+    const ColourIndex& palette() const { return m_colours; }
+
+    std::vector<uchar>& finish() {
+        m_deflater.finish();
+        return m_packed;
+    }
+
+private:
+    // RGBX keeps four bytes a pixel, the fourth 255, for opaque pictures.
+    QImage::Format bandFormat() const {
+        if (m_palette)
+            return m_alpha ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888;
+        return m_alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888;
+    }
+
+    bool addRow(const uchar* pixels) {
+        const uchar* row = pixels;
+        if (m_palette) {
+            const auto* colours = reinterpret_cast<const quint32*>(pixels);
+            for (qsizetype x = 0; x < m_width; ++x) {
                 // Pictures are mostly long runs of one colour.
-                if (row[x] != last || lastIndex < 0) {
-                    last = row[x];
-                    lastIndex = palette.indexOf(last);
-                    if (lastIndex < 0)
+                if (colours[x] != m_last || m_lastIndex < 0) {
+                    m_last = colours[x];
+                    m_lastIndex = m_colours.indexOf(m_last);
+                    if (m_lastIndex < 0)
                         return false;
                 }
-                current[x] = uchar(lastIndex);
+                m_indices[size_t(x)] = uchar(m_lastIndex);
             }
-            *out++ = FilterUp;
-            filterUp(out, current, above, width);
-            out += width;
-            std::swap(above, current);
+            row = m_indices.data();
         }
+        filterUp(m_filtered.data() + 1, row, m_above.data(), m_rowBytes);
+        m_deflater.add(m_filtered.data(), m_filtered.size());
+        std::memcpy(m_above.data(), row, size_t(m_rowBytes));
+        return true;
     }
-    return true;
-}
 
-// Our rows mostly repeat the row above and shrink to a small fraction.
-QByteArray deflated(const uchar* rows, size_t rowsSize) {
-    std::vector<uchar> packed;
-    packed.reserve(rowsSize / 12 + 4096);
-    runDeflate(rows, rowsSize, packed);
-    return QByteArray(reinterpret_cast<const char*>(packed.data()), qsizetype(packed.size()));
-}
-
-// The filtered and deflated rows of `image`, and its colour type: a palette
-// when it has at most 256 colours and `palette` is given; empty when that
-// failed.
-struct PackedRows {
-    QByteArray packed;
-    uchar colourType = ColourTypeRgba;
+    qsizetype m_width;
+    bool m_alpha;
+    bool m_palette;
+    qsizetype m_rowBytes;
+    std::vector<uchar> m_above;
+    std::vector<uchar> m_filtered;
+    std::vector<uchar> m_indices = std::vector<uchar>(m_palette ? size_t(m_width) : 0);
+    ColourIndex m_colours;
+    quint32 m_last = 0;
+    int m_lastIndex = -1;
+    std::vector<uchar> m_packed;
+    RunDeflater m_deflater;
 };
 
-PackedRows packedRows(const QImage& image, bool alpha, ColourIndex* palette = nullptr) {
+namespace {
+
+// A colour table would not survive the band-wise conversion.
+QImage withoutColourTable(const QImage& image) {
+    return image.colorCount() > 0 ? image.convertToFormat(QImage::Format_ARGB32) : image;
+}
+
+// The filtered and deflated rows of a whole frame, RGBA.
+QByteArray packedFrame(const QImage& image) {
     if (image.isNull())
         return {};
-    // A colour table would not survive the band-wise conversion.
-    const QImage pixels =
-        image.colorCount() > 0 ? image.convertToFormat(QImage::Format_ARGB32) : image;
-    PackedRows result;
-    // The same pixels in a quarter of the bytes, compressed in a quarter of the time.
-    if (palette) {
-        const PixelBuffer indices(size_t(pixels.height()) * size_t(pixels.width() + 1));
-        if (indices.isNull())
-            return {};
-        if (filterIndexRows(indices.data(), pixels, alpha, *palette)) {
-            result.colourType = ColourTypePalette;
-            result.packed = deflated(indices.data(), indices.size());
-            return result;
-        }
-    }
-    const qsizetype rowBytes = qsizetype(pixels.width()) * (alpha ? 4 : 3);
-    const PixelBuffer rows(size_t(pixels.height()) * size_t(rowBytes + 1));
-    if (rows.isNull())
-        return {};
-    filterRows(rows.data(), pixels, alpha);
-    result.colourType = alpha ? ColourTypeRgba : ColourTypeRgb;
-    result.packed = deflated(rows.data(), rows.size());
-    return result;
+    PngRowPacker packer(image.width(), image.height(), true, false);
+    packer.add(withoutColourTable(image));
+    const std::vector<uchar>& packed = packer.finish();
+    return QByteArray(reinterpret_cast<const char*>(packed.data()), qsizetype(packed.size()));
 }
 
 // The palette of a picture of few colours (PLTE) and, when it has alpha,
@@ -234,28 +223,27 @@ void appendPalette(QByteArray& png, const std::vector<quint32>& colours, bool al
         appendChunk(png, "tRNS", alphas.left(std::max<qsizetype>(1, lastTranslucent)));
 }
 
-QByteArray header(const QImage& pixels, uchar colourType) {
+QByteArray header(QSize size, uchar colourType) {
     QByteArray data;
-    appendBigEndian(data, quint32(pixels.width()));
-    appendBigEndian(data, quint32(pixels.height()));
+    appendBigEndian(data, quint32(size.width()));
+    appendBigEndian(data, quint32(size.height()));
     // Bit depth 8, then deflate, adaptive filtering and no interlace (all 0).
     const char rest[5] = {8, char(colourType), 0, 0, 0};
     data.append(rest, 5);
     return data;
 }
 
-QByteArray physicalSize(const QImage& image) {
+QByteArray physicalSize(QPoint dotsPerMeter) {
     QByteArray data;
-    appendBigEndian(data, quint32(image.dotsPerMeterX()));
-    appendBigEndian(data, quint32(image.dotsPerMeterY()));
+    appendBigEndian(data, quint32(dotsPerMeter.x()));
+    appendBigEndian(data, quint32(dotsPerMeter.y()));
     data.append(char(UnitMetre));
     return data;
 }
 
-void appendImageData(QByteArray& png, const QByteArray& packed) {
-    for (qsizetype at = 0; at < packed.size(); at += MaxIdatChunk)
-        appendChunk(png, "IDAT", packed.constData() + at,
-                    std::min(MaxIdatChunk, packed.size() - at));
+void appendImageData(QByteArray& png, const char* packed, qsizetype size) {
+    for (qsizetype at = 0; at < size; at += MaxIdatChunk)
+        appendChunk(png, "IDAT", packed + at, std::min(MaxIdatChunk, size - at));
 }
 
 // APNG's frame control: where the frame goes, how long it stays, and that
@@ -276,23 +264,54 @@ QByteArray frameControl(quint32 sequence, const AnimatedPngFrame& frame) {
 
 } // namespace
 
-QByteArray encodePng(const QImage& image) {
-    if (image.isNull())
+PngStripEncoder::PngStripEncoder(QSize size, bool alpha, QPoint dotsPerMeter)
+    : m_size(size), m_alpha(alpha), m_dotsPerMeter(dotsPerMeter) {
+    try {
+        m_rows = std::make_unique<PngRowPacker>(size.width(), size.height(), alpha, true);
+    } catch (const std::bad_alloc&) {
+        m_failed = true;
+    }
+}
+
+PngStripEncoder::~PngStripEncoder() = default;
+
+PngStripEncoder::Taken PngStripEncoder::addRows(const QImage& strip) {
+    if (m_failed || strip.isNull() || strip.width() != m_size.width() ||
+        m_rowsTaken + strip.height() > m_size.height()) {
+        m_failed = true;
+        return Taken::Failed;
+    }
+    try {
+        if (m_rows->add(withoutColourTable(strip))) {
+            m_rowsTaken += strip.height();
+            return Taken::Rows;
+        }
+        // More than 256 colours: every row again, as the bytes of its pixels.
+        m_rows.reset();
+        m_rows = std::make_unique<PngRowPacker>(m_size.width(), m_size.height(), m_alpha, false);
+        m_rowsTaken = 0;
+        return Taken::StartAgain;
+    } catch (const std::bad_alloc&) {
+        m_failed = true;
+        return Taken::Failed;
+    }
+}
+
+QByteArray PngStripEncoder::finish() {
+    if (m_failed || m_rowsTaken != m_size.height() || m_size.isEmpty())
         return {};
     try {
-        const bool alpha = image.hasAlphaChannel();
-        ColourIndex palette;
-        const PackedRows rows = packedRows(image, alpha, &palette);
-        if (rows.packed.isEmpty())
-            return {};
-
+        const uchar colourType = m_rows->colourType();
         QByteArray png(Signature, sizeof(Signature) - 1);
-        appendChunk(png, "IHDR", header(image, rows.colourType));
-        if (image.dotsPerMeterX() > 0 && image.dotsPerMeterY() > 0)
-            appendChunk(png, "pHYs", physicalSize(image));
-        if (rows.colourType == ColourTypePalette)
-            appendPalette(png, palette.colours(), alpha);
-        appendImageData(png, rows.packed);
+        appendChunk(png, "IHDR", header(m_size, colourType));
+        if (m_dotsPerMeter.x() > 0 && m_dotsPerMeter.y() > 0)
+            appendChunk(png, "pHYs", physicalSize(m_dotsPerMeter));
+        if (colourType == ColourTypePalette)
+            appendPalette(png, m_rows->palette().colours(), m_alpha);
+        const std::vector<uchar>& packed = m_rows->finish();
+        appendImageData(png, reinterpret_cast<const char*>(packed.data()),
+                        qsizetype(packed.size()));
+        m_rows.reset();
         appendChunk(png, "IEND", nullptr, 0);
         return png;
     } catch (const std::bad_alloc&) {
@@ -300,25 +319,45 @@ QByteArray encodePng(const QImage& image) {
     }
 }
 
+qint64 pngEncoderWorkingBytes(int width) {
+    // The converted band, the filtered row, the row above and the indices;
+    // the deflater's input, hash table and tokens.
+    const qint64 rows = qint64(std::max(0, width)) * 4 * (RowsPerBand + 3);
+    constexpr qint64 Deflater = qint64(640) << 10;
+    return rows + Deflater;
+}
+
+QByteArray encodePng(const QImage& image) {
+    if (image.isNull())
+        return {};
+    PngStripEncoder encoder(image.size(), image.hasAlphaChannel(),
+                            QPoint(image.dotsPerMeterX(), image.dotsPerMeterY()));
+    PngStripEncoder::Taken taken = encoder.addRows(image);
+    if (taken == PngStripEncoder::Taken::StartAgain)
+        taken = encoder.addRows(image);
+    return taken == PngStripEncoder::Taken::Rows ? encoder.finish() : QByteArray();
+}
+
 QByteArray encodeAnimatedPng(const QList<AnimatedPngFrame>& frames, bool loops) {
     if (frames.isEmpty() || frames.front().offset != QPoint(0, 0))
         return {};
     try {
         QByteArray png(Signature, sizeof(Signature) - 1);
-        appendChunk(png, "IHDR",
-                    header(frames.front().image, ColourTypeRgba)); // the first frame is whole
+        appendChunk(
+            png, "IHDR",
+            header(frames.front().image.size(), ColourTypeRgba)); // the first frame is whole
         QByteArray control;
         appendBigEndian(control, quint32(frames.size()));
         appendBigEndian(control, loops ? 0u : 1u); // plays: 0 for ever
         appendChunk(png, "acTL", control);
         quint32 sequence = 0;
         for (qsizetype i = 0; i < frames.size(); ++i) {
-            const QByteArray packed = packedRows(frames[i].image, true).packed;
+            const QByteArray packed = packedFrame(frames[i].image);
             if (packed.isEmpty())
                 return {};
             appendChunk(png, "fcTL", frameControl(sequence++, frames[i]));
             if (i == 0) { // the default image is the first frame
-                appendImageData(png, packed);
+                appendImageData(png, packed.constData(), packed.size());
                 continue;
             }
             for (qsizetype at = 0; at < packed.size(); at += MaxIdatChunk) {

@@ -19,12 +19,6 @@ constexpr std::size_t Window = 32768;
 constexpr std::size_t TokensPerBlock = 1 << 16;
 constexpr int HashBits = 15;
 
-// A token: a literal byte, or a match of `length` bytes `distance` back.
-struct Token {
-    std::uint16_t length; // 0 for a literal
-    std::uint16_t value;  // the literal, or the distance
-};
-
 // Lengths 3 … 258 and distances 1 … 32768 as deflate's symbols and extra bits.
 struct SymbolTables {
     std::array<std::uint16_t, MaxMatch + 1> lengthSymbol{};
@@ -76,10 +70,12 @@ const SymbolTables& tables() {
     return t;
 }
 
-// Writes bits from the least significant one, as deflate reads them.
+// Writes bits from the least significant one, as deflate reads them; the
+// bits not yet a whole word are kept by the owner between writes.
 class BitWriter {
 public:
-    explicit BitWriter(std::vector<std::uint8_t>& out) : m_out(out) {}
+    BitWriter(std::vector<std::uint8_t>& out, std::uint64_t& bits, int& count)
+        : m_out(out), m_bits(bits), m_count(count) {}
 
     void put(std::uint32_t bits, int count) {
         m_bits |= std::uint64_t(bits) << m_count;
@@ -109,8 +105,8 @@ public:
 
 private:
     std::vector<std::uint8_t>& m_out;
-    std::uint64_t m_bits = 0;
-    int m_count = 0;
+    std::uint64_t& m_bits;
+    int& m_count;
 };
 
 // Code lengths of at most `limit` bits for the counts: a Huffman code, its
@@ -217,11 +213,11 @@ std::array<std::uint16_t, N> codesOf(const std::array<std::uint8_t, N>& lengths)
 }
 
 // One block of dynamic Huffman codes holding `tokens`.
-void writeBlock(BitWriter& bits, const std::vector<Token>& tokens, bool last) {
+void writeBlock(BitWriter& bits, const std::vector<RunDeflater::Token>& tokens, bool last) {
     const SymbolTables& t = tables();
     std::array<std::uint32_t, LiteralLengthSymbols> literalCounts{};
     std::array<std::uint32_t, DistanceSymbols> distanceCounts{};
-    for (const Token& token : tokens) {
+    for (const RunDeflater::Token& token : tokens) {
         if (token.length == 0) {
             ++literalCounts[token.value];
         } else {
@@ -306,7 +302,7 @@ void writeBlock(BitWriter& bits, const std::vector<Token>& tokens, bool last) {
         else if (run.symbol == 18)
             bits.put(run.extra, 7);
     }
-    for (const Token& token : tokens) {
+    for (const RunDeflater::Token& token : tokens) {
         if (token.length == 0) {
             bits.put(literalCodes[token.value], literalLengths[token.value]);
             continue;
@@ -346,59 +342,92 @@ std::size_t matchLength(const std::uint8_t* a, const std::uint8_t* b, std::size_
 
 } // namespace
 
-void runDeflate(const std::uint8_t* data, std::size_t size, std::vector<std::uint8_t>& out) {
-    out.push_back(0x78); // deflate with a 32 KiB window
-    out.push_back(0x5E); // no dictionary; the check bits
-    BitWriter bits(out);
-    thread_local std::vector<std::uint32_t> head;
-    head.assign(std::size_t(1) << HashBits, 0); // each hash's last place + 1
-    thread_local std::vector<Token> tokens;
-    tokens.clear();
-    tokens.reserve(TokensPerBlock);
-    std::size_t at = 0;
-    while (at < size) {
-        const std::size_t limit = std::min(MaxMatch, size - at);
+// What is fed in is copied this much at a time, so the kept input stays a
+// window's and a chunk's worth whatever the caller hands over at once.
+constexpr std::size_t InputChunk = std::size_t(64) << 10;
+
+RunDeflater::RunDeflater(std::vector<std::uint8_t>& out)
+    : m_out(out), m_head(std::size_t(1) << HashBits, 0) {
+    m_out.push_back(0x78); // deflate with a 32 KiB window
+    m_out.push_back(0x5E); // no dictionary; the check bits
+}
+
+RunDeflater::~RunDeflater() = default;
+
+void RunDeflater::add(const std::uint8_t* data, std::size_t size) {
+    m_check = libdeflate_adler32(m_check, data, size);
+    while (size > 0) {
+        const std::size_t take = std::min(size, InputChunk);
+        m_input.insert(m_input.end(), data, data + take);
+        data += take;
+        size -= take;
+        deflateUpTo(m_start + m_input.size() - std::min(m_start + m_input.size(), MaxMatch));
+        // Bytes more than a window behind are no longer matched against.
+        const std::size_t keepFrom = m_at - std::min(m_at, Window);
+        if (keepFrom - m_start >= InputChunk) {
+            m_input.erase(m_input.begin(), m_input.begin() + std::ptrdiff_t(keepFrom - m_start));
+            m_start = keepFrom;
+        }
+    }
+}
+
+void RunDeflater::finish() {
+    deflateUpTo(m_start + m_input.size());
+    BitWriter bits(m_out, m_bits, m_bitCount);
+    writeBlock(bits, m_tokens, true);
+    bits.flush();
+    for (int shift = 24; shift >= 0; shift -= 8)
+        m_out.push_back(std::uint8_t(m_check >> shift));
+}
+
+// Greedy: at each place a run of the byte before, else the hashed earlier
+// place when it matches, else a literal. Every place before `end` has all the
+// bytes it may look at (a whole longest match, or the input's end).
+void RunDeflater::deflateUpTo(std::size_t end) {
+    const std::size_t available = m_start + m_input.size();
+    const std::uint8_t* data = m_input.data() - m_start; // by absolute place
+    BitWriter bits(m_out, m_bits, m_bitCount);
+    const auto push = [&](Token token) {
+        m_tokens.push_back(token);
+        if (m_tokens.size() == TokensPerBlock) {
+            writeBlock(bits, m_tokens, false);
+            m_tokens.clear();
+        }
+    };
+    std::size_t at = m_at;
+    while (at < end) {
+        const std::size_t limit = std::min(MaxMatch, available - at);
         // A run of the byte before.
         if (at > 0 && limit >= 3 && data[at] == data[at - 1]) {
             const std::size_t run = matchLength(data + at, data + at - 1, limit);
             if (run >= 3) {
-                tokens.push_back({std::uint16_t(run), 1});
+                push({std::uint16_t(run), 1});
                 at += run;
-                if (tokens.size() == TokensPerBlock) {
-                    writeBlock(bits, tokens, false);
-                    tokens.clear();
-                }
                 continue;
             }
         }
         if (limit >= MinMatch) {
             const std::uint32_t word = load32(data + at);
             const std::uint32_t hash = (word * 0x9E3779B1u) >> (32 - HashBits);
-            const std::size_t earlier = head[hash];
-            head[hash] = std::uint32_t(at + 1);
+            const std::size_t earlier = m_head[hash];
+            m_head[hash] = std::uint32_t(at + 1);
             if (earlier > 0 && at - (earlier - 1) <= Window && load32(data + earlier - 1) == word) {
                 const std::size_t length =
                     MinMatch + matchLength(data + at + MinMatch, data + earlier - 1 + MinMatch,
                                            limit - MinMatch);
-                tokens.push_back({std::uint16_t(length), std::uint16_t(at - (earlier - 1))});
+                push({std::uint16_t(length), std::uint16_t(at - (earlier - 1))});
                 at += length;
-                if (tokens.size() == TokensPerBlock) {
-                    writeBlock(bits, tokens, false);
-                    tokens.clear();
-                }
                 continue;
             }
         }
-        tokens.push_back({0, data[at]});
+        push({0, data[at]});
         ++at;
-        if (tokens.size() == TokensPerBlock) {
-            writeBlock(bits, tokens, false);
-            tokens.clear();
-        }
     }
-    writeBlock(bits, tokens, true);
-    bits.flush();
-    const std::uint32_t check = libdeflate_adler32(1, data, size);
-    for (int shift = 24; shift >= 0; shift -= 8)
-        out.push_back(std::uint8_t(check >> shift));
+    m_at = at;
+}
+
+void runDeflate(const std::uint8_t* data, std::size_t size, std::vector<std::uint8_t>& out) {
+    RunDeflater deflater(out);
+    deflater.add(data, size);
+    deflater.finish();
 }

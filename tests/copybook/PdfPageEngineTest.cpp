@@ -94,6 +94,19 @@ TEST_F(PdfFile, DrawingsComeBackFromTheReader) {
          },
          {{130, 25}, {230, 25}},
          {{150, 25}, {250, 25}, {50, 25}}},
+        {"a long outline stroked, through a form, keeps the whole width of its line",
+         [](QPainter& p) {
+             QPainterPath frame(QPointF(50, 20));
+             for (const QPointF at :
+                  {QPointF(150, 20), QPointF(250, 20), QPointF(250, 50), QPointF(250, 80),
+                   QPointF(150, 80), QPointF(50, 80), QPointF(50, 50)})
+                 frame.lineTo(at);
+             frame.closeSubpath();
+             p.setPen(QPen(Qt::black, 10, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+             p.drawPath(frame);
+         },
+         {{254, 50}, {150, 16}, {150, 84}, {46, 50}, {254, 16}, {46, 84}},
+         {{150, 50}, {262, 50}, {150, 8}}},
         {"a thick line in its colour",
          [](QPainter& p) {
              p.setPen(QPen(Qt::blue, 10));
@@ -236,6 +249,85 @@ TEST(PdfNumbers, ShortestDecimalsUpToThousandths) {
         appendDecimal(out, c.value);
         EXPECT_EQ(out, std::string("x") + c.text) << c.value;
     }
+}
+
+TEST(PdfNumbers, NearestWholeRoundsHalvesAwayFromZero) {
+    const struct {
+        double value;
+        long whole;
+    } cases[] = {{0, 0},
+                 {0.4, 0},
+                 {0.5, 1},
+                 {1.4999, 1},
+                 {2.5, 3},
+                 {-0.5, -1},
+                 {-2.5, -3},
+                 {-2.4999, -2},
+                 {-1e-9, 0},
+                 {1001.667, 1002},
+                 {0.49999999999999994, 0},
+                 {123456789.5, 123456790}};
+    for (const auto& c : cases)
+        EXPECT_EQ(nearestWhole(c.value), c.whole) << c.value;
+}
+
+// A closed outline of nine elements from (50, 20) whose second point lies
+// 0.036 points (0.6 units) to the right of its first.
+QPainterPath longStrokedOutline() {
+    QPainterPath outline(QPointF(50, 20));
+    for (const QPointF at : {QPointF(50.036, 20), QPointF(150, 20), QPointF(250, 20),
+                             QPointF(250, 50), QPointF(250, 80), QPointF(150, 80), QPointF(50, 80)})
+        outline.lineTo(at);
+    outline.closeSubpath();
+    return outline;
+}
+
+TEST(PdfForms, AStrokedOutlineKeepsThePointsThePageWouldHold) {
+    const PdfPageContent page = drawnPage([](QPainter& p) {
+        p.setPen(QPen(Qt::black, 2));
+        // 10.1 points are 168.333 units, 66 points 1100 units: the first and
+        // the second rounded alike, the third (22 points on) otherwise.
+        for (const double x : {10.1, 76.1, 98.1}) {
+            p.save();
+            p.translate(x, 0);
+            p.drawPath(longStrokedOutline());
+            p.restore();
+        }
+    });
+    ASSERT_EQ(page.forms.size(), 2U);
+    // The first point at 1001.667 units, the second at 1002.267: both 1002
+    // on the page, so the form's second point is 0 away (from the first
+    // point alone it would be 0.6, rounded to 1).
+    EXPECT_EQ(page.forms[0].content.substr(0, 12), "0 0 m\n0 0 l\n");
+    EXPECT_NE(page.content.find("q 1 0 0 1 1002 333 cm /X0 Do Q\n"), std::string::npos);
+    EXPECT_NE(page.content.find("q 1 0 0 1 2102 333 cm /X0 Do Q\n"), std::string::npos);
+    EXPECT_NE(page.content.find("q 1 0 0 1 2468 333 cm /X1 Do Q\n"), std::string::npos);
+    // The box takes in the line, 33.333 units wide, past the points: half of
+    // it at a square cap's corner, 23.6, and a unit more.
+    EXPECT_EQ(page.forms[0].left, -25);
+    EXPECT_EQ(page.forms[0].top, -25);
+    EXPECT_EQ(page.forms[0].right, 3333 + 25);
+    EXPECT_EQ(page.forms[0].bottom, 1000 + 25);
+}
+
+TEST(PdfPens, OnlyTheSettingsThatChangedAreSetAgain) {
+    const PdfPageContent page = drawnPage([](QPainter& p) {
+        QPen pen(Qt::black, 1.5);
+        p.setPen(pen);
+        p.drawLine(QPointF(0, 0), QPointF(10, 0));
+        pen.setStyle(Qt::DashLine);
+        p.setPen(pen);
+        p.drawLine(QPointF(0, 6), QPointF(10, 6));
+        pen.setCapStyle(Qt::RoundCap);
+        p.setPen(pen);
+        p.drawLine(QPointF(0, 12), QPointF(10, 12));
+    });
+    // 1.5 points are 25 units; DashLine's dashes of 4 and gaps of 2 widths.
+    EXPECT_NE(page.content.find("\n25 w 2 J 2 j [] 0 d\n0 0 m\n167 0 l\nS\n"
+                                "[100 50 ] 0 d\n0 100 m\n167 100 l\nS\n"
+                                "1 J\n0 200 m\n167 200 l\nS\n"),
+              std::string::npos)
+        << page.content;
 }
 
 // The seven pages of the default copybook with real glyphs.

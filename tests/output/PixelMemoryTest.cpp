@@ -39,12 +39,6 @@ TEST(PixelMemory, WhatIsKeptStaysWithinTheBudget) {
     }
     EXPECT_GT(keptPixelMemory(), 0);
     EXPECT_LE(keptPixelMemory(), WorkingMemoryBudget / 2);
-    {
-        const PixelBuffer rows(3 << 20);
-        ASSERT_FALSE(rows.isNull());
-        EXPECT_GE(rows.size(), size_t(3 << 20));
-    }
-    EXPECT_LE(keptPixelMemory(), WorkingMemoryBudget / 2);
 }
 
 } // namespace

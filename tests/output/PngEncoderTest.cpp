@@ -5,6 +5,7 @@
 #include "tests/support/FakeGlyphSource.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QImageWriter>
 #include <QPainter>
 #include <QRandomGenerator>
@@ -196,4 +197,114 @@ TEST(PngEncoder, StrokePicturesAreAtMostAQuarterLargerThanQtsDefault) {
         const qsizetype qts = qtPng(picture).size();
         EXPECT_LE(ours * 4, qts * 5) << ours << " against " << qts;
     }
+}
+
+namespace {
+
+// The file made a strip of `rows` rows at a time, restarting when asked.
+QByteArray inStrips(const QImage& image, int rows, int* restarts = nullptr) {
+    PngStripEncoder encoder(image.size(), image.hasAlphaChannel(),
+                            QPoint(image.dotsPerMeterX(), image.dotsPerMeterY()));
+    for (int top = 0; top < image.height();) {
+        const int count = std::min(rows, image.height() - top);
+        const PngStripEncoder::Taken taken =
+            encoder.addRows(image.copy(0, top, image.width(), count));
+        if (taken == PngStripEncoder::Taken::Failed)
+            return {};
+        if (taken == PngStripEncoder::Taken::StartAgain) {
+            if (restarts)
+                ++*restarts;
+            top = 0;
+            continue;
+        }
+        top += count;
+    }
+    return encoder.finish();
+}
+
+// Many colours in its last rows only: the palette fails late.
+QImage manyColoursAtTheBottom() {
+    QImage image = drawing({300, 130}, QImage::Format_ARGB32_Premultiplied, 3780);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.fillRect(QRect(0, 0, 300, 100), QColor(10, 20, 30));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(200, 30, 60, 140));
+    painter.drawEllipse(QRectF(3.5, 101.5, 290, 27));
+    return image;
+}
+
+} // namespace
+
+// Files that the encoder wrote before it took rows in strips, byte for byte.
+TEST(PngEncoder, WritesTheFilesItWroteBefore) {
+    const struct {
+        const char* name;
+        QImage image;
+        const char* md5;
+    } cases[] = {
+        {"antialiased, many colours",
+         drawing({301, 203}, QImage::Format_ARGB32_Premultiplied, 11811),
+         "189fae0ec91ca215be790fd8cfaef0d4"},
+        {"opaque, a palette", drawing({140, 97}, QImage::Format_RGB32, 3780),
+         "889c8f22c777a6b4b1f5cdcd8b4014d7"},
+        {"small, a palette", drawing({61, 23}, QImage::Format_ARGB32_Premultiplied, 11811),
+         "0724f1ac9c471b84fa1cf1fa360ca248"},
+        {"noise", noise({700, 500}), "3b990ffb11cc5626a1cb25f13539dffe"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QCryptographicHash::hash(encodePng(c.image), QCryptographicHash::Md5).toHex(),
+                  c.md5)
+            << c.name;
+}
+
+TEST(PngStripEncoder, StripsOfAnyHeightGiveTheFileOfTheWholePicture) {
+    FakeGlyphSource glyphs;
+    PictureRequest request;
+    request.type = PictureType::Png;
+    request.resolution = PictureResolution::Dpi300;
+    const struct {
+        const char* name;
+        QImage image;
+    } cases[] = {
+        {"a stroke picture, a palette",
+         renderStrokePicture(glyphs, QStringLiteral("永"), request).image},
+        {"antialiased, many colours from the first strip",
+         drawing({301, 203}, QImage::Format_ARGB32_Premultiplied, 11811)},
+        {"opaque", drawing({140, 97}, QImage::Format_RGB32, 3780)},
+        {"opaque, a palette", drawing({33, 7}, QImage::Format_RGB32, 3780)},
+        {"many colours in the last rows only", manyColoursAtTheBottom()},
+        {"an indexed picture",
+         drawing({140, 97}, QImage::Format_RGB32, 3780).convertToFormat(QImage::Format_Indexed8)},
+    };
+    for (const auto& c : cases) {
+        ASSERT_FALSE(c.image.isNull()) << c.name;
+        const QByteArray whole = encodePng(c.image);
+        ASSERT_FALSE(whole.isEmpty()) << c.name;
+        EXPECT_EQ(decoded(whole), decoded(qtPng(c.image))) << c.name;
+        // Without a palette, the encoder asks once for the rows again.
+        const bool palette = chunksOf(whole).front().data.at(9) == char(3);
+        // Strip heights that divide no picture's height, and one beyond it.
+        for (const int rows : {1, 7, 64, 100, 1000}) {
+            int restarts = 0;
+            EXPECT_TRUE(inStrips(c.image, rows, &restarts) == whole)
+                << c.name << ", strips of " << rows;
+            EXPECT_EQ(restarts, palette ? 0 : 1) << c.name << ", strips of " << rows;
+        }
+    }
+}
+
+TEST(PngStripEncoder, MissingOrSurplusRowsGiveNoFile) {
+    const QImage image = drawing({40, 30}, QImage::Format_ARGB32, 3780);
+    PngStripEncoder missing(image.size(), true, {3780, 3780});
+    EXPECT_EQ(missing.addRows(image.copy(0, 0, 40, 29)), PngStripEncoder::Taken::Rows);
+    EXPECT_TRUE(missing.finish().isEmpty());
+
+    PngStripEncoder surplus(image.size(), true, {3780, 3780});
+    EXPECT_EQ(surplus.addRows(image), PngStripEncoder::Taken::Rows);
+    EXPECT_EQ(surplus.addRows(image.copy(0, 0, 40, 1)), PngStripEncoder::Taken::Failed);
+    EXPECT_TRUE(surplus.finish().isEmpty());
+
+    PngStripEncoder narrower(image.size(), true, {3780, 3780});
+    EXPECT_EQ(narrower.addRows(image.copy(0, 0, 39, 30)), PngStripEncoder::Taken::Failed);
 }

@@ -2,6 +2,7 @@
 #include "output/RunDeflate.h"
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QRandomGenerator>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -102,6 +103,61 @@ TEST(RunDeflate, RowsOfAPictureShrinkToAFewPercent) {
     // 3.8 MB of rows; the pattern itself is 300 random bytes, sent once and
     // then matched.
     EXPECT_LT(stream.size(), 40000u) << stream.size();
+}
+
+QByteArray md5Of(const std::vector<std::uint8_t>& stream) {
+    return QCryptographicHash::hash(QByteArrayView(stream.data(), qsizetype(stream.size())),
+                                    QCryptographicHash::Md5)
+        .toHex();
+}
+
+std::vector<std::uint8_t> deflatedInPieces(const QByteArray& data, qsizetype piece) {
+    std::vector<std::uint8_t> stream;
+    RunDeflater deflater(stream);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(data.constData());
+    for (qsizetype at = 0; at < data.size(); at += piece)
+        deflater.add(bytes + at, std::size_t(std::min(piece, data.size() - at)));
+    deflater.finish();
+    return stream;
+}
+
+// The streams as the encoder made them when it took its input in one piece:
+// pictures written before are written again byte for byte.
+TEST(RunDeflate, InputInPiecesOfAnySizeGivesTheStreamOfOnePiece) {
+    const struct {
+        const char* name;
+        QByteArray data;
+        const char* md5;
+    } cases[] = {
+        {"random bytes, more than one block", randomBytes(300000, 1),
+         "cd07ee17fe1cb3fdf08352bf347c90fd"},
+        {"rows of a picture", pictureLikeRows(), "85c754c9561388b58afbae968edfc271"},
+        {"few values", randomBytes(200000, 2, 3), "3a1b315293bbd49ebb2558c509d759a7"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::uint8_t> whole;
+        runDeflate(reinterpret_cast<const std::uint8_t*>(c.data.constData()),
+                   std::size_t(c.data.size()), whole);
+        EXPECT_EQ(md5Of(whole), c.md5) << c.name;
+        // Single bytes, pieces shorter than a match, a page, a picture's row,
+        // pieces just over the window and over what is copied in at once.
+        for (const qsizetype piece : {1, 7, 4096, 9601, 32769, 65537, 200001}) {
+            const std::vector<std::uint8_t> pieces = deflatedInPieces(c.data, piece);
+            EXPECT_TRUE(pieces == whole) << c.name << ", pieces of " << piece;
+            EXPECT_TRUE(inflated(pieces, c.data.size()) == c.data) << c.name << ", " << piece;
+        }
+    }
+}
+
+TEST(RunDeflate, NothingAddedIsAnEmptyStream) {
+    std::vector<std::uint8_t> stream;
+    RunDeflater deflater(stream);
+    deflater.add(nullptr, 0);
+    deflater.finish();
+    EXPECT_TRUE(inflated(stream, 0).isEmpty());
+    std::vector<std::uint8_t> oneShot;
+    runDeflate(nullptr, 0, oneShot);
+    EXPECT_TRUE(stream == oneShot);
 }
 
 } // namespace
