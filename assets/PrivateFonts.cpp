@@ -60,8 +60,13 @@ EmbeddedFont::GlyphRun EmbeddedFont::glyphRun(const QString& text) const {
 QPainterPath EmbeddedFont::designPath(quint32 glyph) const {
     const std::lock_guard lock(fontEngineLock());
     auto found = m_designPaths.find(glyph);
-    if (found == m_designPaths.end())
+    if (found == m_designPaths.end()) {
+        // Those kept go all at once when full; a path handed out stays whole,
+        // shared with its holder.
+        if (m_designPaths.size() >= KeptDesignPaths)
+            m_designPaths.clear();
         found = m_designPaths.insert(glyph, compactedPath(designFont.pathForGlyph(glyph)));
+    }
     return *found;
 }
 

@@ -25,9 +25,11 @@ struct EmbeddedFont {
         QList<QPointF> advances;
     };
     GlyphRun glyphRun(const QString& text) const;
-    // The outline of a glyph at the design size, read from the font once and
-    // kept compacted.
+    // The outline of a glyph at the design size, read from the font and kept
+    // compacted for the next time, with those of the last glyphs asked for:
+    // an export of every character holds no more than those at once.
     QPainterPath designPath(quint32 glyph) const;
+    static constexpr qsizetype KeptDesignPaths = 1024;
 
 private:
     mutable QHash<quint32, QPainterPath> m_designPaths;

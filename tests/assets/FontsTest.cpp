@@ -23,6 +23,26 @@ TEST(PrivateFonts, HoldTheStrokeFontsAndTheLetterFontByFamily) {
     EXPECT_EQ(fonts.find(QStringLiteral("楷体")), nullptr);
 }
 
+// A glyph asked for again after more than the kept number of others comes
+// back as it was read the first time, and an outline already handed out
+// stays whole when those kept are let go.
+TEST(PrivateFonts, AGlyphOutlineIsTheSameAfterTheKeptOnesAreLetGo) {
+    PrivateFonts fonts;
+    LoadStrokeFonts(fonts, QStringLiteral("ZQJ_KaiTi_GB2312"), QStringLiteral("ZQJ_KaiTi_DH"));
+    const EmbeddedFont* font = fonts.find(QStringLiteral("ZQJ_KaiTi_GB2312"));
+    ASSERT_NE(font, nullptr);
+    const quint32 yong = font->designFont.glyphIndexesForString(QStringLiteral("永")).value(0);
+    ASSERT_NE(yong, 0u);
+    const QPainterPath first = font->designPath(yong);
+    const QPainterPath held = first;
+    ASSERT_GT(first.elementCount(), 20);
+    for (quint32 glyph = 1; glyph <= quint32(EmbeddedFont::KeptDesignPaths) + 10; ++glyph)
+        if (glyph != yong)
+            font->designPath(glyph);
+    EXPECT_EQ(font->designPath(yong), first);
+    EXPECT_EQ(held, font->designFont.pathForGlyph(yong));
+}
+
 TEST(PrivateFonts, RejectBytesThatAreNoFont) {
     PrivateFonts fonts;
     EXPECT_EQ(fonts.addMemoryFont(QByteArray("not a font"), QStringLiteral("X")), QString());
