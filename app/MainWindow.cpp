@@ -2,30 +2,18 @@
 #include "app/MainWindow.h"
 
 #include "app/ScreenScale.h"
-#include "app/WelcomeMotto.h"
 #include "assets/ApplicationFont.h"
 #include "assets/AssetLoading.h"
 #include "output/TempPicFolder.h"
-#include "strokes/GlyphModel.h"
 #include "ui/Controls.h"
-#include "ui/EventHook.h"
-#include "ui/ImageBox.h"
-#include "ui/ScrollBox.h"
-#include "ui/StrokeQuery.h"
 #include "windows/FullScreenWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QLineEdit>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPicture>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
-#include <QTimer>
 #include <QWheelEvent>
-#include <cmath>
 #include <future>
 
 namespace {
@@ -51,40 +39,28 @@ MainWindow::MainWindow(HiddenTabs hiddenTabs, QWidget* parent) : QMainWindow(par
     m_tabs = makeControl<QTabWidget>(m_tabScroller, "pgc1");
     m_tabScroller->setWidget(m_tabs);
     setCentralWidget(m_tabScroller);
-    createTabPages();
-    createStrokeTab();
+    // The four pages with their captions; each tab makes its controls later.
+    m_strokeTab = new StrokeOrderTab(m_state, m_tabs);
+    m_pinyinTab = new PinyinChartTab(m_tabs);
+    m_copybookTab = new ChineseCopybookTab(m_state, m_tabs);
+    m_letterTab = new LetterCopybookTab(m_state, m_tabs);
+    m_strokeTab->createControls();
     if (hiddenTabs == HiddenTabs::BuiltAtOnce)
         createHiddenTabs();
     m_tabs->setCurrentWidget(m_strokeTab);
     fitTabsToTheirControls();
     connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::tabChanged);
 
-    FormCreate(tables);
+    loadAssets(tables);
     qApp->installEventFilter(this);
     if (hiddenTabs == HiddenTabs::BuiltAtOnce)
         countCopybookPages();
 }
 
-// The four pages with their captions; each tab's create…Tab fills its page.
-void MainWindow::createTabPages() {
-    const struct {
-        QWidget** page;
-        const char* name;
-        const char* caption;
-    } pages[] = {{&m_strokeTab, "ts1", "学汉字笔顺"},
-                 {&m_pinyinTab, "ts2", "拼音字母"},
-                 {&m_copybookTab, "ts3", "汉字字帖"},
-                 {&m_letterTab, "ts4", "字母/数字字帖"}};
-    for (const auto& page : pages) {
-        *page.page = makeControl<QWidget>(m_tabs, page.name);
-        m_tabs->addTab(*page.page, QString::fromUtf8(page.caption));
-    }
-}
-
 void MainWindow::createHiddenTabs() {
-    createPinyinTab();
-    createCopybookTab();
-    createLetterTab();
+    m_pinyinTab->createControls();
+    m_copybookTab->createControls();
+    m_letterTab->createControls();
     m_hiddenTabsBuilt = true;
 }
 
@@ -99,8 +75,8 @@ void MainWindow::fitTabsToTheirControls() {
 // drawn once the window has painted its first frame, or as soon as their
 // tab is opened, so that the window shows without waiting for them.
 void MainWindow::countCopybookPages() {
-    UpdateCopybookPageCount();
-    CountLetterPages();
+    m_copybookTab->countPages();
+    m_letterTab->countPages();
 }
 
 void MainWindow::buildHiddenTabs() {
@@ -123,14 +99,10 @@ void MainWindow::buildHiddenTabs() {
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
-    if (m_hiddenTabsBuilt) {
-        unhookEvents(m_letterTextEdit);
-        unhookEvents(m_letterPageEdit);
-    }
     releaseAssets();
 }
 
-void MainWindow::FormCreate(std::future<CharTables>& loadingTables) {
+void MainWindow::loadAssets(std::future<CharTables>& loadingTables) {
     m_state.StrokeFontFamily = SheetStrokeFontFamily;
     m_state.AnimFontFamily = AnimStrokeFontFamily;
     CharTables tables = loadingTables.get();
@@ -152,56 +124,32 @@ void MainWindow::FormCreate(std::future<CharTables>& loadingTables) {
     m_state.TempPicDirProblem = pageFolder.result.message;
 }
 
-int MainWindow::countStrokes(const QString& str, int fsize, int& zx, int& zy) const {
-    if (!m_state.PrivateFonts) {
-        const QPoint offsets = centringOffsets(fsize, QRect());
-        zx = offsets.x();
-        zy = offsets.y();
-        return 0;
-    }
-    return ::countStrokes(*m_state.PrivateFonts, m_state.StrokeFontFamily, str, fsize, zx, zy);
+void MainWindow::setFullScreenWindow(FullScreenWindow* fullScreenWindow) {
+    m_strokeTab->setFullScreenWindow(fullScreenWindow);
 }
 
-void MainWindow::DrawWelcomeMotto() {
-    if (!m_state.PrivateFonts)
-        return;
-    fillDisplayWithImage();
-    const QSize window = frameGeometry().size();
-    const WelcomeMottoLayout layout =
-        welcomeMottoLayout(window.width(), window.height(), m_state.PointsPerPixel);
-    // Recorded rather than rasterised here: the motto covers most of the screen
-    // and is drawn at every resize, so it is painted straight onto the window.
-    QPicture motto;
-    QPainter painter(&motto);
-    drawWelcomeMotto(painter, *m_state.PrivateFonts, m_state.StrokeFontFamily, layout,
-                     m_state.PixelsPerPoint);
-    painter.end();
-    m_displayImage->setDrawing(motto);
+FullScreenLink& MainWindow::fullScreenLink() {
+    return *m_strokeTab;
 }
 
-// m_displayImage takes the whole visible display, without scroll bars.
-void MainWindow::fillDisplayWithImage() {
-    m_displayScroller->setFillsBox(m_displayImage, true);
-    // A large sheet before may have left the scroll bars on.
-    m_displayScroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_displayScroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_displayImage->setGeometry(QRect(QPoint(0, 0), m_displayScroller->maximumViewportSize()));
+void MainWindow::setBatchExportWindow(BatchExportDialog* batchExportDialog) {
+    m_strokeTab->setBatchExportDialog(batchExportDialog);
+}
+
+void MainWindow::setAboutWindow(AboutDialog* aboutDialog) {
+    m_strokeTab->setAboutDialog(aboutDialog);
 }
 
 void MainWindow::FormResize() {
     // The visible tab is laid out again, as switching to it does.
     if (m_tabs->currentWidget() == m_pinyinTab)
-        layOutPinyinTab();
+        m_pinyinTab->layOut();
     if (m_tabs->currentWidget() == m_copybookTab)
-        centreHorizontally(m_copybookPreviewImage, m_copybookPreviewPanel);
+        m_copybookTab->centrePreview();
     if (m_tabs->currentWidget() == m_letterTab)
-        centreHorizontally(m_letterPreviewImage, m_letterPreviewPanel);
-    if (m_tabs->currentWidget() == m_strokeTab) {
-        if (m_queryEdit->text().isEmpty())
-            DrawWelcomeMotto();
-        else
-            runQuery();
-    }
+        m_letterTab->centrePreview();
+    if (m_tabs->currentWidget() == m_strokeTab)
+        m_strokeTab->redrawForSize();
 }
 
 void MainWindow::tabChanged(int index) {
@@ -209,80 +157,33 @@ void MainWindow::tabChanged(int index) {
     if (page != m_strokeTab)
         buildHiddenTabs();
     if (page == m_pinyinTab) {
-        layOutPinyinTab();
+        m_pinyinTab->layOut();
     } else if (page == m_copybookTab) {
-        drawFirstPreviewOf(m_copybookTab);
-        centreHorizontally(m_copybookPreviewImage, m_copybookPreviewPanel);
+        m_copybookTab->drawFirstPreview();
+        m_copybookTab->centrePreview();
     } else if (page == m_letterTab) {
-        if (m_state.LetterText.isEmpty())
-            m_state.LetterText = m_letterTextEdit->text();
-        drawFirstPreviewOf(m_letterTab);
-        centreHorizontally(m_letterPreviewImage, m_letterPreviewPanel);
-    }
-}
-
-// Each copybook tab's first page is drawn once, by whichever comes first:
-// opening the tab or the pass after the first frame.
-void MainWindow::drawFirstPreviewOf(QWidget* tab) {
-    if (tab == m_copybookTab && m_copybookPreviewPending) {
-        m_copybookPreviewPending = false;
-        previewCopybook();
-    } else if (tab == m_letterTab && m_letterPreviewPending) {
-        m_letterPreviewPending = false;
-        previewLetterPage();
+        m_letterTab->opened();
     }
 }
 
 void MainWindow::finishStartup() {
     Q_EMIT firstFrameShown();
     buildHiddenTabs();
-    drawFirstPreviewOf(m_copybookTab);
-    drawFirstPreviewOf(m_letterTab);
-}
-
-// The three groups of the pinyin chart placed in their bands for the tab's size.
-void MainWindow::layOutPinyinTab() {
-    m_initialsBand->resize(m_initialsBand->width(),
-                           static_cast<int>(std::trunc(m_pinyinTab->height() * 0.367L)));
-    alignPinyinBands();
-    m_initialsPanel->move(m_initialsPanel->x(),
-                          (m_initialsBand->height() - m_initialsPanel->height()) / 2);
-    m_finalsBand->resize(m_finalsBand->width(), m_initialsBand->height());
-    alignPinyinBands();
-    m_finalsPanel->move(m_finalsPanel->x(), (m_finalsBand->height() - m_finalsPanel->height()) / 2);
-    m_syllablesPanel->move(m_syllablesPanel->x(),
-                           (m_syllablesBand->height() - m_syllablesPanel->height()) / 2);
-    const int x = (m_initialsBand->width() - m_initialsPanel->width()) / 2;
-    m_initialsPanel->move(x, m_initialsPanel->y());
-    m_finalsPanel->move(x, m_finalsPanel->y());
-    m_syllablesPanel->move(x - 23, m_syllablesPanel->y());
+    m_copybookTab->drawFirstPreview();
+    m_letterTab->drawFirstPreview();
 }
 
 void MainWindow::mouseWheelTurned(int delta) {
-    ScrollBox* box = nullptr;
     if (m_tabs->currentWidget() == m_copybookTab)
-        box = m_copybookPreviewScroller;
+        m_copybookTab->turnWheel(delta);
     else if (m_tabs->currentWidget() == m_letterTab)
-        box = m_letterPreviewScroller;
-    if (!box)
-        return;
-    if (delta > 0)
-        box->pageUp();
-    else
-        box->pageDown();
+        m_letterTab->turnWheel(delta);
 }
 
 void MainWindow::FormClose() {
     // Stop everything that may still run before the fonts and tables go:
     // an animation or a deferred query can run during the message pass below.
-    m_state.StopRequested = true;
-    m_stepTimer->stop();
-    if (m_fullScreenWindow) { // an open full-screen window closes with the program
-        m_fullScreenWindow->stopTimers();
-        m_fullScreenWindow->hide();
-    }
-    if (!m_state.AnimationStop)
-        m_state.AnimationStop = true;
+    m_strokeTab->stopForClosing();
     QCoreApplication::processEvents();
     Q_EMIT releasingAssets();
     releaseAssets();
@@ -333,15 +234,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         m_firstFramePainted = true;
         QMetaObject::invokeMethod(this, &MainWindow::finishStartup, Qt::QueuedConnection);
     }
-    if (watched == m_pinyinTab && event->type() == QEvent::Resize && m_hiddenTabsBuilt)
-        alignPinyinBands();
-    if (watched == m_copybookTextEdit && event->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
-        m_copybookTextEdit->selectAll(); // edt2MouseDown
-
     const auto* widget = watched->isWidgetType() ? static_cast<QWidget*>(watched) : nullptr;
     if (event->type() == QEvent::Wheel && widget && widget->window() == this &&
-        widget != m_displayScroller && !m_displayScroller->isAncestorOf(widget)) {
+        !m_strokeTab->scrollsWithWheel(widget)) {
         const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
         if (delta != 0) {
             mouseWheelTurned(delta);

@@ -5,14 +5,13 @@
 #include "assets/StrokeTypeTable.h"
 #include "assets/SupportedChars.h"
 #include "strokes/MovingDisplayContext.h"
-#include "windows/FullScreenLink.h"
 
 #include <QString>
-#include <QStringList>
 #include <memory>
 
-// The state that the main window and the parts of the program built on it
-// share, with its initial values. The main window owns the one instance.
+// What the main window's four tabs share, with its initial values: the
+// embedded fonts and tables, the screen's scale and the folders. The main
+// window owns the one instance and lends it to its tabs.
 struct SharedState {
     // Font families and embedded assets, loaded while the main window is created
     // and released when it closes.
@@ -32,44 +31,12 @@ struct SharedState {
     QString TempPicDir;
     QString TempPicDirProblem;
 
-    // Stroke-order display.
-    QString CurrentChar;
-    bool StopRequested = false; // the main window is closing: queries do nothing
-    bool AnimationStop = true;  // set to make a running animation stop
-    bool QueryFinished = true;
-    int SavedSelStart = 0;
-    int StepIndex = 0;
-    int RevealDelay = 0;
-    AnimationPlayback Playback; // speed, pause and outline of the animation
-
-    // Copybooks and picture output.
-    int CurrentPage = 1;
+    // The folder the user last chose for pictures, PDFs and word lists.
     QString LastChosenFolder;
-    QString LetterText;
-    QString DigitText;
-    int LetterTabPage = 1;           // the page the letter and digit preview shows
-    bool LetterPagesCounted = false; // a letter page count has been worked out
 
     // What the moving displays need of this state.
     MovingDisplayFonts movingDisplayFonts() const {
         return {PrivateFonts.get(), StrokeFontFamily, AnimFontFamily, PointsPerPixel,
                 PixelsPerPoint};
-    }
-    AnimationFlags animationFlags() { return {AnimationStop, QueryFinished, RevealDelay}; }
-    // What the full-screen window shares, with the main window's look read by `look`.
-    FullScreenLink fullScreenLink(std::function<SheetSettings()> look) {
-        return {
-            animationFlags(),
-            StopRequested,
-            CurrentChar,
-            SavedSelStart,
-            StepIndex,
-            [this] { return movingDisplayFonts(); },
-            std::move(look),
-            [this](const QString& ch) { return SupportedChars && SupportedChars->contains(ch); },
-            [this](const QString& ch) {
-                return StrokeTypeTable ? StrokeTypeTable->lookup(ch) : QString();
-            },
-            Playback};
     }
 };

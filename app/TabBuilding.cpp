@@ -4,6 +4,7 @@
 #include "ui/ColorSwatch.h"
 #include "ui/Controls.h"
 #include "ui/RadioGroup.h"
+#include "ui/Seams.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -58,6 +59,11 @@ ColorSwatch* makeSwatch(QWidget* parent, const char* name, QLabel* label, const 
 
 QGroupBox* makeGroup(QWidget* parent, const char* name, const QString& caption) {
     return makeControl<QGroupBox>(parent, name, caption);
+}
+
+void pickSwatchColour(QWidget* parent, ColorSwatch* swatch) {
+    if (const std::optional<QColor> picked = dialogs().chooseColor(parent, swatch->color()))
+        swatch->setColor(*picked);
 }
 
 void layOutSettingsPanel(QWidget* panel, QBoxLayout* topRow, const QList<QWidget*>& groups,

@@ -37,6 +37,10 @@ ColorSwatch* makeSwatch(QWidget* parent, const char* name, QLabel* label, const 
 
 QGroupBox* makeGroup(QWidget* parent, const char* name, const QString& caption);
 
+// The colour dialog, over `parent`, opens on the swatch's colour; a colour
+// picked becomes the swatch's. The caller redraws whether or not one was.
+void pickSwatchColour(QWidget* parent, ColorSwatch* swatch);
+
 // Lays out a tab's settings panel: `topRow` over a row of `groups`, `spacing`
 // apart, left-aligned.
 void layOutSettingsPanel(QWidget* panel, QBoxLayout* topRow, const QList<QWidget*>& groups,

@@ -59,16 +59,17 @@ void Animate(benchmark::State& run, const QString& ch, View viewKind, double spe
     const QSize size = viewSize(viewKind);
     MainWindow form; // loads the fonts and tables as the program does
     SharedState& state = form.state();
+    StrokeDisplayState& strokeState = form.strokeOrderTab().displayState();
     const QString directions = state.StrokeTypeTable->lookup(ch);
     ImageBox view;
     view.resize(size);
     view.show();
-    AnimationSettings settings = animationSettingsFor(form.sheetSettings(), true);
-    state.Playback.speed = speed;
-    settings.playback = &state.Playback;
+    AnimationSettings settings = animationSettingsFor(form.strokeOrderTab().sheetSettings(), true);
+    strokeState.Playback.speed = speed;
+    settings.playback = &strokeState.Playback;
     for (auto _ : run)
-        AnimateCharacter(&view, ch, directions, state.movingDisplayFonts(), state.animationFlags(),
-                         settings);
+        AnimateCharacter(&view, ch, directions, state.movingDisplayFonts(),
+                         strokeState.animationFlags(), settings);
     run.counters["width"] = size.width();
     run.counters["height"] = size.height();
     run.counters["pieces"] = static_cast<double>(directions.size());

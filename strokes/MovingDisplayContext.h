@@ -16,7 +16,7 @@ struct MovingDisplayFonts {
 };
 
 // The flags through which a running animation and the windows around it talk:
-// they live in the main window's shared state and are read and written while
+// they live in the stroke-order tab's display state and are read and written while
 // the animation runs.
 struct AnimationFlags {
     bool& animationStop;

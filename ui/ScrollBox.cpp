@@ -29,6 +29,13 @@ void ScrollBox::pageDown() {
     verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
 }
 
+void ScrollBox::pageByWheel(int delta) {
+    if (delta > 0)
+        pageUp();
+    else
+        pageDown();
+}
+
 bool ScrollBox::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::ChildAdded:

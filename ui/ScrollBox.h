@@ -20,6 +20,9 @@ public:
     // One page of the vertical scroll bar up or down.
     void pageUp();
     void pageDown();
+    // A turn of the mouse wheel: a page up when turned away from the user
+    // (`delta` > 0), else a page down.
+    void pageByWheel(int delta);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

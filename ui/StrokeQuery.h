@@ -9,7 +9,7 @@ class QTimer;
 class QWidget;
 
 // The query state that the main window and the full-screen window share:
-// they live in the main window's shared state.
+// they live in the stroke-order tab's display state (StrokeDisplayState).
 struct QueryState {
     bool& animationStop;
     bool& queryFinished;

@@ -7,6 +7,7 @@
 #include "ui/ImageBox.h"
 #include "ui/QueryBox.h"
 #include "ui/RadioGroup.h"
+#include "ui/StrokeDisplayState.h"
 #include "ui/StrokeQuery.h"
 #include "ui/WrappingRow.h"
 
@@ -28,8 +29,8 @@ constexpr int BarHeight = 40;
 
 } // namespace
 
-FullScreenWindow::FullScreenWindow(FullScreenLink link, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_link(std::move(link)) {
+FullScreenWindow::FullScreenWindow(FullScreenLink& link, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_link(link) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(tr("全屏模式"));
     useDesignFont(this);
@@ -81,13 +82,12 @@ void FullScreenWindow::createControls() {
 }
 
 void FullScreenWindow::connectControls() {
-    const FullScreenLink& l = m_link;
     m_query = std::make_unique<StrokeQuery>(
         StrokeQuery::Window{this, m_queryEdit, m_stepTimer, m_queryTimer,
-                            [this](int start) { selectOneCharacterAt(start); }, l.supports,
+                            [this](int start) { selectOneCharacterAt(start); },
+                            [this](const QString& ch) { return m_link.supports(ch); },
                             [this](const QString& ch) { showQueryResult(ch); }},
-        QueryState{l.flags.animationStop, l.flags.queryFinished, l.stopRequested, l.currentChar,
-                   l.savedSelStart});
+        m_link.displayState().queryState());
 
     connect(m_queryButton, &QPushButton::clicked, this, &FullScreenWindow::runQuery);
     connect(m_queryEdit, &QLineEdit::returnPressed, this,
@@ -151,7 +151,7 @@ void FullScreenWindow::closeEvent(QCloseEvent* event) {
 
 void FullScreenWindow::leaveFullScreen() {
     m_stepTimer->stop();
-    m_link.flags.animationStop = true;
+    m_link.displayState().AnimationStop = true;
     QCoreApplication::processEvents();
     closeWhenIdle();
 }

@@ -23,13 +23,13 @@ class StrokeQuery;
 // The borderless full-screen stroke-order window for teaching with a
 // projector: one character at a time over the whole screen, as a sheet sized
 // to the screen (optionally with stroke numbers), as an animation or stroke by
-// stroke, with its own query bar at the bottom. Its look is the main window's,
-// read through `link` at every drawing. Created once; closing only hides it,
+// stroke, with its own query bar at the bottom. Its look is the stroke-order
+// tab's, read through `link` at every drawing. Created once; closing only hides it,
 // so its text, choices and last drawing are there when it opens again.
 class FullScreenWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit FullScreenWindow(FullScreenLink link, QWidget* parent = nullptr);
+    explicit FullScreenWindow(FullScreenLink& link, QWidget* parent = nullptr);
     ~FullScreenWindow() override;
 
     // Shows the window maximised and modal; returns when it has closed.
@@ -95,7 +95,7 @@ private:
     // Closes now, or once the display in progress (an animation) has ended.
     void closeWhenIdle();
 
-    FullScreenLink m_link;
+    FullScreenLink& m_link;
     std::unique_ptr<StrokeQuery> m_query;
     QSize m_screenSize;
     int m_displaysRunning = 0;

@@ -20,6 +20,8 @@ void FullScreenWindow::createPractice() {
     m_practiceCanvas = makeControl<PracticeCanvas>(m_displayImage, "practice");
     m_practiceCanvas->attach(PracticeHost{m_practiceButton, m_queryEdit, [this] { runQuery(); },
                                           [this](int start) { selectOneCharacterAt(start); },
-                                          m_link.supports, m_link.fonts, m_link.look,
+                                          [this](const QString& ch) { return m_link.supports(ch); },
+                                          [this] { return m_link.displayFonts(); },
+                                          [this] { return m_link.look(); },
                                           [this] { m_stepTimer->stop(); }});
 }

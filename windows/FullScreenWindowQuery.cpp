@@ -11,6 +11,7 @@
 #include "ui/QueryBox.h"
 #include "ui/RadioGroup.h"
 #include "ui/Seams.h"
+#include "ui/StrokeDisplayState.h"
 #include "ui/StrokeQuery.h"
 #include "windows/FullScreenDisplay.h"
 #include "windows/FullScreenWindow.h"
@@ -60,8 +61,9 @@ void FullScreenWindow::showQueryResult(const QString& ch) {
         break;
     case FullScreenDisplay::StrokeSteps:
         if (!m_queryEdit->text().isEmpty())
-            StartStrokeSteps(m_displayImage, ch, m_link.stepIndex, m_link.fonts(), m_link.look(),
-                             FullScreenSizeReserve, m_stepTimer);
+            StartStrokeSteps(m_displayImage, ch, m_link.displayState().StepIndex,
+                             m_link.displayFonts(), m_link.look(), FullScreenSizeReserve,
+                             m_stepTimer);
         break;
     }
     --m_displaysRunning;
@@ -76,20 +78,22 @@ void FullScreenWindow::showQueryResult(const QString& ch) {
 // query does not wait for it.
 void FullScreenWindow::animateCharacter(const QString& ch) {
     AnimationSettings settings = animationSettingsFor(m_link.look(), false);
-    settings.playback = &m_link.playback;
+    StrokeDisplayState& state = m_link.displayState();
+    settings.playback = &state.Playback;
     const AnimationControls::Running running(m_animationControls);
-    AnimateCharacter(m_displayImage, ch, m_link.directions(ch), m_link.fonts(), m_link.flags,
-                     settings);
+    AnimateCharacter(m_displayImage, ch, m_link.directions(ch), m_link.displayFonts(),
+                     state.animationFlags(), settings);
 }
 
 void FullScreenWindow::showNextStrokeStep() {
-    NextStrokeStep(m_displayImage, m_link.currentChar, m_link.stepIndex, m_link.fonts(),
+    StrokeDisplayState& state = m_link.displayState();
+    NextStrokeStep(m_displayImage, state.CurrentChar, state.StepIndex, m_link.displayFonts(),
                    m_link.look(), FullScreenSizeReserve, m_stepTimer);
 }
 
 void FullScreenWindow::ShowFullScreenSheet(const QString& ch) {
     m_displayImage->freshPicture();
-    const MovingDisplayFonts fonts = m_link.fonts();
+    const MovingDisplayFonts fonts = m_link.displayFonts();
     if (!fonts.fonts)
         return; // the program is closing
     SheetSettings look = m_link.look();

@@ -40,7 +40,7 @@ protected:
         control<RadioGroup>(form, "rg11")->setItemIndex(int(type));
         control<QLineEdit>(form, "edt1")->setText(text);
         control<QLineEdit>(form, "edt1")->selectAll();
-        form.runQuery();
+        form.strokeOrderTab().runQuery();
     }
 
     QImage display() const { return control<ImageBox>(form, "img1")->picture(); }
@@ -65,10 +65,10 @@ TEST_F(BeyondGb2312, TheTablesKnowItsStrokesRadicalReadingsAndAnimationPieces) {
 TEST_F(BeyondGb2312, TheQueryShowsItsSheetWithOneCellPerStroke) {
     query(Luo, QueryType::StrokeOrder);
     EXPECT_EQ(seams.dialogs.messages, QStringList{});
-    EXPECT_EQ(form.state().CurrentChar, Luo);
+    EXPECT_EQ(form.strokeOrderTab().displayState().CurrentChar, Luo);
     EXPECT_GT(countPixels(display(), qRgb(0, 0, 0)), 1000);
     // Eight cells to a row: the eleven strokes take two rows.
-    const SharedState& state = form.state();
+    const StrokeDisplayState& state = form.strokeOrderTab().displayState();
     query(QStringLiteral("一"), QueryType::StrokeOrder);
     const int oneRow = countPixels(display(), qRgb(0, 0, 0));
     query(Luo, QueryType::StrokeOrder);
@@ -81,14 +81,15 @@ TEST_F(BeyondGb2312, ItsAnimationPlaysToTheEnd) {
     query(Luo, QueryType::Animation);
     EXPECT_EQ(seams.dialogs.messages, QStringList{});
     EXPECT_GT(countPixels(display(), RevealedPixel), 1000);
-    EXPECT_TRUE(form.state().QueryFinished);
+    EXPECT_TRUE(form.strokeOrderTab().displayState().QueryFinished);
 }
 
 TEST_F(BeyondGb2312, ItsStrokeStepsShowEveryStroke) {
     query(Luo, QueryType::StrokeSteps);
     ASSERT_TRUE(
         QTest::qWaitFor([this] { return !control<QTimer>(form, "tmr1")->isActive(); }, 20000));
-    EXPECT_EQ(form.state().StepIndex, LuoStrokes + 1); // frames -1 … 10 were drawn
+    EXPECT_EQ(form.strokeOrderTab().displayState().StepIndex,
+              LuoStrokes + 1); // frames -1 … 10 were drawn
     EXPECT_GT(countPixels(display(), qRgb(0, 0, 0)), 1000);
     EXPECT_EQ(seams.dialogs.messages, QStringList{});
 }

@@ -41,7 +41,7 @@ protected:
         control<RadioGroup>(form, "rg11")->setItemIndex(int(type));
         control<QLineEdit>(form, "edt1")->setText(character);
         control<QLineEdit>(form, "edt1")->selectAll();
-        form.runQuery();
+        form.strokeOrderTab().runQuery();
     }
 
     QImage display() const { return control<ImageBox>(form, "img1")->picture(); }
@@ -85,7 +85,7 @@ TEST_F(FromAnimcjk, EachQueryShowsItsSheetAndStrokeCount) {
         const QString character = text(code);
         SCOPED_TRACE(character.toStdString());
         query(character, QueryType::StrokeOrder);
-        EXPECT_EQ(form.state().CurrentChar, character);
+        EXPECT_EQ(form.strokeOrderTab().displayState().CurrentChar, character);
         EXPECT_GT(countPixels(display(), qRgb(0, 0, 0)), 500);
         EXPECT_TRUE(control<QLabel>(form, "lblPinyin")
                         ->text()
@@ -107,7 +107,7 @@ TEST_F(FromAnimcjk, TheirAnimationsPlayToTheEnd) {
         SCOPED_TRACE(character.toStdString());
         query(character, QueryType::Animation);
         EXPECT_GT(countPixels(display(), RevealedPixel), 500);
-        EXPECT_TRUE(form.state().QueryFinished);
+        EXPECT_TRUE(form.strokeOrderTab().displayState().QueryFinished);
     }
     EXPECT_EQ(seams.dialogs.messages, QStringList{});
 }

@@ -140,7 +140,7 @@ TEST_F(CopybookExtrasTab, PinyinGridAndStrokeOrderLineRecountAndReturnToPageOne)
         step.box->setChecked(step.checked);
         EXPECT_EQ(control<QLabel>(form, "lbl24")->text(), pageCountText(step.pages));
         EXPECT_EQ(control<UpDown>(form, "ud1")->maximum(), step.pages);
-        EXPECT_EQ(form.state().CurrentPage, 1);
+        EXPECT_EQ(form.chineseCopybookTab().pageShown(), 1);
         EXPECT_NE(preview(), before);
     }
     EXPECT_EQ(preview(), plain); // all off again: the page as it was
@@ -192,7 +192,7 @@ TEST_F(CopybookExtrasTab, HollowTracingRedrawsTheSamePageWithoutRecounting) {
     chooseItem(control<RadioGroup>(form, "rgHollowTracing"), 1);
     EXPECT_EQ(control<RadioGroup>(form, "rgHollowTracing")->itemIndex(), 1);
     EXPECT_NE(preview(), solid);
-    EXPECT_EQ(form.state().CurrentPage, 3);
+    EXPECT_EQ(form.chineseCopybookTab().pageShown(), 3);
     EXPECT_EQ(control<QLabel>(form, "lbl24")->text(), pageCountText(7));
     chooseItem(control<RadioGroup>(form, "rgHollowTracing"), 0);
     EXPECT_EQ(preview(), solid);
@@ -206,7 +206,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(showActive(form));
         control<QTabWidget>(form, "pgc1")->setCurrentWidget(control<QWidget>(form, "ts4"));
-        form.letterRowsChanged(); // count the pages and show page 1
+        form.letterCopybookTab().rowsChanged(); // count the pages and show page 1
     }
 
     QImage preview() const { return control<ImageBox>(form, "img3")->picture(); }
@@ -224,7 +224,7 @@ TEST_F(LetterExtrasTab, HollowTracingIsNamedOffAndRedrawsTheSamePage) {
     const QImage solid = preview();
     chooseItem(hollow, 1);
     EXPECT_NE(preview(), solid);
-    EXPECT_EQ(form.state().LetterTabPage, 2);
+    EXPECT_EQ(form.letterCopybookTab().pageShown(), 2);
     EXPECT_EQ(control<QLabel>(form, "lbl27")->text(), count);
     chooseItem(hollow, 0);
     EXPECT_EQ(preview(), solid);

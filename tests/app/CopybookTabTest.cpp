@@ -140,7 +140,7 @@ TEST_F(CopybookTab, StartsWithThirtyThreeSupportedCharactersOnSevenPages) {
     // Shown without a user action.
     EXPECT_EQ(control<QLabel>(form, "lbl24")->text(), pageCountText(7));
     EXPECT_EQ(control<QLineEdit>(form, "edt4")->text(), QStringLiteral("1"));
-    EXPECT_EQ(form.state().CurrentPage, 1);
+    EXPECT_EQ(form.chineseCopybookTab().pageShown(), 1);
     EXPECT_EQ(control<UpDown>(form, "ud1")->maximum(), 7);
     EXPECT_EQ(control<UpDown>(form, "ud1")->minimum(), 1);
     EXPECT_EQ(preview().size(), QSize(794, 1123));
@@ -151,15 +151,15 @@ TEST_F(CopybookTab, StartsWithThirtyThreeSupportedCharactersOnSevenPages) {
 TEST_F(CopybookTab, PageFieldPagesThePreviewAndZeroShowsPageOne) {
     const QImage first = preview();
     control<QLineEdit>(form, "edt4")->setText(QStringLiteral("7"));
-    EXPECT_EQ(form.state().CurrentPage, 7);
+    EXPECT_EQ(form.chineseCopybookTab().pageShown(), 7);
     const QImage last = preview();
     EXPECT_NE(last, first);
     control<QLineEdit>(form, "edt4")->setText(QStringLiteral("0"));
-    EXPECT_EQ(form.state().CurrentPage, 1);
+    EXPECT_EQ(form.chineseCopybookTab().pageShown(), 1);
     EXPECT_EQ(preview(), first);
     // Emptying the field changes nothing.
     control<QLineEdit>(form, "edt4")->setText(QString());
-    EXPECT_EQ(form.state().CurrentPage, 1);
+    EXPECT_EQ(form.chineseCopybookTab().pageShown(), 1);
     // The arrows stop at the page count; typing does not.
     control<QLineEdit>(form, "edt4")->setText(QStringLiteral("6"));
     control<UpDown>(form, "ud1")->findChild<QToolButton*>("up")->click();
@@ -167,7 +167,7 @@ TEST_F(CopybookTab, PageFieldPagesThePreviewAndZeroShowsPageOne) {
     EXPECT_EQ(control<QLineEdit>(form, "edt4")->text(), QStringLiteral("7"));
     EXPECT_EQ(preview(), last);
     control<QLineEdit>(form, "edt4")->setText(QStringLiteral("12"));
-    EXPECT_EQ(form.state().CurrentPage, 12);
+    EXPECT_EQ(form.chineseCopybookTab().pageShown(), 12);
 }
 
 TEST_F(CopybookTab, RowsTextAndSidesRecountAndReturnToPageOne) {
@@ -175,13 +175,13 @@ TEST_F(CopybookTab, RowsTextAndSidesRecountAndReturnToPageOne) {
     control<QComboBox>(form, "cbb9")->setCurrentIndex(14); // 15 rows: one page per character
     EXPECT_EQ(control<QLabel>(form, "lbl24")->text(), pageCountText(33));
     EXPECT_EQ(control<QLineEdit>(form, "edt4")->text(), QStringLiteral("1"));
-    EXPECT_EQ(form.state().CurrentPage, 1);
+    EXPECT_EQ(form.chineseCopybookTab().pageShown(), 1);
     EXPECT_EQ(control<UpDown>(form, "ud1")->maximum(), 33);
 
     control<QLineEdit>(form, "edt4")->setText(QStringLiteral("3"));
     control<QLineEdit>(form, "edt2")->setText(QStringLiteral("永远"));
     EXPECT_EQ(control<QLabel>(form, "lbl24")->text(), pageCountText(2));
-    EXPECT_EQ(form.state().CurrentPage, 1);
+    EXPECT_EQ(form.chineseCopybookTab().pageShown(), 1);
 
     control<QLineEdit>(form, "edt4")->setText(QStringLiteral("2"));
     QAbstractButton* twoSided =
@@ -190,7 +190,7 @@ TEST_F(CopybookTab, RowsTextAndSidesRecountAndReturnToPageOne) {
     QTest::mouseClick(twoSided, Qt::LeftButton);
     EXPECT_EQ(control<RadioGroup>(form, "rg5")->itemIndex(), 1)
         << twoSided->width() << "x" << twoSided->height();
-    EXPECT_EQ(form.state().CurrentPage, 1);
+    EXPECT_EQ(form.chineseCopybookTab().pageShown(), 1);
 }
 
 TEST_F(CopybookTab, SettingsRedrawTheSamePage) {
@@ -206,7 +206,7 @@ TEST_F(CopybookTab, SettingsRedrawTheSamePage) {
         change();
         EXPECT_GT(control<ImageBox>(form, "img2")->pictureGeneration(), before);
         EXPECT_NE(preview(), shown);
-        EXPECT_EQ(form.state().CurrentPage, 2);
+        EXPECT_EQ(form.chineseCopybookTab().pageShown(), 2);
     }
 }
 
@@ -221,11 +221,11 @@ TEST_F(CopybookTab, EmptyTextKeepsWhatWasShown) {
 TEST_F(CopybookTab, ColourSwatchTakesThePickedColourAndRedraws) {
     seams.dialogs.colors.push_back(QColor(0xFF, 0x00, 0x00));
     const QImage shown = preview();
-    form.pickCopybookModelColour();
+    form.chineseCopybookTab().pickModelColour();
     EXPECT_EQ(control<ColorSwatch>(form, "pnl14")->color(), QColor(0xFF, 0x00, 0x00));
     EXPECT_NE(preview(), shown);
     const quint64 before = control<ImageBox>(form, "img2")->pictureGeneration();
-    form.pickCopybookTracingColour(); // cancelled: the same colour, still a redraw
+    form.chineseCopybookTab().pickTracingColour(); // cancelled: the same colour, still a redraw
     EXPECT_EQ(control<ColorSwatch>(form, "pnl16")->color(), QColor(0xC0, 0xC0, 0xC0));
     EXPECT_GT(control<ImageBox>(form, "img2")->pictureGeneration(), before);
 }
@@ -260,7 +260,7 @@ TEST_F(CopybookTab, SavesTheDefaultTextAsSevenJpegPagesAt300Dpi) {
     control<QPushButton>(form, "btn72")->click();
     EXPECT_EQ(seams.dialogs.messages, QStringList{QStringLiteral("保存完毕！")});
     EXPECT_EQ(form.state().LastChosenFolder, QDir::toNativeSeparators(dir.path()) + "/");
-    EXPECT_EQ(form.state().CurrentPage, 1);
+    EXPECT_EQ(form.chineseCopybookTab().pageShown(), 1);
     for (int page = 1; page <= 7; ++page) {
         SCOPED_TRACE(page);
         QImageReader reader(dir.filePath(QStringLiteral("%1.jpg").arg(page)));

@@ -36,6 +36,7 @@ protected:
     MainWindow form;
     FullScreenWindow form2{form.fullScreenLink()};
     SharedState& state = form.state();
+    StrokeDisplayState& strokeState = form.strokeOrderTab().displayState();
 
     void SetUp() override {
         form.setFullScreenWindow(&form2);
@@ -124,12 +125,12 @@ TEST_F(FullScreen, IsABorderlessMaximisedWhiteWindowWithItsBarAtTheBottom) {
 TEST_F(FullScreen, OpeningStopsTheMainWindowsDisplaysAndCopiesTheQueryOnce) {
     control<QLineEdit>(form, "edt1")->setText(QStringLiteral("永远"));
     control<RadioGroup>(form, "rg11")->setItemIndex(StrokeSteps);
-    form.runQuery();
+    form.strokeOrderTab().runQuery();
     ASSERT_TRUE(control<QTimer>(form, "tmr1")->isActive());
-    state.AnimationStop = false; // as after an animation of the main window
+    strokeState.AnimationStop = false; // as after an animation of the main window
     openFullScreen([this] {
         EXPECT_FALSE(control<QTimer>(form, "tmr1")->isActive());
-        EXPECT_TRUE(state.AnimationStop);
+        EXPECT_TRUE(strokeState.AnimationStop);
         EXPECT_EQ(control<QueryBox>(form2, "edt1")->text(), QStringLiteral("永远"));
         control<QueryBox>(form2, "edt1")->setText(QStringLiteral("我"));
     });
@@ -141,17 +142,17 @@ TEST_F(FullScreen, OpeningStopsTheMainWindowsDisplaysAndCopiesTheQueryOnce) {
 TEST_F(FullScreen, OpeningDuringAnAnimationOfTheMainWindowStopsIt) {
     bool stoppedWhileOpen = false;
     onceRevealing(control<ImageBox>(form, "img1"), [this, &stoppedWhileOpen] {
-        openFullScreen([this, &stoppedWhileOpen] { stoppedWhileOpen = state.AnimationStop; });
+        openFullScreen([this, &stoppedWhileOpen] { stoppedWhileOpen = strokeState.AnimationStop; });
     });
     control<RadioGroup>(form, "rg11")->setItemIndex(Animation);
     control<QLineEdit>(form, "edt1")->setText(QStringLiteral("永"));
-    form.runQuery();
+    form.strokeOrderTab().runQuery();
     EXPECT_TRUE(stoppedWhileOpen);
     EXPECT_GT(countPixels(control<ImageBox>(form, "img1")->picture(), RevealedPixel), 0);
     EXPECT_LT(countPixels(control<ImageBox>(form, "img1")->picture(), RevealedPixel),
               3000); // a few lines only
-    EXPECT_TRUE(state.AnimationStop);
-    EXPECT_TRUE(state.QueryFinished);
+    EXPECT_TRUE(strokeState.AnimationStop);
+    EXPECT_TRUE(strokeState.QueryFinished);
 }
 
 TEST_F(FullScreen, EscDuringAnAnimationClosesOnlyAfterItsLastPiece) {
@@ -160,7 +161,7 @@ TEST_F(FullScreen, EscDuringAnAnimationClosesOnlyAfterItsLastPiece) {
     openFullScreen([&] {
         query(QStringLiteral("一"), Animation);
         wholeCharacter = revealedPixels();
-        state.AnimationStop = true; // idle again, so the next query is not deferred
+        strokeState.AnimationStop = true; // idle again, so the next query is not deferred
         onceRevealing(control<ImageBox>(form2, "img1"), [&] {
             QTest::keyClick(control<QueryBox>(form2, "edt1"), Qt::Key_Escape);
             openAfterEsc = form2.isVisible();
@@ -171,7 +172,7 @@ TEST_F(FullScreen, EscDuringAnAnimationClosesOnlyAfterItsLastPiece) {
     EXPECT_TRUE(openAfterEsc);
     EXPECT_GT(wholeCharacter, 1000);
     EXPECT_EQ(revealedPixels(), wholeCharacter);
-    EXPECT_FALSE(state.AnimationStop); // it ran to its end
+    EXPECT_FALSE(strokeState.AnimationStop); // it ran to its end
 }
 
 TEST_F(FullScreen, ClosingDropsADeferredQuery) {
@@ -183,7 +184,7 @@ TEST_F(FullScreen, ClosingDropsADeferredQuery) {
         EXPECT_FALSE(form2.isVisible());
     });
     EXPECT_FALSE(control<QTimer>(form2, "tmr2")->isActive());
-    EXPECT_EQ(state.CurrentChar, QStringLiteral("一"));
+    EXPECT_EQ(strokeState.CurrentChar, QStringLiteral("一"));
 }
 
 TEST_F(FullScreen, TheExitButtonStopsAnAnimationAtOnce) {
@@ -195,7 +196,7 @@ TEST_F(FullScreen, TheExitButtonStopsAnAnimationAtOnce) {
     });
     EXPECT_GT(revealedPixels(), 0);
     EXPECT_LT(revealedPixels(), 3000);
-    EXPECT_TRUE(state.AnimationStop);
+    EXPECT_TRUE(strokeState.AnimationStop);
 }
 
 TEST_F(FullScreen, AQueryDuringAnAnimationIsDeferredThroughThisWindowsTimer) {
@@ -209,11 +210,11 @@ TEST_F(FullScreen, AQueryDuringAnAnimationIsDeferredThroughThisWindowsTimer) {
         });
         query(QStringLiteral("永"), Animation);
         EXPECT_TRUE(deferredHere);
-        EXPECT_TRUE(state.AnimationStop);
+        EXPECT_TRUE(strokeState.AnimationStop);
         ASSERT_TRUE(deferredQueryRan());
         EXPECT_EQ(revealedPixels(), 0); // the sheet now
         EXPECT_FALSE(control<ImageBox>(form2, "img1")->isBlank());
-        EXPECT_EQ(state.CurrentChar, QStringLiteral("永"));
+        EXPECT_EQ(strokeState.CurrentChar, QStringLiteral("永"));
     });
 }
 
@@ -222,14 +223,14 @@ TEST_F(FullScreen, NextOnTheLastCharacterShowsItAgain) {
         control<QueryBox>(form2, "edt1")->setText(QStringLiteral("永远"));
         control<QueryBox>(form2, "edt1")->setSelection(1, 1);
         control<QPushButton>(form2, "btn4")->click();
-        EXPECT_EQ(state.CurrentChar, QStringLiteral("远"));
+        EXPECT_EQ(strokeState.CurrentChar, QStringLiteral("远"));
         EXPECT_EQ(control<QueryBox>(form2, "edt1")->selectedText(), QStringLiteral("远"));
         const quint64 shown = control<ImageBox>(form2, "img1")->pictureGeneration();
         control<QPushButton>(form2, "btn4")->click();
-        EXPECT_EQ(state.CurrentChar, QStringLiteral("远"));
+        EXPECT_EQ(strokeState.CurrentChar, QStringLiteral("远"));
         EXPECT_GT(control<ImageBox>(form2, "img1")->pictureGeneration(), shown); // drawn again
         control<QPushButton>(form2, "btn3")->click();
-        EXPECT_EQ(state.CurrentChar, QStringLiteral("永"));
+        EXPECT_EQ(strokeState.CurrentChar, QStringLiteral("永"));
     });
 }
 
@@ -304,10 +305,10 @@ TEST_F(FullScreen, TheStrokeStepsRunOnThisWindowsTimer) {
         query(QStringLiteral("一"), StrokeSteps);
         EXPECT_TRUE(control<QTimer>(form2, "tmr1")->isActive());
         EXPECT_FALSE(control<QTimer>(form, "tmr1")->isActive());
-        EXPECT_EQ(state.StepIndex, -1);
+        EXPECT_EQ(strokeState.StepIndex, -1);
         ASSERT_TRUE(
             QTest::qWaitFor([this] { return !control<QTimer>(form2, "tmr1")->isActive(); }, 5000));
-        EXPECT_EQ(state.StepIndex, 2);
+        EXPECT_EQ(strokeState.StepIndex, 2);
         EXPECT_GT(countPixels(control<ImageBox>(form2, "img1")->picture(), qRgb(0, 0, 0)), 1000);
     });
 }
@@ -315,7 +316,7 @@ TEST_F(FullScreen, TheStrokeStepsRunOnThisWindowsTimer) {
 TEST_F(FullScreen, ClosingTheMainWindowClosesItAndLeavesNothingRunning) {
     openFullScreen([this] {
         query(QStringLiteral("永"), StrokeSteps);
-        state.AnimationStop = false; // as after an animation: the next query is deferred
+        strokeState.AnimationStop = false; // as after an animation: the next query is deferred
         form2.runQuery();
         ASSERT_TRUE(control<QTimer>(form2, "tmr1")->isActive() ||
                     control<QTimer>(form2, "tmr2")->isActive());
@@ -337,7 +338,7 @@ TEST_F(FullScreen, ClosingTheMainWindowDuringAnAnimationEndsIt) {
         query(QStringLiteral("永"), Animation);
         EXPECT_FALSE(form2.isVisible());
     });
-    EXPECT_TRUE(state.StopRequested);
+    EXPECT_TRUE(strokeState.StopRequested);
     EXPECT_LT(revealedPixels(), 3000);
     // A query after closing does nothing.
     form2.runQuery();
@@ -380,8 +381,8 @@ TEST_F(FullScreen, TheAnimationControlsShowAndChangeWhatTheMainWindowSet) {
         bar->cbAnimSpeed->setCurrentIndex(4);
         bar->cbAnimOutline->setChecked(true);
     });
-    EXPECT_EQ(state.Playback.speed, 2.0);
-    EXPECT_TRUE(state.Playback.outline);
+    EXPECT_EQ(strokeState.Playback.speed, 2.0);
+    EXPECT_TRUE(strokeState.Playback.outline);
     EXPECT_EQ(control<AnimationControls>(form, "animControls")->cbAnimSpeed->currentText(),
               QStringLiteral("2×"));
     EXPECT_TRUE(control<AnimationControls>(form, "animControls")->cbAnimOutline->isChecked());
@@ -407,8 +408,8 @@ TEST_F(FullScreen, PauseHoldsTheFrameAndReplayStartsTheCharacterAgain) {
                         ->isActive()); // the replay waits for the stopped animation
         ASSERT_TRUE(deferredQueryRan());
         EXPECT_GT(revealedPixels(), 1000);
-        EXPECT_FALSE(state.AnimationStop); // the replay ran to its end, unpaused
-        EXPECT_FALSE(state.Playback.paused);
+        EXPECT_FALSE(strokeState.AnimationStop); // the replay ran to its end, unpaused
+        EXPECT_FALSE(strokeState.Playback.paused);
         EXPECT_EQ(control<AnimationControls>(form2, "animControls")->btnPause->text(),
                   QStringLiteral("暂停"));
     });
@@ -426,6 +427,6 @@ TEST_F(FullScreen, EscWhilePausedLetsTheAnimationFinishAndCloses) {
         EXPECT_FALSE(form2.isVisible());
     });
     EXPECT_GT(revealedPixels(), 1000);
-    EXPECT_FALSE(state.AnimationStop); // it ran to its end
-    EXPECT_FALSE(state.Playback.paused);
+    EXPECT_FALSE(strokeState.AnimationStop); // it ran to its end
+    EXPECT_FALSE(strokeState.Playback.paused);
 }

@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(LetterOutput, SavesTheDefaultLettersAsElevenA4PicturesAt300Dpi) {
-    form.letterRowsChanged();
+    form.letterCopybookTab().rowsChanged();
     control<QLineEdit>(form, "edt5")->setText(QStringLiteral("4"));
     seams.dialogs.folders.push_back(dir.path());
     control<QPushButton>(form, "btn74")->click();
@@ -54,7 +54,7 @@ TEST_F(LetterOutput, SavesTheDefaultLettersAsElevenA4PicturesAt300Dpi) {
     EXPECT_EQ(qRound(first.dotsPerMeterX() * 0.0254), 300);
     EXPECT_EQ(first.pixelColor(5, 5), QColor(Qt::white));
     // Saving leaves the page shown as it was.
-    EXPECT_EQ(form.state().LetterTabPage, 4);
+    EXPECT_EQ(form.letterCopybookTab().pageShown(), 4);
     EXPECT_EQ(control<QLineEdit>(form, "edt5")->text(), QStringLiteral("4"));
 }
 

@@ -37,7 +37,7 @@ protected:
     QImage preview() const { return control<ImageBox>(form, "img3")->picture(); }
 
     // As a change of "每个字" would: count the pages and show page 1.
-    void showFirstPage() { form.letterRowsChanged(); }
+    void showFirstPage() { form.letterCopybookTab().rowsChanged(); }
 
     void chooseType(int item) {
         QTest::mouseClick(control<RadioGroup>(form, "rg8")->findChildren<QRadioButton*>().at(item),
@@ -141,7 +141,7 @@ TEST_F(LetterTab, TheTextBoxStretchesWithTheWindow) {
 TEST_F(LetterTab, PageOneAndItsCountShowFromStartUpAndEveryChangeRecounts) {
     EXPECT_FALSE(control<ImageBox>(form, "img3")->isBlank());
     EXPECT_EQ(control<QLabel>(form, "lbl27")->text(), QStringLiteral("共：11 页"));
-    EXPECT_EQ(form.state().LetterText, Letters);
+    EXPECT_EQ(form.letterCopybookTab().letterText(), Letters);
 
     typeInto(control<QLineEdit>(form, "edt3"), QStringLiteral("x"));
     EXPECT_EQ(control<QLabel>(form, "lbl27")->text(),
@@ -149,7 +149,7 @@ TEST_F(LetterTab, PageOneAndItsCountShowFromStartUpAndEveryChangeRecounts) {
     EXPECT_EQ(control<UpDown>(form, "ud2")->maximum(), 11);
     EXPECT_EQ(control<QLineEdit>(form, "edt5")->text(), QStringLiteral("1"));
     EXPECT_FALSE(control<ImageBox>(form, "img3")->isBlank());
-    EXPECT_EQ(form.state().LetterText, Letters + QStringLiteral("x"));
+    EXPECT_EQ(form.letterCopybookTab().letterText(), Letters + QStringLiteral("x"));
 }
 
 TEST_F(LetterTab, KeyFilterLetsThroughOnlyThePageTypesCharactersAndBackspace) {
@@ -187,7 +187,7 @@ TEST_F(LetterTab, SwitchingTheTypeSwapsTheTexts) {
     chooseType(1);
     EXPECT_EQ(control<QLineEdit>(form, "edt3")->text(), QStringLiteral("0123456789"));
     EXPECT_EQ(control<QLabel>(form, "lbl27")->text(), QStringLiteral("共：2 页"));
-    EXPECT_EQ(form.state().DigitText, QStringLiteral("0123456789"));
+    EXPECT_EQ(form.letterCopybookTab().digitText(), QStringLiteral("0123456789"));
 
     control<QLineEdit>(form, "edt3")->setText(QStringLiteral("0123"));
     chooseType(0);
@@ -203,10 +203,10 @@ TEST_F(LetterTab, SwitchingTheTypeSwapsTheTexts) {
 TEST_F(LetterTab, RowsPerCharacterRecountsAndReturnsToPageOne) {
     showFirstPage();
     control<QLineEdit>(form, "edt5")->setText(QStringLiteral("5"));
-    EXPECT_EQ(form.state().LetterTabPage, 5);
+    EXPECT_EQ(form.letterCopybookTab().pageShown(), 5);
     control<QComboBox>(form, "cbb11")->setCurrentIndex(3); // "4行"
     EXPECT_EQ(control<QLabel>(form, "lbl27")->text(), QStringLiteral("共：14 页"));
-    EXPECT_EQ(form.state().LetterTabPage, 1);
+    EXPECT_EQ(form.letterCopybookTab().pageShown(), 1);
     EXPECT_EQ(control<QLineEdit>(form, "edt5")->text(), QStringLiteral("1"));
     EXPECT_EQ(control<UpDown>(form, "ud2")->maximum(), 14);
 }
@@ -215,7 +215,7 @@ TEST_F(LetterTab, ThePagesAreCountedFromStartUpSoThePageBoxTurnsToItsPageAtOnce)
     const QImage first = preview();
     control<QLineEdit>(form, "edt5")->setText(QStringLiteral("4"));
     EXPECT_EQ(control<QLabel>(form, "lbl27")->text(), QStringLiteral("共：11 页"));
-    EXPECT_EQ(form.state().LetterTabPage, 4);
+    EXPECT_EQ(form.letterCopybookTab().pageShown(), 4);
     EXPECT_NE(preview(), first);
 }
 
@@ -224,12 +224,12 @@ TEST_F(LetterTab, UpDownStepsThePageWithinTheCount) {
     control<QComboBox>(form, "cbb11")->setCurrentIndex(2);  // back to "3行": 11 pages
     control<UpDown>(form, "ud2")->step(1);
     EXPECT_EQ(control<QLineEdit>(form, "edt5")->text(), QStringLiteral("2"));
-    EXPECT_EQ(form.state().LetterTabPage, 2);
+    EXPECT_EQ(form.letterCopybookTab().pageShown(), 2);
     control<QLineEdit>(form, "edt5")->setText(QStringLiteral("11"));
     control<UpDown>(form, "ud2")->step(1);
     EXPECT_EQ(control<QLineEdit>(form, "edt5")->text(), QStringLiteral("11"));
     control<UpDown>(form, "ud2")->step(-1);
-    EXPECT_EQ(form.state().LetterTabPage, 10);
+    EXPECT_EQ(form.letterCopybookTab().pageShown(), 10);
 }
 
 TEST_F(LetterTab, PageBoxRefusesWhatIsNoPageNumber) {
@@ -242,7 +242,7 @@ TEST_F(LetterTab, PageBoxRefusesWhatIsNoPageNumber) {
         control<QLineEdit>(form, "edt5")->setText(pasted);
         ASSERT_EQ(seams.dialogs.messages.size(), 1) << pasted.toStdString();
         EXPECT_TRUE(seams.dialogs.messages.first().contains(pasted));
-        EXPECT_EQ(form.state().LetterTabPage, 3);
+        EXPECT_EQ(form.letterCopybookTab().pageShown(), 3);
         EXPECT_EQ(control<QLineEdit>(form, "edt5")->text(), QStringLiteral("3"));
         EXPECT_EQ(preview(), page3);
     }
@@ -255,7 +255,7 @@ TEST_F(LetterTab, PageZeroShowsTheFirstPage) {
     const QImage page1 = preview();
     control<QLineEdit>(form, "edt5")->setText(QStringLiteral("2"));
     control<QLineEdit>(form, "edt5")->setText(QStringLiteral("0"));
-    EXPECT_EQ(form.state().LetterTabPage, 1);
+    EXPECT_EQ(form.letterCopybookTab().pageShown(), 1);
     EXPECT_EQ(preview(), page1);
 }
 
@@ -274,7 +274,7 @@ TEST_F(LetterTab, ColourChangeRedrawsTheSamePage) {
     seams.dialogs.colors.push_back(QColor(255, 0, 0));
     QTest::mouseClick(control<ColorSwatch>(form, "pnl20"), Qt::LeftButton);
     EXPECT_EQ(control<ColorSwatch>(form, "pnl20")->color(), QColor(255, 0, 0));
-    EXPECT_EQ(form.state().LetterTabPage, 2);
+    EXPECT_EQ(form.letterCopybookTab().pageShown(), 2);
     EXPECT_NE(preview(), before);
     // Cancelled: the colour stays, the page is drawn again all the same.
     QTest::mouseClick(control<ColorSwatch>(form, "pnl18"), Qt::LeftButton);
@@ -291,7 +291,7 @@ TEST_F(LetterTab, SettingsRedrawWithoutRecounting) {
              [&] { control<QCheckBox>(form, "chk7")->setChecked(false); }}) {
         change();
         EXPECT_NE(preview(), shown);
-        EXPECT_EQ(form.state().LetterTabPage, 2);
+        EXPECT_EQ(form.letterCopybookTab().pageShown(), 2);
         shown = preview();
     }
 }

@@ -88,6 +88,7 @@ TEST_F(MainWindowStart, StartsMaximisedOnTheFirstTabWithTheMottoAndAnEmptyQueryB
 
 TEST_F(MainWindowStart, SharedStateStartsWithItsDesignedValues) {
     const SharedState& state = form.state();
+    const StrokeDisplayState& strokeState = form.strokeOrderTab().displayState();
     EXPECT_EQ(state.StrokeFontFamily, QStringLiteral("ZQJ_KaiTi_GB2312"));
     EXPECT_EQ(state.AnimFontFamily, QStringLiteral("ZQJ_KaiTi_DH"));
     ASSERT_TRUE(state.PrivateFonts && state.SupportedChars && state.StrokeTypeTable);
@@ -101,16 +102,17 @@ TEST_F(MainWindowStart, SharedStateStartsWithItsDesignedValues) {
               QDir::tempPath() + QStringLiteral("/momiao-%1/zqjpic/").arg(::getuid()));
     EXPECT_TRUE(QDir(state.TempPicDir).exists());
     EXPECT_TRUE(state.TempPicDirProblem.isEmpty());
-    EXPECT_TRUE(state.CurrentChar.isEmpty());
-    EXPECT_FALSE(state.StopRequested);
-    EXPECT_TRUE(state.AnimationStop);
-    EXPECT_TRUE(state.QueryFinished);
-    EXPECT_EQ(state.SavedSelStart, 0);
-    EXPECT_EQ(state.StepIndex, 0);
-    EXPECT_EQ(state.RevealDelay, 0);
-    EXPECT_EQ(state.CurrentPage, 1);
+    EXPECT_TRUE(strokeState.CurrentChar.isEmpty());
+    EXPECT_FALSE(strokeState.StopRequested);
+    EXPECT_TRUE(strokeState.AnimationStop);
+    EXPECT_TRUE(strokeState.QueryFinished);
+    EXPECT_EQ(strokeState.SavedSelStart, 0);
+    EXPECT_EQ(strokeState.StepIndex, 0);
+    EXPECT_EQ(strokeState.RevealDelay, 0);
+    EXPECT_EQ(form.chineseCopybookTab().pageShown(), 1);
     EXPECT_TRUE(state.LastChosenFolder.isEmpty());
-    EXPECT_TRUE(state.LetterText.isEmpty() && state.DigitText.isEmpty());
+    EXPECT_TRUE(form.letterCopybookTab().letterText().isEmpty() &&
+                form.letterCopybookTab().digitText().isEmpty());
     EXPECT_FALSE(control<QTimer>(form, "tmr1")->isActive() ||
                  control<QTimer>(form, "tmr2")->isActive());
     EXPECT_EQ(control<QTimer>(form, "tmr1")->interval(), 800);
@@ -134,9 +136,9 @@ TEST_F(MainWindowStart, HasTheFourTabsOfItsDesign) {
 TEST_F(MainWindowStart, CountStrokesUsesTheSheetFontUntilTheFontsAreReleased) {
     int zx = 0;
     int zy = 0;
-    EXPECT_EQ(form.countStrokes(QStringLiteral("永"), 54, zx, zy), 5);
+    EXPECT_EQ(form.strokeOrderTab().countStrokes(QStringLiteral("永"), 54, zx, zy), 5);
     form.close();
-    EXPECT_EQ(form.countStrokes(QStringLiteral("永"), 54, zx, zy), 0);
+    EXPECT_EQ(form.strokeOrderTab().countStrokes(QStringLiteral("永"), 54, zx, zy), 0);
     EXPECT_EQ(zx, 32);
     EXPECT_EQ(zy, 32);
 }
@@ -189,7 +191,7 @@ TEST_F(MainWindowStart, EveryResizeLaysTheSheetOutAsAFreshQueryWould) {
     form.resize(1000, 600);
     QApplication::processEvents();
     control<QLineEdit>(form, "edt1")->setText(QStringLiteral("永远"));
-    form.runQuery();
+    form.strokeOrderTab().runQuery();
     for (const QSize size : {QSize(1700, 950), QSize(1100, 650), QSize(1800, 1000)}) {
         form.resize(size);
         QApplication::processEvents();
@@ -198,7 +200,7 @@ TEST_F(MainWindowStart, EveryResizeLaysTheSheetOutAsAFreshQueryWould) {
         const bool scrolls =
             control<ScrollBox>(form, "scrlbx1")->horizontalScrollBar()->isVisible() ||
             control<ScrollBox>(form, "scrlbx1")->verticalScrollBar()->isVisible();
-        form.runQuery();
+        form.strokeOrderTab().runQuery();
         QApplication::processEvents();
         EXPECT_EQ(control<ImageBox>(form, "img1")->geometry(), sheet) << size.width();
         EXPECT_EQ(control<ImageBox>(form, "img1")->picture(), picture) << size.width();
@@ -211,13 +213,13 @@ TEST_F(MainWindowStart, EveryResizeLaysTheSheetOutAsAFreshQueryWould) {
 
 TEST_F(MainWindowStart, TheLetterTabRemembersTheLettersFirstShownAndThoseTypedSince) {
     const QString shown = control<QLineEdit>(form, "edt3")->text();
-    EXPECT_TRUE(form.state().LetterText.isEmpty());
+    EXPECT_TRUE(form.letterCopybookTab().letterText().isEmpty());
     showTab(control<QWidget>(form, "ts4"));
-    EXPECT_EQ(form.state().LetterText, shown);
+    EXPECT_EQ(form.letterCopybookTab().letterText(), shown);
     control<QLineEdit>(form, "edt3")->setText(QStringLiteral("Aa"));
     showTab(control<QWidget>(form, "ts1"));
     showTab(control<QWidget>(form, "ts4"));
-    EXPECT_EQ(form.state().LetterText, QStringLiteral("Aa"));
+    EXPECT_EQ(form.letterCopybookTab().letterText(), QStringLiteral("Aa"));
 }
 
 TEST_F(MainWindowStart, TheWheelPagesTheCopybookPreviewsAndScrollsTheSheet) {
@@ -262,7 +264,8 @@ TEST_F(MainWindowStart, AResizeWithAQueryRedrawsTheQueryNotTheMotto) {
     control<ImageBox>(form, "img1")->setPicture(QImage());
     form.showNormal();
     QApplication::processEvents();
-    EXPECT_EQ(form.state().CurrentChar, QStringLiteral("永")); // the sheet, laid out anew
+    EXPECT_EQ(form.strokeOrderTab().displayState().CurrentChar,
+              QStringLiteral("永")); // the sheet, laid out anew
     EXPECT_FALSE(control<ImageBox>(form, "img1")->isBlank());
     EXPECT_NE(control<ImageBox>(form, "img1")->shownImage(), motto);
     control<QLineEdit>(form, "edt1")->clear();
@@ -272,14 +275,15 @@ TEST_F(MainWindowStart, AResizeWithAQueryRedrawsTheQueryNotTheMotto) {
 }
 
 TEST_F(MainWindowStart, ClosingStopsEverythingBeforeReleasingTheFontsAndTables) {
-    form.state().AnimationStop = false;
+    form.strokeOrderTab().displayState().AnimationStop = false;
     control<QTimer>(form, "tmr1")->start();
     control<QTimer>(form2, "tmr1")->start();
     bool stoppedBeforeRelease = false;
     bool assetsPresentThen = false;
     QObject::connect(&form, &MainWindow::releasingAssets, [&] {
         const SharedState& state = form.state();
-        stoppedBeforeRelease = state.StopRequested && state.AnimationStop &&
+        const StrokeDisplayState& strokeState = form.strokeOrderTab().displayState();
+        stoppedBeforeRelease = strokeState.StopRequested && strokeState.AnimationStop &&
                                !control<QTimer>(form, "tmr1")->isActive() &&
                                !control<QTimer>(form2, "tmr1")->isActive();
         assetsPresentThen = state.PrivateFonts && state.SupportedChars && state.StrokeTypeTable &&

@@ -29,6 +29,7 @@ protected:
     ScopedSeams seams;
     MainWindow form;
     SharedState& state = form.state();
+    StrokeDisplayState& strokeState = form.strokeOrderTab().displayState();
 
     void SetUp() override {
         form.show();
@@ -42,7 +43,7 @@ protected:
         control<RadioGroup>(form, "rg11")->setItemIndex(int(type));
         control<QLineEdit>(form, "edt1")->setText(text);
         control<QLineEdit>(form, "edt1")->selectAll();
-        form.runQuery();
+        form.strokeOrderTab().runQuery();
     }
 
     // Waits for the deferred query to run.
@@ -62,16 +63,16 @@ TEST_F(MovingDisplays, AnAnimationFillsTheViewAndEndsInTheStateAnimationOver) {
     EXPECT_EQ(control<ImageBox>(form, "img1")->size(),
               control<ScrollBox>(form, "scrlbx1")->maximumViewportSize());
     EXPECT_GT(revealedPixels(), 1000);
-    EXPECT_FALSE(state.AnimationStop);
-    EXPECT_TRUE(state.QueryFinished);
+    EXPECT_FALSE(strokeState.AnimationStop);
+    EXPECT_TRUE(strokeState.QueryFinished);
     EXPECT_EQ(control<QLineEdit>(form, "edt1")->selectedText(), QStringLiteral("一"));
 }
 
 TEST_F(MovingDisplays, TheQueryAfterAFinishedAnimationWaitsForTheDeferral) {
     query(QStringLiteral("一"), QueryType::Animation);
     control<RadioGroup>(form, "rg11")->setItemIndex(int(QueryType::StrokeOrder));
-    form.runQuery();
-    EXPECT_TRUE(state.AnimationStop);
+    form.strokeOrderTab().runQuery();
+    EXPECT_TRUE(strokeState.AnimationStop);
     EXPECT_TRUE(control<QTimer>(form, "tmr2")->isActive());
     EXPECT_GT(revealedPixels(), 0); // the animation is still shown
     ASSERT_TRUE(deferredQueryRan());
@@ -83,31 +84,31 @@ TEST_F(MovingDisplays, AQueryDuringAnAnimationStopsItAndShowsTheNewDisplayAfterT
     onceRevealing(control<ImageBox>(form, "img1"), [this] {
         control<RadioGroup>(form, "rg11")
             ->setItemIndex(int(QueryType::StrokeOrder)); // as rg11's click does
-        form.runQuery();
+        form.strokeOrderTab().runQuery();
     });
     query(QStringLiteral("永"), QueryType::Animation);
     // Stopped after a few lines: "cancel asked", then the query returned.
     EXPECT_GT(revealedPixels(), 0);
     EXPECT_LT(revealedPixels(), 3000);
-    EXPECT_TRUE(state.AnimationStop);
-    EXPECT_TRUE(state.QueryFinished);
+    EXPECT_TRUE(strokeState.AnimationStop);
+    EXPECT_TRUE(strokeState.QueryFinished);
     EXPECT_TRUE(control<QTimer>(form, "tmr2")->isActive());
 
     ASSERT_TRUE(deferredQueryRan());
     EXPECT_EQ(revealedPixels(), 0);
     EXPECT_FALSE(control<ImageBox>(form, "img1")->isBlank());
-    EXPECT_TRUE(state.AnimationStop); // idle
-    EXPECT_TRUE(state.QueryFinished);
+    EXPECT_TRUE(strokeState.AnimationStop); // idle
+    EXPECT_TRUE(strokeState.QueryFinished);
 }
 
 TEST_F(MovingDisplays, AQueryCarriedOutWhileTheCancelIsPendingIsNotDrawnOver) {
     // Two queries in one pass of events: the first asks the animation to
     // stop, the second finds the flag set and starts an animation of its own.
     onceRevealing(control<ImageBox>(form, "img1"), [this] {
-        form.runQuery();
+        form.strokeOrderTab().runQuery();
         control<QLineEdit>(form, "edt1")->setText(QStringLiteral("一"));
         control<QLineEdit>(form, "edt1")->selectAll();
-        form.runQuery();
+        form.strokeOrderTab().runQuery();
     });
     query(QStringLiteral("永"), QueryType::Animation);
     // 永 stopped at its next line: only the flat stroke of 一 is in the view.
@@ -131,8 +132,8 @@ TEST_F(MovingDisplays, ResizingDuringAnAnimationRestartsItInTheNewSize) {
     EXPECT_EQ(control<ImageBox>(form, "img1")->picture().size(),
               control<ScrollBox>(form, "scrlbx1")->maximumViewportSize());
     EXPECT_GT(revealedPixels(), 1000);
-    EXPECT_FALSE(state.AnimationStop); // animation over
-    EXPECT_TRUE(state.QueryFinished);
+    EXPECT_FALSE(strokeState.AnimationStop); // animation over
+    EXPECT_TRUE(strokeState.QueryFinished);
 }
 
 TEST_F(MovingDisplays, SwitchingTabsDuringAnAnimationLeavesItRunning) {
@@ -140,21 +141,21 @@ TEST_F(MovingDisplays, SwitchingTabsDuringAnAnimationLeavesItRunning) {
         control<QTabWidget>(form, "pgc1")->setCurrentWidget(control<QWidget>(form, "ts3"));
     });
     query(QStringLiteral("一"), QueryType::Animation);
-    EXPECT_FALSE(state.AnimationStop); // ran to its end
+    EXPECT_FALSE(strokeState.AnimationStop); // ran to its end
     EXPECT_GT(revealedPixels(), 1000);
 }
 
 TEST_F(MovingDisplays, ClosingDuringAnAnimationStopsItAndNoQueryRunsAfterwards) {
     bool closedWhileAnimating = false;
     onceRevealing(control<ImageBox>(form, "img1"), [this, &closedWhileAnimating] {
-        form.runQuery(); // a deferred query is pending when the window closes
-        closedWhileAnimating = !state.QueryFinished;
+        form.strokeOrderTab().runQuery(); // a deferred query is pending when the window closes
+        closedWhileAnimating = !strokeState.QueryFinished;
         form.close();
     });
     query(QStringLiteral("永"), QueryType::Animation);
     EXPECT_TRUE(closedWhileAnimating);
-    EXPECT_TRUE(state.StopRequested);
-    EXPECT_TRUE(state.AnimationStop);
+    EXPECT_TRUE(strokeState.StopRequested);
+    EXPECT_TRUE(strokeState.AnimationStop);
     EXPECT_FALSE(state.PrivateFonts);
     const quint64 shown = control<ImageBox>(form, "img1")->pictureGeneration();
     ASSERT_TRUE(deferredQueryRan());
@@ -165,12 +166,12 @@ TEST_F(MovingDisplays, ClosingDuringAnAnimationStopsItAndNoQueryRunsAfterwards) 
 TEST_F(MovingDisplays, TheStrokeStepsOfAOneStrokeCharacterEndAtTheThirdTick) {
     query(QStringLiteral("一"), QueryType::StrokeSteps);
     EXPECT_TRUE(control<QTimer>(form, "tmr1")->isActive());
-    EXPECT_EQ(state.StepIndex, -1);
+    EXPECT_EQ(strokeState.StepIndex, -1);
     EXPECT_EQ(countPixels(control<ImageBox>(form, "img1")->picture(), qRgb(0, 0, 0)),
               0); // the empty cell
     ASSERT_TRUE(
         QTest::qWaitFor([this] { return !control<QTimer>(form, "tmr1")->isActive(); }, 5000));
-    EXPECT_EQ(state.StepIndex, 2); // frames -1, 0 and 1 were drawn by the ticks
+    EXPECT_EQ(strokeState.StepIndex, 2); // frames -1, 0 and 1 were drawn by the ticks
     EXPECT_GT(countPixels(control<ImageBox>(form, "img1")->picture(), qRgb(0, 0, 0)), 1000);
 }
 
@@ -178,7 +179,7 @@ TEST_F(MovingDisplays, AQueryEndsTheStrokeSteps) {
     query(QStringLiteral("永"), QueryType::StrokeSteps);
     ASSERT_TRUE(control<QTimer>(form, "tmr1")->isActive());
     control<RadioGroup>(form, "rg11")->setItemIndex(int(QueryType::StrokeOrder));
-    form.runQuery();
+    form.strokeOrderTab().runQuery();
     EXPECT_FALSE(control<QTimer>(form, "tmr1")->isActive());
 }
 
@@ -202,8 +203,8 @@ TEST_F(MovingDisplays, TheAnimationControlsStartAtTheNormalPaceUnpausedWithoutOu
     EXPECT_EQ(replay->text(), QStringLiteral("重播"));
     EXPECT_EQ(outline->text(), QStringLiteral("显示轮廓"));
     EXPECT_FALSE(outline->isChecked());
-    EXPECT_EQ(state.Playback.speed, 1.0);
-    EXPECT_FALSE(state.Playback.outline);
+    EXPECT_EQ(strokeState.Playback.speed, 1.0);
+    EXPECT_FALSE(strokeState.Playback.outline);
 }
 
 TEST_F(MovingDisplays, PauseHoldsTheFrameUntilResumedAndTheAnimationGoesOnFromIt) {
@@ -226,7 +227,7 @@ TEST_F(MovingDisplays, PauseHoldsTheFrameUntilResumedAndTheAnimationGoesOnFromIt
     EXPECT_EQ(laterInThePause, atPause); // no line revealed while paused
     EXPECT_EQ(resumedCaption, QStringLiteral("暂停"));
     EXPECT_GT(revealedPixels(), 1000); // went on to its end
-    EXPECT_FALSE(state.AnimationStop);
+    EXPECT_FALSE(strokeState.AnimationStop);
     EXPECT_FALSE(pause->isEnabled());
 }
 
@@ -246,8 +247,8 @@ TEST_F(MovingDisplays, TheOutlineSwitchedWhilePausedShowsAtOnceAndKeepsThePause)
             QTimer::singleShot(60, &form, [&] {
                 greyWith = greyPixels(control<ImageBox>(form, "img1")->picture());
                 withOutline = revealedPixels();
-                stillPaused =
-                    state.Playback.paused && controls->btnPause->text() == QStringLiteral("继续");
+                stillPaused = strokeState.Playback.paused &&
+                              controls->btnPause->text() == QStringLiteral("继续");
                 controls->cbAnimOutline->setChecked(false);
                 QTimer::singleShot(60, &form, [&] {
                     greyWithout = greyPixels(control<ImageBox>(form, "img1")->picture());
@@ -273,17 +274,17 @@ TEST_F(MovingDisplays, AQueryWhilePausedStopsTheAnimationAndRunsTheNewOne) {
         pause->click();
         QTimer::singleShot(50, &form, [&] {
             control<RadioGroup>(form, "rg11")->setItemIndex(int(QueryType::StrokeOrder));
-            form.runQuery();
+            form.strokeOrderTab().runQuery();
         });
     });
     query(QStringLiteral("永"), QueryType::Animation);
     EXPECT_LT(revealedPixels(), 3000);
-    EXPECT_TRUE(state.AnimationStop);
+    EXPECT_TRUE(strokeState.AnimationStop);
     EXPECT_TRUE(control<QTimer>(form, "tmr2")->isActive());
     ASSERT_TRUE(deferredQueryRan());
     EXPECT_EQ(revealedPixels(), 0); // the sheet now
     EXPECT_FALSE(control<ImageBox>(form, "img1")->isBlank());
-    EXPECT_FALSE(state.Playback.paused);
+    EXPECT_FALSE(strokeState.Playback.paused);
     EXPECT_EQ(pause->text(), QStringLiteral("暂停"));
     EXPECT_FALSE(pause->isEnabled());
 }
@@ -294,8 +295,8 @@ TEST_F(MovingDisplays, ClosingWhilePausedEndsTheAnimation) {
         QTimer::singleShot(50, &form, [&] { form.close(); });
     });
     query(QStringLiteral("永"), QueryType::Animation); // returns: the pause does not hold it
-    EXPECT_TRUE(state.StopRequested);
-    EXPECT_TRUE(state.AnimationStop);
+    EXPECT_TRUE(strokeState.StopRequested);
+    EXPECT_TRUE(strokeState.AnimationStop);
     EXPECT_FALSE(state.PrivateFonts);
     EXPECT_LT(revealedPixels(), 3000);
 }
@@ -324,17 +325,17 @@ TEST_F(MovingDisplays, ReplayDuringAnAnimationRestartsItOnceItHasStopped) {
     ASSERT_TRUE(deferredQueryRan());
     EXPECT_GT(revealedPixels(), stoppedAt);
     EXPECT_GT(revealedPixels(), 1000);
-    EXPECT_FALSE(state.AnimationStop); // the replay ran to its end
+    EXPECT_FALSE(strokeState.AnimationStop); // the replay ran to its end
 }
 
 TEST_F(MovingDisplays, TheSpeedAndTheOutlineGoToThePlaybackAndTheOutlineReplays) {
     AnimationControls* controls = control<AnimationControls>(form, "animControls");
     controls->cbAnimSpeed->setCurrentIndex(5);
-    EXPECT_EQ(state.Playback.speed, 3.0);
+    EXPECT_EQ(strokeState.Playback.speed, 3.0);
     query(QStringLiteral("一"), QueryType::Animation);
     const quint64 shown = control<ImageBox>(form, "img1")->pictureGeneration();
     controls->cbAnimOutline->setChecked(true);
-    EXPECT_TRUE(state.Playback.outline);
+    EXPECT_TRUE(strokeState.Playback.outline);
     EXPECT_GT(control<ImageBox>(form, "img1")->pictureGeneration(),
               shown); // animated again, with the outline
     EXPECT_GT(greyPixels(control<ImageBox>(form, "img1")->picture()), 20);

@@ -130,7 +130,7 @@ private:
     // Closes what is still open, one window per turn, then ends.
     void finish() {
         if (m_mainWindow)
-            m_mainWindow->state().AnimationStop = true;
+            m_mainWindow->strokeOrderTab().displayState().AnimationStop = true;
         QWidget* open = QApplication::activePopupWidget();
         if (!open)
             open = QApplication::activeModalWidget();

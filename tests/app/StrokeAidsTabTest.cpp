@@ -64,7 +64,7 @@ TEST_F(StrokeAidsTab, EveryAidStartsOffWithItsCaptionColourAndHint) {
     }
     EXPECT_EQ(control<ColorSwatch>(form, "pnlHighlightColor")->color(), QColor(0xFF, 0, 0));
     EXPECT_EQ(control<ColorSwatch>(form, "pnlRadicalColor")->color(), QColor(0x1E, 0x90, 0xFF));
-    const SheetSettings read = form.sheetSettings();
+    const SheetSettings read = form.strokeOrderTab().sheetSettings();
     EXPECT_FALSE(read.highlightNewStroke || read.strokeNumbers || read.colorRadical ||
                  read.strokeNames);
     EXPECT_TRUE(control<QLabel>(form, "lblPinyin")->text().isEmpty());
@@ -96,8 +96,8 @@ TEST_F(StrokeAidsTab, TheAidColoursArePickedThroughTheColourDialogAndDrawn) {
     seams.dialogs.colors.push_back(QColor(0xC0, 0, 0xC0));
     QTest::mouseClick(control<ColorSwatch>(form, "pnlHighlightColor"), Qt::LeftButton);
     QTest::mouseClick(control<ColorSwatch>(form, "pnlRadicalColor"), Qt::LeftButton);
-    EXPECT_EQ(form.sheetSettings().highlightColor, QColor(0, 0xC0, 0));
-    EXPECT_EQ(form.sheetSettings().radicalColor, QColor(0xC0, 0, 0xC0));
+    EXPECT_EQ(form.strokeOrderTab().sheetSettings().highlightColor, QColor(0, 0xC0, 0));
+    EXPECT_EQ(form.strokeOrderTab().sheetSettings().radicalColor, QColor(0xC0, 0, 0xC0));
     EXPECT_TRUE(hasPixel(control<ImageBox>(form, "img1")->picture(), qRgb(0, 0xC0, 0)));
     EXPECT_TRUE(hasPixel(control<ImageBox>(form, "img1")->picture(), qRgb(0xC0, 0, 0xC0)));
     EXPECT_FALSE(hasPixel(control<ImageBox>(form, "img1")->picture(), qRgb(0xFF, 0, 0)));
@@ -149,14 +149,14 @@ TEST_F(StrokeAidsTab, ThePictureSavedWithTheAidsIsMomiaoExportsPicture) {
                       Qt::LeftButton); // png
     QTest::mouseClick(control<RadioGroup>(form, "rg3")->findChildren<QAbstractButton*>().at(0),
                       Qt::LeftButton); // 96
-    ASSERT_TRUE(form.saveStrokeSheetPicture(QStringLiteral("想"),
-                                            dir.filePath(QStringLiteral("plain.png"))));
+    ASSERT_TRUE(form.strokeOrderTab().saveStrokeSheetPicture(
+        QStringLiteral("想"), dir.filePath(QStringLiteral("plain.png"))));
     for (QCheckBox* aid : {control<QCheckBox>(form, "chkHighlightNewStroke"),
                            control<QCheckBox>(form, "chkStrokeNumbers"),
                            control<QCheckBox>(form, "chkRadicalColor")})
         aid->setChecked(true);
-    ASSERT_TRUE(
-        form.saveStrokeSheetPicture(QStringLiteral("想"), dir.filePath(QStringLiteral("tab.png"))));
+    ASSERT_TRUE(form.strokeOrderTab().saveStrokeSheetPicture(
+        QStringLiteral("想"), dir.filePath(QStringLiteral("tab.png"))));
 
     const ExportRun run = runExport(
         {QStringLiteral("--out"), dir.filePath(QStringLiteral("cli")), QStringLiteral("--type"),

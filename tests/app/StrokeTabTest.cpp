@@ -142,7 +142,7 @@ TEST_F(StrokeTab, ControlsFitWithoutOverlapAtTheDesignedAndTheMaximisedSize) {
 TEST_F(StrokeTab, EnterShowsTheSheetAndLeavesTheCaretAfterTheCharacter) {
     query(QStringLiteral("永"));
     EXPECT_TRUE(seams.dialogs.messages.isEmpty());
-    EXPECT_EQ(form.state().CurrentChar, QStringLiteral("永"));
+    EXPECT_EQ(form.strokeOrderTab().displayState().CurrentChar, QStringLiteral("永"));
     EXPECT_EQ(control<ImageBox>(form, "img1")->size(), control<QFrame>(form, "pnl10")->size());
     EXPECT_FALSE(sheet().isNull());
     EXPECT_FALSE(control<QLineEdit>(form, "edt1")->hasSelectedText());
@@ -151,17 +151,17 @@ TEST_F(StrokeTab, EnterShowsTheSheetAndLeavesTheCaretAfterTheCharacter) {
 
 TEST_F(StrokeTab, NextSelectsTheFirstThenMovesAndStopsAtTheLast) {
     query(QStringLiteral("永远"));
-    EXPECT_EQ(form.state().CurrentChar, QStringLiteral("永"));
+    EXPECT_EQ(form.strokeOrderTab().displayState().CurrentChar, QStringLiteral("永"));
     const QStringList expected{QStringLiteral("永"), QStringLiteral("远"), QStringLiteral("远")};
     for (const QString& shown : expected) {
         QTest::mouseClick(control<QPushButton>(form, "btn79"), Qt::LeftButton);
-        EXPECT_EQ(form.state().CurrentChar, shown);
+        EXPECT_EQ(form.strokeOrderTab().displayState().CurrentChar, shown);
         EXPECT_EQ(control<QLineEdit>(form, "edt1")->selectedText(), shown);
     }
     QTest::mouseClick(control<QPushButton>(form, "btn78"), Qt::LeftButton);
-    EXPECT_EQ(form.state().CurrentChar, QStringLiteral("永"));
+    EXPECT_EQ(form.strokeOrderTab().displayState().CurrentChar, QStringLiteral("永"));
     QTest::mouseClick(control<QPushButton>(form, "btn78"), Qt::LeftButton);
-    EXPECT_EQ(form.state().CurrentChar, QStringLiteral("永"));
+    EXPECT_EQ(form.strokeOrderTab().displayState().CurrentChar, QStringLiteral("永"));
 }
 
 TEST_F(StrokeTab, ACharacterOutsideTheBasicPlaneIsOneStepAndOneRefusal) {
@@ -173,7 +173,7 @@ TEST_F(StrokeTab, ACharacterOutsideTheBasicPlaneIsOneStepAndOneRefusal) {
                                QStringLiteral("好")};
     for (const QString& shown : expected) {
         QTest::mouseClick(control<QPushButton>(form, "btn79"), Qt::LeftButton);
-        EXPECT_EQ(form.state().CurrentChar, shown);
+        EXPECT_EQ(form.strokeOrderTab().displayState().CurrentChar, shown);
         EXPECT_EQ(control<QLineEdit>(form, "edt1")->selectedText(), shown);
     }
     EXPECT_EQ(seams.dialogs.messages,
@@ -189,7 +189,7 @@ TEST_F(StrokeTab, ASelectionShowsItsFirstCharacterAndKeepsItsStart) {
     control<QLineEdit>(form, "edt1")->setText(QStringLiteral("一永远我"));
     control<QLineEdit>(form, "edt1")->setSelection(1, 3);
     QTest::mouseClick(control<QPushButton>(form, "btn1"), Qt::LeftButton);
-    EXPECT_EQ(form.state().CurrentChar, QStringLiteral("永"));
+    EXPECT_EQ(form.strokeOrderTab().displayState().CurrentChar, QStringLiteral("永"));
     EXPECT_EQ(control<QLineEdit>(form, "edt1")->selectionStart(), 1);
     EXPECT_EQ(control<QLineEdit>(form, "edt1")->selectedText(), QStringLiteral("永"));
 }
@@ -199,7 +199,7 @@ TEST_F(StrokeTab, SettingsKeepTheSelectedCharacterWhenClicked) {
     control<QLineEdit>(form, "edt1")->setSelection(1, 1);
     QTest::mouseClick(control<RadioGroup>(form, "rg1")->findChildren<QAbstractButton*>().at(2),
                       Qt::LeftButton);
-    EXPECT_EQ(form.state().CurrentChar, QStringLiteral("远"));
+    EXPECT_EQ(form.strokeOrderTab().displayState().CurrentChar, QStringLiteral("远"));
 }
 
 TEST_F(StrokeTab, LettersAndDigitsAreNotSupported) {
@@ -304,8 +304,8 @@ TEST_F(StrokeTab, SizeAndCountBoxesKeepExactlyTheDigitsTypedAndStillOfferTheirIt
         EXPECT_EQ(c.box->lineEdit()->selectedText(), QString());
         EXPECT_EQ(c.box->count(), c.items);
     }
-    EXPECT_EQ(form.sheetSettings().fontSize, 1);
-    EXPECT_EQ(form.sheetSettings().perRow, 5);
+    EXPECT_EQ(form.strokeOrderTab().sheetSettings().fontSize, 1);
+    EXPECT_EQ(form.strokeOrderTab().sheetSettings().perRow, 5);
 }
 
 TEST_F(StrokeTab, EmptyOrZeroSizeAndCountAreReportedWhenQueried) {
@@ -351,7 +351,7 @@ TEST_F(StrokeTab, TheMottoAfterALargeSheetHasNoScrollBars) {
 }
 
 TEST_F(StrokeTab, AQueryDuringAnAnimationWaitsForItThenRuns) {
-    SharedState& state = form.state();
+    StrokeDisplayState& state = form.strokeOrderTab().displayState();
     state.AnimationStop = false; // an animation is running
     state.QueryFinished = false;
     query(QStringLiteral("永"));
@@ -359,12 +359,12 @@ TEST_F(StrokeTab, AQueryDuringAnAnimationWaitsForItThenRuns) {
     EXPECT_TRUE(control<QTimer>(form, "tmr2")->isActive());
     EXPECT_EQ(state.CurrentChar, QString());
 
-    form.runDeferredQuery(); // the animation's query has not returned yet
+    form.strokeOrderTab().runDeferredQuery(); // the animation's query has not returned yet
     EXPECT_TRUE(control<QTimer>(form, "tmr2")->isActive());
     EXPECT_EQ(state.CurrentChar, QString());
 
     state.QueryFinished = true;
-    form.runDeferredQuery();
+    form.strokeOrderTab().runDeferredQuery();
     EXPECT_FALSE(control<QTimer>(form, "tmr2")->isActive());
     EXPECT_EQ(state.CurrentChar, QStringLiteral("永"));
     EXPECT_FALSE(control<ImageBox>(form, "img1")->isBlank());
@@ -391,7 +391,8 @@ TEST_F(StrokeTab, SaveWritesTheChosenTypeAndAsksBeforeOverwriting) {
                       Qt::LeftButton); // 96
     seams.dialogs.fileNames.push_back(dir.filePath(QStringLiteral("pic.jpg")));
     QTest::mouseClick(control<QPushButton>(form, "btn2"), Qt::LeftButton);
-    EXPECT_EQ(form.state().CurrentChar, QStringLiteral("永")); // shown before it was saved
+    EXPECT_EQ(form.strokeOrderTab().displayState().CurrentChar,
+              QStringLiteral("永")); // shown before it was saved
     EXPECT_EQ(seams.dialogs.messages, QStringList{QStringLiteral("图片已保存！")});
     const QImage saved(dir.filePath(QStringLiteral("pic.png")));
     EXPECT_EQ(saved.size(), QSize(484, 105));

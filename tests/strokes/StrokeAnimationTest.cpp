@@ -8,6 +8,7 @@
 #include "tests/support/StrokeAssets.h"
 #include "tests/support/WhenRevealing.h"
 #include "ui/ImageBox.h"
+#include "ui/StrokeDisplayState.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -21,6 +22,7 @@ int bluePixels(const QImage& picture) {
 // A small shown view, so an animation that runs to its end stays short.
 struct AnimationView : ::testing::Test {
     SharedState state = stateWithStrokeAssets();
+    StrokeDisplayState strokeState;
     std::unique_ptr<ImageBox> view = std::make_unique<ImageBox>();
 
     AnimationView() {
@@ -29,7 +31,8 @@ struct AnimationView : ::testing::Test {
     }
     void animate(const QString& ch) {
         AnimateCharacter(view.get(), ch, state.StrokeTypeTable->lookup(ch),
-                         state.movingDisplayFonts(), state.animationFlags(), AnimationSettings{});
+                         state.movingDisplayFonts(), strokeState.animationFlags(),
+                         AnimationSettings{});
     }
 };
 
@@ -37,38 +40,38 @@ struct AnimationView : ::testing::Test {
 
 TEST_F(AnimationView, RunsToItsEndAndLeavesTheFlagsForTheQuery) {
     animate(QStringLiteral("一"));
-    EXPECT_FALSE(state.AnimationStop); // a finished animation leaves it clear
-    EXPECT_FALSE(state.QueryFinished); // the query sets it when it returns
-    EXPECT_EQ(state.RevealDelay, AnimationEmRevealTime);
+    EXPECT_FALSE(strokeState.AnimationStop); // a finished animation leaves it clear
+    EXPECT_FALSE(strokeState.QueryFinished); // the query sets it when it returns
+    EXPECT_EQ(strokeState.RevealDelay, AnimationEmRevealTime);
     EXPECT_GT(bluePixels(view->picture()), 200);
 }
 
 TEST_F(AnimationView, AnEmptyCharacterOrDirectionStringChangesNothing) {
     const quint64 generation = view->pictureGeneration();
     AnimateCharacter(view.get(), QString(), QStringLiteral("1"), state.movingDisplayFonts(),
-                     state.animationFlags(), AnimationSettings{});
+                     strokeState.animationFlags(), AnimationSettings{});
     AnimateCharacter(view.get(), QStringLiteral("一"), QString(), state.movingDisplayFonts(),
-                     state.animationFlags(), AnimationSettings{});
+                     strokeState.animationFlags(), AnimationSettings{});
     EXPECT_EQ(view->pictureGeneration(), generation);
-    EXPECT_TRUE(state.AnimationStop);
-    EXPECT_TRUE(state.QueryFinished);
+    EXPECT_TRUE(strokeState.AnimationStop);
+    EXPECT_TRUE(strokeState.QueryFinished);
 }
 
 TEST_F(AnimationView, TheFullScreenAnimationDoesNotHoldTheMainQuery) {
     AnimationSettings settings;
     settings.holdsMainQuery = false;
     AnimateCharacter(view.get(), QStringLiteral("一"), QStringLiteral("1"),
-                     state.movingDisplayFonts(), state.animationFlags(), settings);
-    EXPECT_TRUE(state.QueryFinished);
+                     state.movingDisplayFonts(), strokeState.animationFlags(), settings);
+    EXPECT_TRUE(strokeState.QueryFinished);
 }
 
 TEST_F(AnimationView, StopsAtTheNextLineWhenTheFlagIsSet) {
-    onceRevealing(view.get(), [&] { state.AnimationStop = true; });
+    onceRevealing(view.get(), [&] { strokeState.AnimationStop = true; });
     animate(QStringLiteral("永"));
     const int revealed = bluePixels(view->picture());
     EXPECT_GT(revealed, 0);
     EXPECT_LT(revealed, 300); // a few lines of 永's first piece
-    EXPECT_TRUE(state.AnimationStop);
+    EXPECT_TRUE(strokeState.AnimationStop);
 }
 
 TEST_F(AnimationView, NeverDrawsOnAPictureAnotherDisplayHasTakenOver) {
@@ -76,7 +79,7 @@ TEST_F(AnimationView, NeverDrawsOnAPictureAnotherDisplayHasTakenOver) {
     // clears the picture (and a new animation would clear the stop flag).
     onceRevealing(view.get(), [&] {
         view->freshPicture();
-        state.AnimationStop = false;
+        strokeState.AnimationStop = false;
     });
     animate(QStringLiteral("永"));
     EXPECT_EQ(bluePixels(view->picture()), 0);
@@ -92,7 +95,7 @@ TEST_F(AnimationView, AViewTooSmallForAGlyphStaysBlank) {
     AnimationSettings settings;
     settings.fillContainer = [&] { view->resize(30, 200); };
     AnimateCharacter(view.get(), QStringLiteral("永"), QStringLiteral("11231221"),
-                     state.movingDisplayFonts(), state.animationFlags(), settings);
+                     state.movingDisplayFonts(), strokeState.animationFlags(), settings);
     EXPECT_EQ(view->picture().size(), QSize(30, 200));
     EXPECT_EQ(bluePixels(view->picture()), 0);
 }
@@ -107,7 +110,7 @@ struct PlaybackView : AnimationView {
         AnimationSettings settings;
         settings.playback = &playback;
         AnimateCharacter(view.get(), ch, state.StrokeTypeTable->lookup(ch),
-                         state.movingDisplayFonts(), state.animationFlags(), settings);
+                         state.movingDisplayFonts(), strokeState.animationFlags(), settings);
     }
 };
 
@@ -130,8 +133,8 @@ TEST_F(PlaybackView, APauseHoldsTheFrameAndTheResumeFinishesTheSameCharacter) {
     });
     animate(QStringLiteral("一"));
     EXPECT_GT(atPause, 0);
-    EXPECT_EQ(laterInThePause, atPause); // no line revealed while paused
-    EXPECT_FALSE(state.AnimationStop);   // ran to its end after the resume
+    EXPECT_EQ(laterInThePause, atPause);     // no line revealed while paused
+    EXPECT_FALSE(strokeState.AnimationStop); // ran to its end after the resume
     EXPECT_EQ(view->picture(), unpaused);
 }
 
@@ -140,7 +143,7 @@ TEST_F(PlaybackView, AStopWhilePausedEndsTheAnimationThere) {
     onceRevealing(view.get(), [&] {
         playback.paused = true;
         atPause = bluePixels(view->picture());
-        QTimer::singleShot(50, view.get(), [&] { state.AnimationStop = true; });
+        QTimer::singleShot(50, view.get(), [&] { strokeState.AnimationStop = true; });
     });
     animate(QStringLiteral("永"));
     EXPECT_TRUE(playback.paused);

@@ -24,5 +24,5 @@ inline void openFullScreen(MainWindow& form, FullScreenWindow& form2,
             form2.close();
     });
     watch->start();
-    form.openFullScreen();
+    form.strokeOrderTab().openFullScreen();
 }

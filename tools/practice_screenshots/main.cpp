@@ -56,7 +56,7 @@ int main(int argc, char* argv[]) {
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
     findControl<QLineEdit>(form, "edt1")->setText(QStringLiteral("我"));
-    form.runQuery();
+    form.strokeOrderTab().runQuery();
     findControl<QPushButton>(form, "btnPractice")->click();
     QTest::qWait(200);
 

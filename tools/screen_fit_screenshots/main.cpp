@@ -48,7 +48,7 @@ int main(int argc, char* argv[]) {
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
     findControl<QLineEdit>(form, "edt1")->setText(QStringLiteral("永"));
-    form.runQuery();
+    form.strokeOrderTab().runQuery();
     bool saved = saveScreen(folder, prefix + QStringLiteral("-main-window.png"));
     // The copybook tabs, whose save groups are the tightest.
     auto* tabs = findControl<QTabWidget>(form, "pgc1");
@@ -66,6 +66,6 @@ int main(int argc, char* argv[]) {
         saved &= saveScreen(folder, prefix + QStringLiteral("-full-screen.png"));
         fullScreen.close();
     });
-    form.openFullScreen();
+    form.strokeOrderTab().openFullScreen();
     return saved ? 0 : 1;
 }

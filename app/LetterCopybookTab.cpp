@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 // Tab 4 "字母/数字字帖": letter and digit copybook settings over the page preview.
-#include "app/MainWindow.h"
+#include "app/LetterCopybookTab.h"
+
 #include "app/TabBuilding.h"
 #include "copybook/CopybookTexts.h"
 #include "ui/ColorSwatch.h"
 #include "ui/Controls.h"
+#include "ui/EventHook.h"
+#include "ui/ImageBox.h"
 #include "ui/PagePreview.h"
 #include "ui/RadioGroup.h"
+#include "ui/ScrollBox.h"
 #include "ui/UpDown.h"
 
 #include <QCheckBox>
@@ -17,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace {
 
@@ -57,43 +62,46 @@ ColorSwatch* placeSwatch(QWidget* parent, const char* name, QLabel* label, const
 
 } // namespace
 
-void MainWindow::createLetterTab() {
-    m_letterSettingsPanel = makeControl<QFrame>(m_letterTab, "pnl17");
+LetterCopybookTab::LetterCopybookTab(SharedState& shared, QTabWidget* tabs)
+    : CopybookTab(tabs, "ts4", QStringLiteral("字母/数字字帖")), m_shared(shared) {}
+
+void LetterCopybookTab::createControls() {
+    m_letterSettingsPanel = makeControl<QFrame>(this, "pnl17");
     m_letterSettingsPanel->setFixedHeight(129);
-    m_letterTextLabel =
+    auto* textLabel =
         placeLabel(m_letterSettingsPanel, "lbl18", QStringLiteral("请输入字母或数字："), 10, 16);
     m_letterTextEdit = makeControl<QLineEdit>(m_letterSettingsPanel, "edt3",
                                               letterCopybookSampleText(LetterPageType::Letters));
     m_letterTextEdit->setGeometry(114, 13, 863, 21);
-    m_letterTextLabel->setBuddy(m_letterTextEdit);
+    textLabel->setBuddy(m_letterTextEdit);
 
     m_letterKindGroup = placeRadioGroup(m_letterSettingsPanel, "rg8", QStringLiteral("字帖类型"),
                                         {QStringLiteral("英文字母"), QStringLiteral("数字")}, 1, 0,
                                         QRect(10, 43, 78, 73));
 
-    m_letterModelColourLabel =
+    auto* modelColourLabel =
         placeLabel(m_letterSettingsPanel, "lbl19", QStringLiteral("字颜色："), 114, 43);
     m_letterModelColourSwatch =
-        placeSwatch(m_letterSettingsPanel, "pnl18", m_letterModelColourLabel, Qt::black,
+        placeSwatch(m_letterSettingsPanel, "pnl18", modelColourLabel, Qt::black,
                     QRect(168, 40, 40, 20), QStringLiteral("首字字范的颜色"));
-    m_letterTracingColourLabel =
+    auto* tracingColourLabel =
         placeLabel(m_letterSettingsPanel, "lbl20", QStringLiteral("描红色："), 114, 73);
-    m_letterTracingColourSwatch = placeSwatch(
-        m_letterSettingsPanel, "pnl19", m_letterTracingColourLabel, QColor(0xC0, 0xC0, 0xC0),
-        QRect(168, 69, 40, 20), QStringLiteral("描红文字的颜色"));
-    m_letterGridColourLabel =
+    m_letterTracingColourSwatch =
+        placeSwatch(m_letterSettingsPanel, "pnl19", tracingColourLabel, QColor(0xC0, 0xC0, 0xC0),
+                    QRect(168, 69, 40, 20), QStringLiteral("描红文字的颜色"));
+    auto* gridColourLabel =
         placeLabel(m_letterSettingsPanel, "lbl23", QStringLiteral("线颜色："), 114, 103);
-    m_letterGridColourSwatch = placeSwatch(m_letterSettingsPanel, "pnl20", m_letterGridColourLabel,
+    m_letterGridColourSwatch = placeSwatch(m_letterSettingsPanel, "pnl20", gridColourLabel,
                                            QColor(0x80, 0x80, 0x00), QRect(168, 99, 40, 20));
 
-    m_letterRowsLabel =
+    auto* rowsLabel =
         placeLabel(m_letterSettingsPanel, "lbl21", QStringLiteral("每个字："), 241, 43);
-    m_letterRowsBox = placeList(m_letterSettingsPanel, "cbb11", m_letterRowsLabel,
+    m_letterRowsBox = placeList(m_letterSettingsPanel, "cbb11", rowsLabel,
                                 numbers(1, 15, QStringLiteral("行")), 2, QRect(295, 39, 49, 21));
-    m_letterTracingRowsLabel =
+    auto* tracingRowsLabel =
         placeLabel(m_letterSettingsPanel, "lbl22", QStringLiteral("描红："), 241, 72);
     m_letterTracingRowsBox =
-        placeList(m_letterSettingsPanel, "cbb12", m_letterTracingRowsLabel,
+        placeList(m_letterSettingsPanel, "cbb12", tracingRowsLabel,
                   numbers(0, 15, QStringLiteral("行")), 1, QRect(295, 68, 49, 21));
 
     m_letterModelFirstCheck =
@@ -111,15 +119,14 @@ void MainWindow::createLetterTab() {
 
     m_letterPageCountLabel = makeControl<QLabel>(m_letterSettingsPanel, "lbl27");
     m_letterPageCountLabel->setGeometry(424, 95, 73, 17); // its text's full height
-    m_letterPageLabel = placeLabel(m_letterSettingsPanel, "lbl28", QStringLiteral("第"), 511, 97);
+    placeLabel(m_letterSettingsPanel, "lbl28", QStringLiteral("第"), 511, 97);
     m_letterPageEdit = makeControl<QLineEdit>(m_letterSettingsPanel, "edt5", QStringLiteral("1"));
     m_letterPageEdit->setGeometry(531, 93, 45, 21);
     m_letterPageUpDown = makeControl<UpDown>(m_letterSettingsPanel, "ud2");
     m_letterPageUpDown->setGeometry(576, 93, 16, 21);
     m_letterPageUpDown->setMinimum(1);
     m_letterPageUpDown->setAssociate(m_letterPageEdit);
-    m_letterPageSuffixLabel =
-        placeLabel(m_letterSettingsPanel, "lbl29", QStringLiteral("页"), 599, 97);
+    placeLabel(m_letterSettingsPanel, "lbl29", QStringLiteral("页"), 599, 97);
 
     m_letterPrintButton =
         makeControl<QPushButton>(m_letterSettingsPanel, "btn75", QStringLiteral("打印"));
@@ -156,11 +163,22 @@ void MainWindow::createLetterTab() {
         makeControl<QPushButton>(m_letterSettingsPanel, "btn73", QStringLiteral("预览"));
     m_letterPreviewButton->hide();
 
-    const PagePreview preview = makePagePreview(m_letterTab, "pnl21", "scrlbx3", "img3");
-    m_letterPreviewPanel = preview.panel;
-    m_letterPreviewScroller = preview.box;
-    m_letterPreviewImage = preview.image;
-    stackTopAndRest(m_letterTab, m_letterSettingsPanel, m_letterPreviewPanel);
+    m_preview = makePagePreview(this, "pnl21", "scrlbx3", "img3");
+    stackTopAndRest(this, m_letterSettingsPanel, m_preview.panel);
     stretchToRight(m_letterTextEdit, Edt3RightGap);
-    connectLetterTab();
+    connectControls();
+}
+
+LetterCopybookTab::~LetterCopybookTab() {
+    if (!m_letterTextEdit)
+        return; // no controls were made
+    unhookEvents(m_letterTextEdit);
+    unhookEvents(m_letterPageEdit);
+}
+
+void LetterCopybookTab::opened() {
+    if (m_letterText.isEmpty())
+        m_letterText = m_letterTextEdit->text();
+    drawFirstPreview();
+    centrePreview();
 }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The letter and digit copybook of tab 4: its events, the page count, the
 // preview and the settings read from its controls.
-#include "app/MainWindow.h"
+#include "app/LetterCopybookTab.h"
+#include "app/SharedState.h"
+#include "app/TabBuilding.h"
 #include "commands/CopybookOutput.h"
 #include "copybook/CopybookPageModel.h"
 #include "copybook/CopybookTexts.h"
@@ -45,32 +47,34 @@ bool refusesTyping(QEvent* event, const std::function<bool(const QString&)>& all
 
 } // namespace
 
-void MainWindow::connectLetterTab() {
-    connect(m_letterTextEdit, &QLineEdit::textChanged, this, &MainWindow::letterTextChanged);
-    hookEvents(m_letterTextEdit, [this](QEvent* event) {
-        return letterTextKeyPressed(event) || letterTextMousePressed(event);
-    });
+void LetterCopybookTab::connectControls() {
+    connect(m_letterTextEdit, &QLineEdit::textChanged, this, &LetterCopybookTab::textChanged);
+    hookEvents(m_letterTextEdit,
+               [this](QEvent* event) { return textKeyPressed(event) || textMousePressed(event); });
     hookEvents(m_letterPageEdit,
                [](QEvent* event) { return refusesTyping(event, typedDigitsAllowed); });
-    connect(m_letterPageEdit, &QLineEdit::textChanged, this, &MainWindow::letterPageChanged);
-    connect(m_letterRowsBox, &QComboBox::currentIndexChanged, this, &MainWindow::letterRowsChanged);
+    connect(m_letterPageEdit, &QLineEdit::textChanged, this, &LetterCopybookTab::pageChanged);
+    connect(m_letterRowsBox, &QComboBox::currentIndexChanged, this,
+            &LetterCopybookTab::rowsChanged);
     connect(m_letterTracingRowsBox, &QComboBox::currentIndexChanged, this,
-            &MainWindow::previewLetterPage);
-    connect(m_letterModelFirstCheck, &QCheckBox::toggled, this, &MainWindow::previewLetterPage);
-    connect(m_letterPageNumbersCheck, &QCheckBox::toggled, this, &MainWindow::previewLetterPage);
-    connect(m_letterKindGroup, &RadioGroup::clicked, this, &MainWindow::letterKindChanged);
-    connect(m_letterTracingStyleGroup, &RadioGroup::clicked, this, &MainWindow::previewLetterPage);
+            &LetterCopybookTab::preview);
+    connect(m_letterModelFirstCheck, &QCheckBox::toggled, this, &LetterCopybookTab::preview);
+    connect(m_letterPageNumbersCheck, &QCheckBox::toggled, this, &LetterCopybookTab::preview);
+    connect(m_letterKindGroup, &RadioGroup::clicked, this, &LetterCopybookTab::kindChanged);
+    connect(m_letterTracingStyleGroup, &RadioGroup::clicked, this, &LetterCopybookTab::preview);
     for (ColorSwatch* swatch :
          {m_letterModelColourSwatch, m_letterTracingColourSwatch, m_letterGridColourSwatch})
-        connect(swatch, &ColorSwatch::clicked, this,
-                [this, swatch] { pickColour(swatch, &MainWindow::previewLetterPage); });
-    connect(m_letterPreviewButton, &QPushButton::clicked, this, &MainWindow::previewLetterPage);
-    connect(m_letterSaveButton, &QPushButton::clicked, this, &MainWindow::saveLetterPages);
-    connect(m_letterPrintButton, &QPushButton::clicked, this, &MainWindow::printLetterPages);
-    connect(m_letterPdfButton, &QPushButton::clicked, this, &MainWindow::exportLetterPdf);
+        connect(swatch, &ColorSwatch::clicked, this, [this, swatch] {
+            pickSwatchColour(window(), swatch);
+            preview();
+        });
+    connect(m_letterPreviewButton, &QPushButton::clicked, this, &LetterCopybookTab::preview);
+    connect(m_letterSaveButton, &QPushButton::clicked, this, &LetterCopybookTab::savePages);
+    connect(m_letterPrintButton, &QPushButton::clicked, this, &LetterCopybookTab::printPages);
+    connect(m_letterPdfButton, &QPushButton::clicked, this, &LetterCopybookTab::exportPdf);
 }
 
-LetterPageSettings MainWindow::letterPageSettings() const {
+LetterPageSettings LetterCopybookTab::pageSettings() const {
     LetterPageSettings settings;
     settings.type = LetterPageType(m_letterKindGroup->itemIndex());
     settings.text = m_letterTextEdit->text();
@@ -82,18 +86,18 @@ LetterPageSettings MainWindow::letterPageSettings() const {
     settings.showModel = m_letterModelFirstCheck->isChecked();
     settings.showPageNumber = m_letterPageNumbersCheck->isChecked();
     settings.hollowTracing = m_letterTracingStyleGroup->itemIndex() == 1;
-    settings.screenPointsPerPixel = m_state.PointsPerPixel;
+    settings.screenPointsPerPixel = m_shared.PointsPerPixel;
     return settings;
 }
 
-void MainWindow::CountLetterPages() {
+void LetterCopybookTab::countPages() {
     if (m_letterTextEdit->text().isEmpty())
         return;
     const int pages =
         CopybookPageCount(m_letterTextEdit->text().size(), m_letterRowsBox->currentIndex() + 1);
     m_letterPageCountLabel->setText(QStringLiteral("共：%1 页").arg(pages));
-    m_state.LetterTabPage = 1;
-    m_state.LetterPagesCounted = true;
+    m_pageShown = 1;
+    m_counted = true;
     {
         // Every caller previews next; the page box need not do it as well.
         const QSignalBlocker quiet(m_letterPageEdit);
@@ -102,103 +106,102 @@ void MainWindow::CountLetterPages() {
     m_letterPageUpDown->setMaximum(pages);
 }
 
-void MainWindow::previewLetterPage() {
-    if (m_letterTextEdit->text().isEmpty() || !m_state.PrivateFonts)
+void LetterCopybookTab::preview() {
+    if (m_letterTextEdit->text().isEmpty() || !m_shared.PrivateFonts)
         return;
-    const int page = m_state.LetterTabPage;
-    const LetterPages pages(letterPageSettings(), *m_state.PrivateFonts, 0, {page});
-    ::DrawCopybookPreview(
-        m_letterPreviewImage->freshPicture(m_letterPreviewImage->devicePixelRatioF()), pages, page,
-        m_state.PointsPerPixel, m_state.PixelsPerPoint);
+    const int page = m_pageShown;
+    const LetterPages pages(pageSettings(), *m_shared.PrivateFonts, 0, {page});
+    ::DrawCopybookPreview(m_preview.image->freshPicture(m_preview.image->devicePixelRatioF()),
+                          pages, page, m_shared.PointsPerPixel, m_shared.PixelsPerPoint);
 }
 
-void MainWindow::letterTextChanged() {
+void LetterCopybookTab::textChanged() {
     if (m_letterKindGroup->itemIndex() == int(LetterPageType::Letters))
-        m_state.LetterText = m_letterTextEdit->text();
+        m_letterText = m_letterTextEdit->text();
     else
-        m_state.DigitText = m_letterTextEdit->text();
-    CountLetterPages();
-    previewLetterPage();
+        m_digitText = m_letterTextEdit->text();
+    countPages();
+    preview();
 }
 
-bool MainWindow::letterTextKeyPressed(QEvent* event) {
+bool LetterCopybookTab::textKeyPressed(QEvent* event) {
     const auto type = LetterPageType(m_letterKindGroup->itemIndex());
     return refusesTyping(event,
                          [type](const QString& typed) { return typedTextAllowed(type, typed); });
 }
 
 // The right button selects the whole text, ready to be replaced or copied.
-bool MainWindow::letterTextMousePressed(QEvent* event) {
+bool LetterCopybookTab::textMousePressed(QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
         m_letterTextEdit->selectAll();
     return false;
 }
 
-void MainWindow::letterRowsChanged() {
-    CountLetterPages();
-    previewLetterPage();
+void LetterCopybookTab::rowsChanged() {
+    countPages();
+    preview();
 }
 
-void MainWindow::letterKindChanged() {
+void LetterCopybookTab::kindChanged() {
     if (m_letterKindGroup->itemIndex() == int(LetterPageType::Digits))
-        m_letterTextEdit->setText(m_state.DigitText.isEmpty()
-                                      ? letterCopybookSampleText(LetterPageType::Digits)
-                                      : m_state.DigitText);
+        m_letterTextEdit->setText(
+            m_digitText.isEmpty() ? letterCopybookSampleText(LetterPageType::Digits) : m_digitText);
     else
-        m_letterTextEdit->setText(m_state.LetterText);
-    CountLetterPages();
-    previewLetterPage();
+        m_letterTextEdit->setText(m_letterText);
+    countPages();
+    preview();
 }
 
-void MainWindow::letterPageChanged() {
+void LetterCopybookTab::pageChanged() {
     const QString typed = m_letterPageEdit->text();
     if (typed.isEmpty())
         return;
     bool isNumber = false;
     const int page = typed.toInt(&isNumber);
     if (!isNumber) {
-        dialogs().message(this, invalidPageMessage(typed));
+        dialogs().message(window(), invalidPageMessage(typed));
         const QSignalBlocker quiet(m_letterPageEdit);
-        m_letterPageEdit->setText(QString::number(m_state.LetterTabPage));
+        m_letterPageEdit->setText(QString::number(m_pageShown));
         return;
     }
     // Page 0 holds nothing of use: the first page stands for it.
-    m_state.LetterTabPage = usableCopybookPage(page);
-    if (!m_state.LetterPagesCounted)
-        CountLetterPages();
-    previewLetterPage();
+    m_pageShown = usableCopybookPage(page);
+    if (!m_counted)
+        countPages();
+    preview();
 }
 
-CopybookPictureFormat MainWindow::letterPictureFormat() const {
+CopybookPictureFormat LetterCopybookTab::pictureFormat() const {
     return {PictureType(m_letterPictureTypeGroup->itemIndex()),
             PictureResolution(m_letterResolutionGroup->itemIndex())};
 }
 
-void MainWindow::saveLetterPages() {
-    if (m_letterTextEdit->text().isEmpty() || !m_state.PrivateFonts)
+void LetterCopybookTab::savePages() {
+    if (m_letterTextEdit->text().isEmpty() || !m_shared.PrivateFonts)
         return;
-    const LetterPages pages(letterPageSettings(), *m_state.PrivateFonts, PageFileGridInset);
-    SaveCopybookPages(this, m_state.LastChosenFolder, pages, letterPictureFormat());
+    const LetterPages pages(pageSettings(), *m_shared.PrivateFonts, PageFileGridInset);
+    SaveCopybookPages(window(), m_shared.LastChosenFolder, pages, pictureFormat());
 }
 
-void MainWindow::printLetterPages() {
-    if (m_letterTextEdit->text().isEmpty() || !m_state.PrivateFonts)
+void LetterCopybookTab::printPages() {
+    if (m_letterTextEdit->text().isEmpty() || !m_shared.PrivateFonts)
         return;
-    const LetterPageSettings settings = letterPageSettings();
+    const LetterPageSettings settings = pageSettings();
     CopybookPrintJob job;
     job.controls = {m_letterPrintButton, m_letterPdfButton, m_letterSaveGroup};
     job.title = letterCopybookTitle(settings.type);
     PrintCopybookPages(
-        this, job,
-        std::make_shared<const LetterPages>(settings, *m_state.PrivateFonts, PageFileGridInset));
+        window(), job,
+        std::make_shared<const LetterPages>(settings, *m_shared.PrivateFonts, PageFileGridInset));
 }
 
-void MainWindow::exportLetterPdf() {
-    if (m_letterTextEdit->text().isEmpty() || !m_state.PrivateFonts)
+void LetterCopybookTab::exportPdf() {
+    if (m_letterTextEdit->text().isEmpty() || !m_shared.PrivateFonts)
         return;
-    const LetterPageSettings settings = letterPageSettings();
-    const LetterPages pages(settings, *m_state.PrivateFonts, PageFileGridInset);
-    ExportCopybookPdf(this, m_state.LastChosenFolder, pages, letterCopybookTitle(settings.type),
+    const LetterPageSettings settings = pageSettings();
+    const LetterPages pages(settings, *m_shared.PrivateFonts, PageFileGridInset);
+    ExportCopybookPdf(window(), m_shared.LastChosenFolder, pages,
+                      letterCopybookTitle(settings.type),
                       {m_letterPdfButton, m_letterPrintButton, m_letterSaveGroup});
 }

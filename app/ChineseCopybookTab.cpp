@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
 // Tab 3 "汉字字帖": copybook settings over the page preview.
-#include "app/MainWindow.h"
+#include "app/ChineseCopybookTab.h"
+
 #include "app/TabBuilding.h"
 #include "copybook/CopybookTexts.h"
 #include "copybook/CopybookWords.h"
 #include "ui/ColorSwatch.h"
 #include "ui/Controls.h"
+#include "ui/ImageBox.h"
 #include "ui/PagePreview.h"
 #include "ui/RadioGroup.h"
+#include "ui/ScrollBox.h"
 #include "ui/UpDown.h"
 
 #include <QBoxLayout>
@@ -23,6 +26,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
+#include <QTabWidget>
 
 namespace {
 
@@ -41,67 +45,66 @@ void tighten(RadioGroup* group) {
 
 } // namespace
 
-void MainWindow::createCopybookTab() {
-    m_copybookSettingsPanel = makeControl<QFrame>(m_copybookTab, "pnl12");
+ChineseCopybookTab::ChineseCopybookTab(SharedState& shared, QTabWidget* tabs)
+    : CopybookTab(tabs, "ts3", QStringLiteral("汉字字帖")), m_shared(shared) {}
+
+void ChineseCopybookTab::createControls() {
+    m_copybookSettingsPanel = makeControl<QFrame>(this, "pnl12");
     m_copybookSettingsPanel->setFixedHeight(129);
-    m_copybookTextLabel =
+    auto* textLabel =
         makeControl<QLabel>(m_copybookSettingsPanel, "lbl12", QStringLiteral("请输入汉字："));
     m_copybookTextEdit =
         makeControl<QLineEdit>(m_copybookSettingsPanel, "edt2", chineseCopybookSampleText());
-    m_copybookTextLabel->setBuddy(m_copybookTextEdit);
+    textLabel->setBuddy(m_copybookTextEdit);
     m_copybookPreviewButton =
         makeControl<QPushButton>(m_copybookSettingsPanel, "btn71", QStringLiteral("预览"));
     m_copybookPreviewButton->hide();
 
     auto* textRow = new QHBoxLayout;
     textRow->setSpacing(6);
-    textRow->addWidget(m_copybookTextLabel);
+    textRow->addWidget(textLabel);
     textRow->addWidget(m_copybookTextEdit, 1);
-    createTab3WordControls(textRow);
-    createCopybookPageField(textRow);
+    createWordControls(textRow);
+    createPageField(textRow);
 
-    layOutSettingsPanel(m_copybookSettingsPanel, textRow, createCopybookTabSettings(), 6);
+    layOutSettingsPanel(m_copybookSettingsPanel, textRow, createSettingsGroups(), 6);
 
-    const PagePreview preview = makePagePreview(m_copybookTab, "pnl13", "scrlbx2", "img2");
-    m_copybookPreviewPanel = preview.panel;
-    m_copybookPreviewScroller = preview.box;
-    m_copybookPreviewImage = preview.image;
-    stackTopAndRest(m_copybookTab, m_copybookSettingsPanel, m_copybookPreviewPanel);
-    connectCopybookTab();
+    m_preview = makePagePreview(this, "pnl13", "scrlbx2", "img2");
+    stackTopAndRest(this, m_copybookSettingsPanel, m_preview.panel);
+    connectControls();
 }
 
 // Colours, grid, rows, options, layout, saving, printing and the page
 // field, returned as the groups of the settings row.
-QList<QWidget*> MainWindow::createCopybookTabSettings() {
+QList<QWidget*> ChineseCopybookTab::createSettingsGroups() {
     // Colours, rows per character and the two options in one form.
     auto* look = makeControl<QWidget>(m_copybookSettingsPanel, "copybookLook");
     QGridLayout* lookGrid = formColumn(look);
     // Four rows share the panel's height: closer rows leave "描红样式" its whole height.
     lookGrid->setContentsMargins(2, 2, 2, 2);
     lookGrid->setVerticalSpacing(2);
-    m_copybookModelColourLabel = makeControl<QLabel>(look, "lbl13", QStringLiteral("字颜色："));
-    m_copybookModelColourSwatch =
-        makeSwatch(look, "pnl14", m_copybookModelColourLabel, QColor(0x00, 0x00, 0x00),
-                   QStringLiteral("首字字范颜色"));
-    m_copybookTracingColourLabel = makeControl<QLabel>(look, "lbl17", QStringLiteral("描红色："));
+    auto* modelColourLabel = makeControl<QLabel>(look, "lbl13", QStringLiteral("字颜色："));
+    m_copybookModelColourSwatch = makeSwatch(
+        look, "pnl14", modelColourLabel, QColor(0x00, 0x00, 0x00), QStringLiteral("首字字范颜色"));
+    auto* tracingColourLabel = makeControl<QLabel>(look, "lbl17", QStringLiteral("描红色："));
     m_copybookTracingColourSwatch =
-        makeSwatch(look, "pnl16", m_copybookTracingColourLabel, QColor(0xC0, 0xC0, 0xC0),
+        makeSwatch(look, "pnl16", tracingColourLabel, QColor(0xC0, 0xC0, 0xC0),
                    QStringLiteral("描红汉字的颜色"));
-    m_copybookRowsLabel = makeControl<QLabel>(look, "lbl15", QStringLiteral("每个字："));
+    auto* rowsLabel = makeControl<QLabel>(look, "lbl15", QStringLiteral("每个字："));
     m_copybookRowsBox = makeList(look, "cbb9", numbers(1, 15, QStringLiteral("行")), 2);
-    m_copybookRowsLabel->setBuddy(m_copybookRowsBox);
-    m_copybookTracingRowsLabel = makeControl<QLabel>(look, "lbl16", QStringLiteral("描红："));
+    rowsLabel->setBuddy(m_copybookRowsBox);
+    auto* tracingRowsLabel = makeControl<QLabel>(look, "lbl16", QStringLiteral("描红："));
     m_copybookTracingRowsBox = makeList(look, "cbb10", numbers(0, 15, QStringLiteral("行")), 1);
-    m_copybookTracingRowsLabel->setBuddy(m_copybookTracingRowsBox);
+    tracingRowsLabel->setBuddy(m_copybookTracingRowsBox);
     m_copybookModelFirstCheck = makeControl<QCheckBox>(look, "chk3", QStringLiteral("首字范"));
     m_copybookModelFirstCheck->setChecked(true);
     m_copybookPageNumbersCheck = makeControl<QCheckBox>(look, "chk4", QStringLiteral("显示页码"));
     m_copybookPageNumbersCheck->setChecked(true);
-    const QList<QList<QWidget*>> lookRows{
-        {m_copybookModelColourLabel, m_copybookModelColourSwatch, m_copybookRowsLabel,
-         m_copybookRowsBox, m_copybookModelFirstCheck},
-        {m_copybookTracingColourLabel, m_copybookTracingColourSwatch, m_copybookTracingRowsLabel,
-         m_copybookTracingRowsBox, m_copybookPageNumbersCheck}};
+    const QList<QList<QWidget*>> lookRows{{modelColourLabel, m_copybookModelColourSwatch, rowsLabel,
+                                           m_copybookRowsBox, m_copybookModelFirstCheck},
+                                          {tracingColourLabel, m_copybookTracingColourSwatch,
+                                           tracingRowsLabel, m_copybookTracingRowsBox,
+                                           m_copybookPageNumbersCheck}};
     for (int row = 0; row < lookRows.size(); ++row)
         for (int column = 0; column < lookRows[row].size(); ++column)
             lookGrid->addWidget(lookRows[row][column], row, column);
@@ -145,7 +148,6 @@ QList<QWidget*> MainWindow::createCopybookTabSettings() {
     m_copybookGridGroup = grid.group;
     m_copybookGridStyleList = grid.style;
     m_copybookGridLineStyleList = grid.lineStyle;
-    m_copybookGridColourLabel = grid.label;
     m_copybookGridColourSwatch = grid.colour;
 
     auto* layouts = makeControl<QWidget>(m_copybookSettingsPanel, "copybookLayouts");
@@ -180,11 +182,11 @@ QList<QWidget*> MainWindow::createCopybookTabSettings() {
     m_copybookPrintButton->setFont(printFont);
     m_copybookPrintButton->setFixedSize(80, 37);
 
-    return {look, m_copybookGridGroup, layouts, m_copybookSaveGroup, createCopybookTabCommands()};
+    return {look, m_copybookGridGroup, layouts, m_copybookSaveGroup, createCommands()};
 }
 
 // "打印" with "导出PDF" below it.
-QWidget* MainWindow::createCopybookTabCommands() {
+QWidget* ChineseCopybookTab::createCommands() {
     auto* commands = makeControl<QWidget>(m_copybookSettingsPanel, "copybookCommands");
     auto* column = new QVBoxLayout(commands);
     column->setContentsMargins(0, 6, 0, 6);
@@ -201,36 +203,35 @@ QWidget* MainWindow::createCopybookTabCommands() {
 
 // The page count and the page field, at the end of the text row: one line
 // gives the number of A4 sheets and the page shown.
-void MainWindow::createCopybookPageField(QBoxLayout* row) {
+void ChineseCopybookTab::createPageField(QBoxLayout* row) {
     m_copybookPageCountLabel = makeControl<QLabel>(m_copybookSettingsPanel, "lbl24");
     m_copybookPageCountLabel->setFixedWidth(110);
     m_copybookPageCountLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_copybookPageLabel =
-        makeControl<QLabel>(m_copybookSettingsPanel, "lbl25", QStringLiteral("第"));
+    auto* pageLabel = makeControl<QLabel>(m_copybookSettingsPanel, "lbl25", QStringLiteral("第"));
     m_copybookPageEdit =
         makeControl<QLineEdit>(m_copybookSettingsPanel, "edt4", QStringLiteral("1"));
     m_copybookPageEdit->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9]{0,9}")), m_copybookPageEdit));
     m_copybookPageEdit->setFixedWidth(45);
-    m_copybookPageLabel->setBuddy(m_copybookPageEdit);
+    pageLabel->setBuddy(m_copybookPageEdit);
     m_copybookPageUpDown = makeControl<UpDown>(m_copybookSettingsPanel, "ud1");
     m_copybookPageUpDown->setAssociate(m_copybookPageEdit);
     m_copybookPageUpDown->setMinimum(1);
     m_copybookPageUpDown->setFixedHeight(m_copybookPageEdit->sizeHint().height());
-    m_copybookPageSuffixLabel =
+    auto* pageSuffixLabel =
         makeControl<QLabel>(m_copybookSettingsPanel, "lbl26", QStringLiteral("页"));
     row->addSpacing(8);
     row->addWidget(m_copybookPageCountLabel);
     row->addSpacing(8);
-    row->addWidget(m_copybookPageLabel);
+    row->addWidget(pageLabel);
     row->addWidget(m_copybookPageEdit);
     row->addWidget(m_copybookPageUpDown);
-    row->addWidget(m_copybookPageSuffixLabel);
+    row->addWidget(pageSuffixLabel);
 }
 
 // Beside the text: the word list's file commands, what the blocks are, and
 // the worksheets' answer pages.
-void MainWindow::createTab3WordControls(QBoxLayout* row) {
+void ChineseCopybookTab::createWordControls(QBoxLayout* row) {
     m_openWordListButton = makeControl<QPushButton>(m_copybookSettingsPanel, "btnOpenWordList",
                                                     QStringLiteral("打开…"));
     m_openWordListButton->setToolTip(QStringLiteral("从文本文件读入词语表"));
@@ -257,12 +258,12 @@ void MainWindow::createTab3WordControls(QBoxLayout* row) {
         row->addWidget(control);
 }
 
-void MainWindow::connectCopybookTab() {
-    connect(m_openWordListButton, &QPushButton::clicked, this, &MainWindow::openWordList);
-    connect(m_saveWordListButton, &QPushButton::clicked, this, &MainWindow::saveWordList);
+void ChineseCopybookTab::connectControls() {
+    connect(m_openWordListButton, &QPushButton::clicked, this, &ChineseCopybookTab::openWordList);
+    connect(m_saveWordListButton, &QPushButton::clicked, this, &ChineseCopybookTab::saveWordList);
     connect(m_contentCombo, &QComboBox::currentIndexChanged, this, [this] {
         showContentOptionsApply();
-        copybookTextChanged();
+        textChanged();
     });
     // The names stand under the 笔顺 line's cells: asking for them brings the
     // line, and without the line there are none.
@@ -276,26 +277,26 @@ void MainWindow::connectCopybookTab() {
     });
     connect(m_answerPageCheck, &QCheckBox::toggled, this, [this] {
         showContentOptionsApply();
-        copybookTextChanged();
+        textChanged();
     });
-    connect(m_wholeBlocksCheck, &QCheckBox::toggled, this, &MainWindow::copybookTextChanged);
+    connect(m_wholeBlocksCheck, &QCheckBox::toggled, this, &ChineseCopybookTab::textChanged);
     connect(m_answerRedCheck, &QCheckBox::toggled, m_copybookPreviewButton, &QPushButton::click);
-    connect(m_copybookTextEdit, &QLineEdit::textChanged, this, &MainWindow::copybookTextChanged);
+    connect(m_copybookTextEdit, &QLineEdit::textChanged, this, &ChineseCopybookTab::textChanged);
     connect(m_copybookRowsBox, &QComboBox::currentIndexChanged, this,
-            &MainWindow::copybookTextChanged);
-    connect(m_copybookPageEdit, &QLineEdit::textChanged, this, &MainWindow::copybookPageChanged);
+            &ChineseCopybookTab::textChanged);
+    connect(m_copybookPageEdit, &QLineEdit::textChanged, this, &ChineseCopybookTab::pageChanged);
     connect(m_copybookArrangementGroup, &RadioGroup::clicked, this,
-            &MainWindow::copybookArrangementChanged);
+            &ChineseCopybookTab::arrangementChanged);
     connect(m_copybookModelColourSwatch, &ColorSwatch::clicked, this,
-            &MainWindow::pickCopybookModelColour);
+            &ChineseCopybookTab::pickModelColour);
     connect(m_copybookGridColourSwatch, &ColorSwatch::clicked, this,
-            &MainWindow::pickCopybookGridColour);
+            &ChineseCopybookTab::pickGridColour);
     connect(m_copybookTracingColourSwatch, &ColorSwatch::clicked, this,
-            &MainWindow::pickCopybookTracingColour);
-    connect(m_copybookPreviewButton, &QPushButton::clicked, this, &MainWindow::previewCopybook);
-    connect(m_copybookSaveButton, &QPushButton::clicked, this, &MainWindow::saveCopybook);
-    connect(m_copybookPrintButton, &QPushButton::clicked, this, &MainWindow::printCopybook);
-    connect(m_copybookPdfButton, &QPushButton::clicked, this, &MainWindow::exportCopybookPdf);
+            &ChineseCopybookTab::pickTracingColour);
+    connect(m_copybookPreviewButton, &QPushButton::clicked, this, &ChineseCopybookTab::preview);
+    connect(m_copybookSaveButton, &QPushButton::clicked, this, &ChineseCopybookTab::savePages);
+    connect(m_copybookPrintButton, &QPushButton::clicked, this, &ChineseCopybookTab::printPages);
+    connect(m_copybookPdfButton, &QPushButton::clicked, this, &ChineseCopybookTab::exportPdf);
     // Every other setting redraws the same page.
     for (QComboBox* list :
          {m_copybookGridStyleList, m_copybookGridLineStyleList, m_copybookTracingRowsBox})
@@ -308,9 +309,16 @@ void MainWindow::connectCopybookTab() {
             &QPushButton::click);
     // The pinyin band and the stroke-order line change how many rows a page holds.
     for (QCheckBox* box : {m_pinyinGridCheck, m_strokeOrderLineCheck, m_copybookStrokeNamesCheck})
-        connect(box, &QCheckBox::toggled, this, &MainWindow::copybookTextChanged);
+        connect(box, &QCheckBox::toggled, this, &ChineseCopybookTab::textChanged);
     // edt2MouseDown: the right button selects the whole text.
     m_copybookTextEdit->installEventFilter(this);
+}
+
+bool ChineseCopybookTab::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_copybookTextEdit && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+        m_copybookTextEdit->selectAll();
+    return QWidget::eventFilter(watched, event);
 }
 
 namespace {
@@ -334,7 +342,7 @@ void showOptionApplies(QCheckBox* option, bool applies, const QString& whatItDoe
 
 // "字块不跨页" belongs to single characters (words' blocks never break),
 // "答案页" to the two worksheets, and "答案红色" to their answer pages.
-void MainWindow::showContentOptionsApply() {
+void ChineseCopybookTab::showContentOptionsApply() {
     const auto content = CopybookContent(m_contentCombo->currentIndex());
     const bool worksheet =
         content == CopybookContent::PinyinToWords || content == CopybookContent::WordsToPinyin;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The Chinese copybook of tab 3: settings read from the controls, the page
-// count and page field, the preview in m_copybookPreviewImage, saving and printing.
-#include "app/MainWindow.h"
+// count and page field, the preview, saving and printing.
+#include "app/ChineseCopybookTab.h"
+#include "app/SharedState.h"
+#include "app/TabBuilding.h"
 #include "assets/AssetLoading.h"
 #include "commands/CopybookOutput.h"
 #include "commands/SavePictureCommand.h"
@@ -30,7 +32,7 @@
 #include <QPushButton>
 #include <climits>
 
-ChineseCopybookSettings MainWindow::copybookSettings() const {
+ChineseCopybookSettings ChineseCopybookTab::settings() const {
     ChineseCopybookSettings settings;
     settings.rowsPerCharacter = m_copybookRowsBox->currentIndex() + 1;
     settings.tracingRows = m_copybookTracingRowsBox->currentIndex();
@@ -56,37 +58,37 @@ ChineseCopybookSettings MainWindow::copybookSettings() const {
     return settings;
 }
 
-CopybookPictureFormat MainWindow::copybookPictureFormat() const {
+CopybookPictureFormat ChineseCopybookTab::pictureFormat() const {
     return {PictureType(m_copybookPictureTypeGroup->itemIndex()),
             PictureResolution(m_copybookResolutionGroup->itemIndex())};
 }
 
-std::unique_ptr<ChineseCopybookPages> MainWindow::copybookPages(int first, int last) const {
-    if (!m_state.PrivateFonts)
+std::unique_ptr<ChineseCopybookPages> ChineseCopybookTab::makePages(int first, int last) const {
+    if (!m_shared.PrivateFonts)
         return nullptr;
-    const PrivateFonts& fonts = *m_state.PrivateFonts;
-    const FontGlyphSource glyphs(fonts, m_state.StrokeFontFamily);
+    const PrivateFonts& fonts = *m_shared.PrivateFonts;
+    const FontGlyphSource glyphs(fonts, m_shared.StrokeFontFamily);
     return std::make_unique<ChineseCopybookPages>(glyphs, letterFontPageNumbers(fonts),
-                                                  m_copybookTextEdit->text(), copybookSettings(),
-                                                  m_state.PointsPerPixel, first, last);
+                                                  m_copybookTextEdit->text(), settings(),
+                                                  m_shared.PointsPerPixel, first, last);
 }
 
-std::unique_ptr<ChineseCopybookPages> MainWindow::copybookPages() const {
-    return copybookPages(1, INT_MAX);
+std::unique_ptr<ChineseCopybookPages> ChineseCopybookTab::makePages() const {
+    return makePages(1, INT_MAX);
 }
 
-void MainWindow::UpdateCopybookPageCount() {
+void ChineseCopybookTab::countPages() {
     const QString text = m_copybookTextEdit->text();
     if (text.isEmpty())
         return;
     // The pages' count alone: no page's glyphs are gathered.
-    const std::unique_ptr<ChineseCopybookPages> counted = copybookPages(1, 0);
+    const std::unique_ptr<ChineseCopybookPages> counted = makePages(1, 0);
     const int pages = counted ? counted->pageCount()
                               : CopybookPageCount(copybookCharacters(text).size(),
                                                   m_copybookRowsBox->currentIndex() + 1);
     m_copybookPageCountLabel->setText(QStringLiteral("共：%1 页A4纸").arg(pages));
-    m_copybookCounted = true;
-    m_state.CurrentPage = 1;
+    m_counted = true;
+    m_currentPage = 1;
     {
         // The field is set back to 1 here; that is no page change of its own.
         const QSignalBlocker quiet(m_copybookPageEdit);
@@ -95,143 +97,141 @@ void MainWindow::UpdateCopybookPageCount() {
     m_copybookPageUpDown->setMaximum(pages);
 }
 
-void MainWindow::copybookTextChanged() {
-    UpdateCopybookPageCount();
+void ChineseCopybookTab::textChanged() {
+    countPages();
     m_copybookPreviewButton->click();
 }
 
-void MainWindow::copybookPageChanged() {
+void ChineseCopybookTab::pageChanged() {
     const QString field = m_copybookPageEdit->text();
     if (field.isEmpty())
         return;
     // Page 0 shows page 1, as does any number the field cannot hold.
-    m_state.CurrentPage = usableCopybookPage(field.toInt());
-    if (!m_copybookCounted)
-        UpdateCopybookPageCount();
+    m_currentPage = usableCopybookPage(field.toInt());
+    if (!m_counted)
+        countPages();
     m_copybookPreviewButton->click();
 }
 
-void MainWindow::copybookArrangementChanged() {
-    UpdateCopybookPageCount();
+void ChineseCopybookTab::arrangementChanged() {
+    countPages();
     m_copybookPreviewButton->click();
 }
 
-void MainWindow::pickCopybookColour(ColorSwatch* swatch) {
-    if (const std::optional<QColor> picked = dialogs().chooseColor(this, swatch->color()))
-        swatch->setColor(*picked);
+void ChineseCopybookTab::pickColour(ColorSwatch* swatch) {
+    pickSwatchColour(window(), swatch);
     m_copybookPreviewButton->click();
 }
 
-void MainWindow::pickCopybookModelColour() {
-    pickCopybookColour(m_copybookModelColourSwatch);
+void ChineseCopybookTab::pickModelColour() {
+    pickColour(m_copybookModelColourSwatch);
 }
 
-void MainWindow::pickCopybookGridColour() {
-    pickCopybookColour(m_copybookGridColourSwatch);
+void ChineseCopybookTab::pickGridColour() {
+    pickColour(m_copybookGridColourSwatch);
 }
 
-void MainWindow::pickCopybookTracingColour() {
-    pickCopybookColour(m_copybookTracingColourSwatch);
+void ChineseCopybookTab::pickTracingColour() {
+    pickColour(m_copybookTracingColourSwatch);
 }
 
-void MainWindow::previewCopybook() {
+void ChineseCopybookTab::preview() {
     if (m_copybookTextEdit->text().isEmpty())
         return;
-    DrawCopybookPreview();
+    drawPreview();
 }
 
-void MainWindow::DrawCopybookPreview() {
-    const std::unique_ptr<ChineseCopybookPages> pages =
-        copybookPages(m_state.CurrentPage, m_state.CurrentPage);
+void ChineseCopybookTab::drawPreview() {
+    const std::unique_ptr<ChineseCopybookPages> pages = makePages(m_currentPage, m_currentPage);
     if (!pages)
         return;
     const bool complete = ::DrawCopybookPreview(
-        m_copybookPreviewImage->freshPicture(m_copybookPreviewImage->devicePixelRatioF()), *pages,
-        m_state.CurrentPage, m_state.PointsPerPixel, m_state.PixelsPerPoint);
-    m_copybookPreviewImage->update();
+        m_preview.image->freshPicture(m_preview.image->devicePixelRatioF()), *pages, m_currentPage,
+        m_shared.PointsPerPixel, m_shared.PixelsPerPoint);
+    m_preview.image->update();
     if (!complete)
-        dialogs().message(this, noStrokeDataMessage());
+        dialogs().message(window(), noStrokeDataMessage());
 }
 
-bool MainWindow::refusesBracketReading() {
+bool ChineseCopybookTab::refusesBracketReading() {
     if (!m_pinyinGridCheck->isChecked() &&
         m_contentCombo->currentIndex() < int(CopybookContent::PinyinToWords))
         return false;
     const QString refused = readReadingText(m_copybookTextEdit->text()).error;
     if (refused.isEmpty())
         return false;
-    dialogs().message(this, refused);
+    dialogs().message(window(), refused);
     return true;
 }
 
-void MainWindow::saveCopybook() {
+void ChineseCopybookTab::savePages() {
     if (m_copybookTextEdit->text().isEmpty() || refusesBracketReading())
         return;
-    const std::unique_ptr<ChineseCopybookPages> pages = copybookPages();
+    const std::unique_ptr<ChineseCopybookPages> pages = makePages();
     if (!pages || pages->pageCount() == 0)
         return;
     // No second output run can start while this one lets the window repaint.
     m_copybookSaveButton->setEnabled(false);
     m_copybookPrintButton->setEnabled(false);
-    SaveCopybookPages(this, m_state.LastChosenFolder, *pages, copybookPictureFormat());
+    SaveCopybookPages(window(), m_shared.LastChosenFolder, *pages, pictureFormat());
     m_copybookSaveButton->setEnabled(true);
     m_copybookPrintButton->setEnabled(true);
 }
 
-void MainWindow::printCopybook() {
+void ChineseCopybookTab::printPages() {
     if (m_copybookTextEdit->text().isEmpty() || refusesBracketReading())
         return;
-    std::shared_ptr<const ChineseCopybookPages> pages = copybookPages();
+    std::shared_ptr<const ChineseCopybookPages> pages = makePages();
     if (!pages || pages->pageCount() == 0)
         return;
     CopybookPrintJob job;
     job.controls = {m_copybookPrintButton, m_copybookPdfButton, m_copybookSaveGroup};
     job.title = chineseCopybookTitle();
-    PrintCopybookPages(this, job, std::move(pages));
+    PrintCopybookPages(window(), job, std::move(pages));
 }
 
-void MainWindow::exportCopybookPdf() {
+void ChineseCopybookTab::exportPdf() {
     if (m_copybookTextEdit->text().isEmpty() || refusesBracketReading())
         return;
-    const std::unique_ptr<ChineseCopybookPages> pages = copybookPages();
+    const std::unique_ptr<ChineseCopybookPages> pages = makePages();
     if (!pages || pages->pageCount() == 0)
         return;
-    ExportCopybookPdf(this, m_state.LastChosenFolder, *pages, chineseCopybookTitle(),
+    ExportCopybookPdf(window(), m_shared.LastChosenFolder, *pages, chineseCopybookTitle(),
                       {m_copybookPdfButton, m_copybookPrintButton, m_copybookSaveGroup});
 }
 
-void MainWindow::openWordList() {
+void ChineseCopybookTab::openWordList() {
     const std::optional<QString> chosen =
-        dialogs().openFileName(this, QStringLiteral("打开词语表"), m_state.LastChosenFolder,
+        dialogs().openFileName(window(), QStringLiteral("打开词语表"), m_shared.LastChosenFolder,
                                QStringLiteral("文本文件(*.txt);;所有文件(*)"));
     if (!chosen || chosen->isEmpty())
         return;
-    m_state.LastChosenFolder = withTrailingSeparator(QFileInfo(*chosen).absolutePath());
+    m_shared.LastChosenFolder = withTrailingSeparator(QFileInfo(*chosen).absolutePath());
     const WordListRead read = readWordList(*chosen);
     if (!read.error.isEmpty()) {
-        dialogs().message(this, read.error);
+        dialogs().message(window(), read.error);
         return;
     }
     m_copybookTextEdit->setText(read.text);
     if (read.text.size() > m_copybookTextEdit->maxLength())
-        dialogs().message(this, QStringLiteral("词语表太长，只读入了前 %1 个字符。")
-                                    .arg(m_copybookTextEdit->maxLength()));
+        dialogs().message(window(), QStringLiteral("词语表太长，只读入了前 %1 个字符。")
+                                        .arg(m_copybookTextEdit->maxLength()));
 }
 
-void MainWindow::saveWordList() {
+void ChineseCopybookTab::saveWordList() {
     const QString proposed = QStringLiteral("词语表.txt");
     const std::optional<QString> chosen = dialogs().saveFileName(
-        this, QStringLiteral("保存词语表"),
-        m_state.LastChosenFolder.isEmpty() ? proposed
-                                           : QDir(m_state.LastChosenFolder).filePath(proposed),
+        window(), QStringLiteral("保存词语表"),
+        m_shared.LastChosenFolder.isEmpty() ? proposed
+                                            : QDir(m_shared.LastChosenFolder).filePath(proposed),
         QStringLiteral("文本文件(*.txt)"));
     if (!chosen || chosen->isEmpty())
         return;
-    m_state.LastChosenFolder = withTrailingSeparator(QFileInfo(*chosen).absolutePath());
+    m_shared.LastChosenFolder = withTrailingSeparator(QFileInfo(*chosen).absolutePath());
     if (QFileInfo::exists(*chosen) &&
-        dialogs().question(this, overwriteQuestion()) != Dialogs::Answer::Yes)
+        dialogs().question(window(), overwriteQuestion()) != Dialogs::Answer::Yes)
         return;
     const WriteResult written = writeWordList(*chosen, m_copybookTextEdit->text());
     if (!written)
-        dialogs().message(this, written.message);
+        dialogs().message(window(), written.message);
 }
