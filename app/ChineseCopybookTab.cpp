@@ -171,6 +171,8 @@ QList<QWidget*> ChineseCopybookTab::createSettingsGroups() {
     m_copybookPictureTypeGroup = save.type;
     m_copybookResolutionGroup = save.resolution;
     m_copybookSaveButton = save.save;
+    // It saves the pages, as tab 4's does, not a stroke-order picture.
+    m_copybookSaveButton->setToolTip(QStringLiteral("把全部页面保存为图片"));
     m_copybookSaveButton->setFixedWidth(48);
     tighten(m_copybookPictureTypeGroup);
     tighten(m_copybookResolutionGroup);

@@ -74,7 +74,8 @@ TEST_F(CopybookTab, EveryControlHasItsCaptionItemsAndDefault) {
     EXPECT_EQ(control<QGroupBox>(form, "grp3")->title(), QStringLiteral("装饰边框"));
     EXPECT_EQ(control<QGroupBox>(form, "grp4")->title(), QStringLiteral("保存"));
     EXPECT_EQ(control<QPushButton>(form, "btn72")->text(), QStringLiteral("保存"));
-    EXPECT_EQ(control<QPushButton>(form, "btn72")->toolTip(), QStringLiteral("把笔顺保存为图片"));
+    EXPECT_EQ(control<QPushButton>(form, "btn72")->toolTip(),
+              QStringLiteral("把全部页面保存为图片"));
     EXPECT_EQ(control<QPushButton>(form, "btn76")->text(), QStringLiteral("打印"));
     EXPECT_EQ(control<QPushButton>(form, "btn71")->text(), QStringLiteral("预览"));
     EXPECT_TRUE(control<QPushButton>(form, "btn71")->isHidden());
