@@ -897,9 +897,9 @@ or one picture per page named 1.jpg, 2.jpg, ... as the tabs&apos; &quot;保存&q
 Output:
   --out FILE.pdf          all pages in one PDF file
   --out DIR               page pictures in this folder, made if missing
+                          (default, or &quot;&quot;: the current folder)
   --force                 replace the page pictures of an earlier run in the
                           folder, and remove those numbered beyond the last page
-                          (default, or &quot;&quot;: the current folder)
   --type bmp|jpg|png      picture type, 图片类型 (default: jpg)
   --dpi 96|300|600        resolution, 分辨率dpi (default: 300)
 
