@@ -852,15 +852,15 @@ A new page could not be started.</translation>
     </message>
     <message>
         <source>首字范</source>
-        <translation>Model copy</translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>显示页码</source>
-        <translation>Page numbers</translation>
+        <translation>Page no.</translation>
     </message>
     <message>
         <source>第</source>
-        <translation>Page</translation>
+        <translation>p.</translation>
     </message>
     <message>
         <source>页</source>
