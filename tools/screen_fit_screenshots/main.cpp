@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Shows 永 in the maximised main window, its two copybook tabs, and the
+// Shows 永 in the maximised main window, its pinyin and copybook tabs, and the
 // full-screen window with its stroke numbers, and saves the whole screen each
 // time, so what lies off the screen, overlaps or is cut can be seen, in
 // either language.
@@ -57,10 +57,11 @@ int main(int argc, char* argv[]) {
     findControl<QLineEdit>(form, "edt1")->setText(QStringLiteral("永"));
     form.strokeOrderTab().runQuery();
     bool saved = saveScreen(folder, prefix + QStringLiteral("-main-window.png"));
-    // The copybook tabs, whose save groups are the tightest.
+    // The pinyin chart, and the copybook tabs, whose save groups are the tightest.
     auto* tabs = findControl<QTabWidget>(form, "pgc1");
     for (const auto& [tab, name] :
-         {std::pair{"ts3", "-copybook-tab.png"}, std::pair{"ts4", "-letter-tab.png"}}) {
+         {std::pair{"ts2", "-pinyin-tab.png"}, std::pair{"ts3", "-copybook-tab.png"},
+          std::pair{"ts4", "-letter-tab.png"}}) {
         tabs->setCurrentWidget(findControl<QWidget>(form, tab));
         saved &= saveScreen(folder, prefix + QLatin1String(name));
     }
