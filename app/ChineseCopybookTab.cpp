@@ -46,18 +46,17 @@ void tighten(RadioGroup* group) {
 } // namespace
 
 ChineseCopybookTab::ChineseCopybookTab(SharedState& shared, QTabWidget* tabs)
-    : CopybookTab(tabs, "ts3", QStringLiteral("汉字字帖")), m_shared(shared) {}
+    : CopybookTab(tabs, "ts3", tr("汉字字帖")), m_shared(shared) {}
 
 void ChineseCopybookTab::createControls() {
     m_copybookSettingsPanel = makeControl<QFrame>(this, "pnl12");
     m_copybookSettingsPanel->setFixedHeight(129);
-    auto* textLabel =
-        makeControl<QLabel>(m_copybookSettingsPanel, "lbl12", QStringLiteral("请输入汉字："));
+    auto* textLabel = makeControl<QLabel>(m_copybookSettingsPanel, "lbl12", tr("请输入汉字："));
     m_copybookTextEdit =
         makeControl<QLineEdit>(m_copybookSettingsPanel, "edt2", chineseCopybookSampleText());
     textLabel->setBuddy(m_copybookTextEdit);
     m_copybookPreviewButton =
-        makeControl<QPushButton>(m_copybookSettingsPanel, "btn71", QStringLiteral("预览"));
+        makeControl<QPushButton>(m_copybookSettingsPanel, "btn71", tr("预览"));
     m_copybookPreviewButton->hide();
 
     auto* textRow = new QHBoxLayout;
@@ -83,22 +82,21 @@ QList<QWidget*> ChineseCopybookTab::createSettingsGroups() {
     // Four rows share the panel's height: closer rows leave "描红样式" its whole height.
     lookGrid->setContentsMargins(2, 2, 2, 2);
     lookGrid->setVerticalSpacing(2);
-    auto* modelColourLabel = makeControl<QLabel>(look, "lbl13", QStringLiteral("字颜色："));
-    m_copybookModelColourSwatch = makeSwatch(
-        look, "pnl14", modelColourLabel, QColor(0x00, 0x00, 0x00), QStringLiteral("首字字范颜色"));
-    auto* tracingColourLabel = makeControl<QLabel>(look, "lbl17", QStringLiteral("描红色："));
-    m_copybookTracingColourSwatch =
-        makeSwatch(look, "pnl16", tracingColourLabel, QColor(0xC0, 0xC0, 0xC0),
-                   QStringLiteral("描红汉字的颜色"));
-    auto* rowsLabel = makeControl<QLabel>(look, "lbl15", QStringLiteral("每个字："));
-    m_copybookRowsBox = makeList(look, "cbb9", numbers(1, 15, QStringLiteral("行")), 2);
+    auto* modelColourLabel = makeControl<QLabel>(look, "lbl13", tr("字颜色："));
+    m_copybookModelColourSwatch =
+        makeSwatch(look, "pnl14", modelColourLabel, QColor(0x00, 0x00, 0x00), tr("首字字范颜色"));
+    auto* tracingColourLabel = makeControl<QLabel>(look, "lbl17", tr("描红色："));
+    m_copybookTracingColourSwatch = makeSwatch(look, "pnl16", tracingColourLabel,
+                                               QColor(0xC0, 0xC0, 0xC0), tr("描红汉字的颜色"));
+    auto* rowsLabel = makeControl<QLabel>(look, "lbl15", tr("每个字："));
+    m_copybookRowsBox = makeList(look, "cbb9", rowCounts(1, 15), 2);
     rowsLabel->setBuddy(m_copybookRowsBox);
-    auto* tracingRowsLabel = makeControl<QLabel>(look, "lbl16", QStringLiteral("描红："));
-    m_copybookTracingRowsBox = makeList(look, "cbb10", numbers(0, 15, QStringLiteral("行")), 1);
+    auto* tracingRowsLabel = makeControl<QLabel>(look, "lbl16", tr("描红："));
+    m_copybookTracingRowsBox = makeList(look, "cbb10", rowCounts(0, 15), 1);
     tracingRowsLabel->setBuddy(m_copybookTracingRowsBox);
-    m_copybookModelFirstCheck = makeControl<QCheckBox>(look, "chk3", QStringLiteral("首字范"));
+    m_copybookModelFirstCheck = makeControl<QCheckBox>(look, "chk3", tr("首字范"));
     m_copybookModelFirstCheck->setChecked(true);
-    m_copybookPageNumbersCheck = makeControl<QCheckBox>(look, "chk4", QStringLiteral("显示页码"));
+    m_copybookPageNumbersCheck = makeControl<QCheckBox>(look, "chk4", tr("显示页码"));
     m_copybookPageNumbersCheck->setChecked(true);
     const QList<QList<QWidget*>> lookRows{{modelColourLabel, m_copybookModelColourSwatch, rowsLabel,
                                            m_copybookRowsBox, m_copybookModelFirstCheck},
@@ -109,18 +107,14 @@ QList<QWidget*> ChineseCopybookTab::createSettingsGroups() {
         for (int column = 0; column < lookRows[row].size(); ++column)
             lookGrid->addWidget(lookRows[row][column], row, column);
     // The extras a teacher may add: a third row under the options.
-    m_pinyinGridCheck = makeControl<QCheckBox>(look, "cbPinyinGrid", QStringLiteral("拼音格"));
-    m_toneSandhiCheck = makeControl<QCheckBox>(look, "cbToneSandhi", QStringLiteral("一、不变调"));
-    m_classicalReadingCheck =
-        makeControl<QCheckBox>(look, "cbClassicalReading", QStringLiteral("古诗文读音"));
+    m_pinyinGridCheck = makeControl<QCheckBox>(look, "cbPinyinGrid", tr("拼音格"));
+    m_toneSandhiCheck = makeControl<QCheckBox>(look, "cbToneSandhi", tr("一、不变调"));
+    m_classicalReadingCheck = makeControl<QCheckBox>(look, "cbClassicalReading", tr("古诗文读音"));
     m_classicalReadingCheck->setToolTip(
-        QStringLiteral("拼音用古诗文的读音（为 wéi、还 huán）；不选时按文本自动判断"));
-    m_strokeOrderLineCheck =
-        makeControl<QCheckBox>(look, "cbStrokeOrderLine", QStringLiteral("笔顺"));
-    m_copybookStrokeNamesCheck =
-        makeControl<QCheckBox>(look, "cbStrokeNames", QStringLiteral("笔画名称"));
-    m_copybookStrokeNamesCheck->setToolTip(
-        QStringLiteral("在笔顺的每一小格下面写上新写的笔画的名称"));
+        tr("拼音用古诗文的读音（为 wéi、还 huán）；不选时按文本自动判断"));
+    m_strokeOrderLineCheck = makeControl<QCheckBox>(look, "cbStrokeOrderLine", tr("笔顺"));
+    m_copybookStrokeNamesCheck = makeControl<QCheckBox>(look, "cbStrokeNames", tr("笔画名称"));
+    m_copybookStrokeNamesCheck->setToolTip(tr("在笔顺的每一小格下面写上新写的笔画的名称"));
     m_copybookTracingStyleGroup = makeHollowTracingGroup(look, "rgHollowTracing");
     tighten(m_copybookTracingStyleGroup);
     // One line across the columns: in the columns' widths they would not fit.
@@ -153,32 +147,29 @@ QList<QWidget*> ChineseCopybookTab::createSettingsGroups() {
     auto* layouts = makeControl<QWidget>(m_copybookSettingsPanel, "copybookLayouts");
     auto* layoutColumn = new QVBoxLayout(layouts);
     layoutColumn->setContentsMargins(0, 0, 0, 0);
-    m_copybookPageTypeGroup = makeRadioGroup(
-        layouts, "rg4", QStringLiteral("版面类型"),
-        {QStringLiteral("A4整版"), QStringLiteral("A4两版"), QStringLiteral("A4三版")}, 3, 0,
-        RadioGroup::Caption::Above);
+    m_copybookPageTypeGroup =
+        makeRadioGroup(layouts, "rg4", tr("版面类型"), {tr("A4整版"), tr("A4两版"), tr("A4三版")},
+                       3, 0, RadioGroup::Caption::Above);
     m_copybookPageTypeGroup->setEnabled(false); // only the full-page layout exists
     tighten(m_copybookPageTypeGroup);
-    m_copybookArrangementGroup = makeRadioGroup(layouts, "rg5", QStringLiteral("排版"),
-                                                {QStringLiteral("单面"), QStringLiteral("双面")}, 2,
-                                                0, RadioGroup::Caption::Above);
+    m_copybookArrangementGroup = makeRadioGroup(
+        layouts, "rg5", tr("排版"), {tr("单面"), tr("双面")}, 2, 0, RadioGroup::Caption::Above);
     layoutColumn->addWidget(m_copybookPageTypeGroup);
     layoutColumn->addWidget(m_copybookArrangementGroup);
 
-    const SaveGroup save = makeSaveGroup(m_copybookSettingsPanel, {"grp4", "rg6", "rg7", "btn72"},
-                                         QStringLiteral("保存"));
+    const SaveGroup save =
+        makeSaveGroup(m_copybookSettingsPanel, {"grp4", "rg6", "rg7", "btn72"}, tr("保存"));
     m_copybookSaveGroup = save.group;
     m_copybookPictureTypeGroup = save.type;
     m_copybookResolutionGroup = save.resolution;
     m_copybookSaveButton = save.save;
     // It saves the pages, as tab 4's does, not a stroke-order picture.
-    m_copybookSaveButton->setToolTip(QStringLiteral("把全部页面保存为图片"));
+    m_copybookSaveButton->setToolTip(tr("把全部页面保存为图片"));
     m_copybookSaveButton->setFixedWidth(48);
     tighten(m_copybookPictureTypeGroup);
     tighten(m_copybookResolutionGroup);
 
-    m_copybookPrintButton =
-        makeControl<QPushButton>(m_copybookSettingsPanel, "btn76", QStringLiteral("打印"));
+    m_copybookPrintButton = makeControl<QPushButton>(m_copybookSettingsPanel, "btn76", tr("打印"));
     QFont printFont = m_copybookPrintButton->font();
     printFont.setPixelSize(19);
     m_copybookPrintButton->setFont(printFont);
@@ -194,9 +185,8 @@ QWidget* ChineseCopybookTab::createCommands() {
     column->setContentsMargins(0, 6, 0, 6);
     m_copybookPrintButton->setParent(commands);
     column->addWidget(m_copybookPrintButton);
-    m_copybookPdfButton =
-        makeControl<QPushButton>(commands, "btnCopybookPdf", QStringLiteral("导出PDF"));
-    m_copybookPdfButton->setToolTip(QStringLiteral("把全部页面保存为一个PDF文件"));
+    m_copybookPdfButton = makeControl<QPushButton>(commands, "btnCopybookPdf", tr("导出PDF"));
+    m_copybookPdfButton->setToolTip(tr("把全部页面保存为一个PDF文件"));
     m_copybookPdfButton->setFixedWidth(80);
     column->addWidget(m_copybookPdfButton);
     column->addStretch(1);
@@ -209,7 +199,7 @@ void ChineseCopybookTab::createPageField(QBoxLayout* row) {
     m_copybookPageCountLabel = makeControl<QLabel>(m_copybookSettingsPanel, "lbl24");
     m_copybookPageCountLabel->setFixedWidth(110);
     m_copybookPageCountLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* pageLabel = makeControl<QLabel>(m_copybookSettingsPanel, "lbl25", QStringLiteral("第"));
+    auto* pageLabel = makeControl<QLabel>(m_copybookSettingsPanel, "lbl25", tr("第"));
     m_copybookPageEdit =
         makeControl<QLineEdit>(m_copybookSettingsPanel, "edt4", QStringLiteral("1"));
     m_copybookPageEdit->setValidator(new QRegularExpressionValidator(
@@ -220,8 +210,7 @@ void ChineseCopybookTab::createPageField(QBoxLayout* row) {
     m_copybookPageUpDown->setAssociate(m_copybookPageEdit);
     m_copybookPageUpDown->setMinimum(1);
     m_copybookPageUpDown->setFixedHeight(m_copybookPageEdit->sizeHint().height());
-    auto* pageSuffixLabel =
-        makeControl<QLabel>(m_copybookSettingsPanel, "lbl26", QStringLiteral("页"));
+    auto* pageSuffixLabel = makeControl<QLabel>(m_copybookSettingsPanel, "lbl26", tr("页"));
     row->addSpacing(8);
     row->addWidget(m_copybookPageCountLabel);
     row->addSpacing(8);
@@ -234,25 +223,22 @@ void ChineseCopybookTab::createPageField(QBoxLayout* row) {
 // Beside the text: the word list's file commands, what the blocks are, and
 // the worksheets' answer pages.
 void ChineseCopybookTab::createWordControls(QBoxLayout* row) {
-    m_openWordListButton = makeControl<QPushButton>(m_copybookSettingsPanel, "btnOpenWordList",
-                                                    QStringLiteral("打开…"));
-    m_openWordListButton->setToolTip(QStringLiteral("从文本文件读入词语表"));
-    m_saveWordListButton = makeControl<QPushButton>(m_copybookSettingsPanel, "btnSaveWordList",
-                                                    QStringLiteral("另存为…"));
-    m_saveWordListButton->setToolTip(QStringLiteral("把输入的文字保存为文本文件"));
-    auto* contentLabel =
-        makeControl<QLabel>(m_copybookSettingsPanel, "lblContent", QStringLiteral("内容："));
+    m_openWordListButton =
+        makeControl<QPushButton>(m_copybookSettingsPanel, "btnOpenWordList", tr("打开…"));
+    m_openWordListButton->setToolTip(tr("从文本文件读入词语表"));
+    m_saveWordListButton =
+        makeControl<QPushButton>(m_copybookSettingsPanel, "btnSaveWordList", tr("另存为…"));
+    m_saveWordListButton->setToolTip(tr("把输入的文字保存为文本文件"));
+    auto* contentLabel = makeControl<QLabel>(m_copybookSettingsPanel, "lblContent", tr("内容："));
     m_contentCombo = makeList(m_copybookSettingsPanel, "cbbContent",
-                              {QStringLiteral("单字"), QStringLiteral("词语"),
-                               QStringLiteral("看拼音写词语"), QStringLiteral("看词语写拼音")},
-                              0);
+                              {tr("单字"), tr("词语"), tr("看拼音写词语"), tr("看词语写拼音")}, 0);
     contentLabel->setBuddy(m_contentCombo);
-    m_wholeBlocksCheck = makeControl<QCheckBox>(m_copybookSettingsPanel, "chkWholeBlocks",
-                                                QStringLiteral("字块不跨页"));
+    m_wholeBlocksCheck =
+        makeControl<QCheckBox>(m_copybookSettingsPanel, "chkWholeBlocks", tr("字块不跨页"));
     m_answerPageCheck =
-        makeControl<QCheckBox>(m_copybookSettingsPanel, "chkAnswerPage", QStringLiteral("答案页"));
+        makeControl<QCheckBox>(m_copybookSettingsPanel, "chkAnswerPage", tr("答案页"));
     m_answerRedCheck =
-        makeControl<QCheckBox>(m_copybookSettingsPanel, "chkAnswerRed", QStringLiteral("答案红色"));
+        makeControl<QCheckBox>(m_copybookSettingsPanel, "chkAnswerRed", tr("答案红色"));
     showContentOptionsApply();
     for (QWidget* control : std::initializer_list<QWidget*>{
              m_openWordListButton, m_saveWordListButton, contentLabel, m_contentCombo,
@@ -349,12 +335,11 @@ void ChineseCopybookTab::showContentOptionsApply() {
     const bool worksheet =
         content == CopybookContent::PinyinToWords || content == CopybookContent::WordsToPinyin;
     showOptionApplies(m_wholeBlocksCheck, content == CopybookContent::Characters,
-                      QStringLiteral("一个字的几行在页末放不下时，整块移到下一页"),
-                      QStringLiteral("字块不跨页只用于“单字”：词语和听写纸的字块总是不跨页"));
-    showOptionApplies(
-        m_answerPageCheck, worksheet, QStringLiteral("每张听写纸后加一页答案"),
-        QStringLiteral("答案页只用于“看拼音写词语”和“看词语写拼音”，请先在“内容”中选择"));
+                      tr("一个字的几行在页末放不下时，整块移到下一页"),
+                      tr("字块不跨页只用于“单字”：词语和听写纸的字块总是不跨页"));
+    showOptionApplies(m_answerPageCheck, worksheet, tr("每张听写纸后加一页答案"),
+                      tr("答案页只用于“看拼音写词语”和“看词语写拼音”，请先在“内容”中选择"));
     showOptionApplies(m_answerRedCheck, worksheet && m_answerPageCheck->isChecked(),
-                      QStringLiteral("答案页上填出的答案用红色，不用字颜色"),
-                      QStringLiteral("答案红色只用于答案页：请先选择听写纸和“答案页”"));
+                      tr("答案页上填出的答案用红色，不用字颜色"),
+                      tr("答案红色只用于答案页：请先选择听写纸和“答案页”"));
 }

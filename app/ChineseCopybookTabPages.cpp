@@ -86,7 +86,7 @@ void ChineseCopybookTab::countPages() {
     const int pages = counted ? counted->pageCount()
                               : CopybookPageCount(copybookCharacters(text).size(),
                                                   m_copybookRowsBox->currentIndex() + 1);
-    m_copybookPageCountLabel->setText(QStringLiteral("共：%1 页A4纸").arg(pages));
+    m_copybookPageCountLabel->setText(tr("共：%1 页A4纸").arg(pages));
     m_counted = true;
     m_currentPage = 1;
     {
@@ -201,9 +201,8 @@ void ChineseCopybookTab::exportPdf() {
 }
 
 void ChineseCopybookTab::openWordList() {
-    const std::optional<QString> chosen =
-        dialogs().openFileName(window(), QStringLiteral("打开词语表"), m_shared.LastChosenFolder,
-                               QStringLiteral("文本文件(*.txt);;所有文件(*)"));
+    const std::optional<QString> chosen = dialogs().openFileName(
+        window(), tr("打开词语表"), m_shared.LastChosenFolder, tr("文本文件(*.txt);;所有文件(*)"));
     if (!chosen || chosen->isEmpty())
         return;
     m_shared.LastChosenFolder = withTrailingSeparator(QFileInfo(*chosen).absolutePath());
@@ -214,17 +213,18 @@ void ChineseCopybookTab::openWordList() {
     }
     m_copybookTextEdit->setText(read.text);
     if (read.text.size() > m_copybookTextEdit->maxLength())
-        dialogs().message(window(), QStringLiteral("词语表太长，只读入了前 %1 个字符。")
-                                        .arg(m_copybookTextEdit->maxLength()));
+        dialogs().message(
+            window(),
+            tr("词语表太长，只读入了前 %1 个字符。").arg(m_copybookTextEdit->maxLength()));
 }
 
 void ChineseCopybookTab::saveWordList() {
-    const QString proposed = QStringLiteral("词语表.txt");
+    const QString proposed = tr("词语表.txt");
     const std::optional<QString> chosen = dialogs().saveFileName(
-        window(), QStringLiteral("保存词语表"),
+        window(), tr("保存词语表"),
         m_shared.LastChosenFolder.isEmpty() ? proposed
                                             : QDir(m_shared.LastChosenFolder).filePath(proposed),
-        QStringLiteral("文本文件(*.txt)"));
+        tr("文本文件(*.txt)"));
     if (!chosen || chosen->isEmpty())
         return;
     m_shared.LastChosenFolder = withTrailingSeparator(QFileInfo(*chosen).absolutePath());

@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,7 +29,9 @@
 namespace {
 
 QString invalidPageMessage(const QString& typed) {
-    return QStringLiteral("“%1”不是有效的页码，请输入 1 以上的整数。").arg(typed);
+    return QCoreApplication::translate("LetterCopybookTab",
+                                       "“%1”不是有效的页码，请输入 1 以上的整数。")
+        .arg(typed);
 }
 
 // Keys that type characters the filter refuses are swallowed; typed text
@@ -95,7 +98,7 @@ void LetterCopybookTab::countPages() {
         return;
     const int pages =
         CopybookPageCount(m_letterTextEdit->text().size(), m_letterRowsBox->currentIndex() + 1);
-    m_letterPageCountLabel->setText(QStringLiteral("共：%1 页").arg(pages));
+    m_letterPageCountLabel->setText(tr("共：%1 页").arg(pages));
     m_pageShown = 1;
     m_counted = true;
     {

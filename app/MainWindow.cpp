@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -29,7 +30,7 @@ MainWindow::MainWindow(HiddenTabs hiddenTabs, QWidget* parent) : QMainWindow(par
     std::future<CharTables> tables =
         std::async(std::launch::async, LoadCharTables, QStringLiteral("kt6763"));
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("墨苗汉字笔顺学习软件 v1.0"));
+    setWindowTitle(tr("墨苗汉字笔顺学习软件 v1.0"));
     useDesignFont(this);
     resize(DesignedClientSize);
 

@@ -10,7 +10,7 @@
 
 PinyinChartTab::PinyinChartTab(QTabWidget* tabs) : QWidget(tabs) {
     setObjectName(QStringLiteral("ts2"));
-    tabs->addTab(this, QStringLiteral("拼音字母"));
+    tabs->addTab(this, tr("拼音字母"));
 }
 
 void PinyinChartTab::createControls() {

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,20 +20,26 @@
 
 QList<QWidget*> StrokeLookControls::createLookGroups(QWidget* panel) {
     splitMode = makeControl<RadioGroup>(
-        panel, "rg1", QStringLiteral("拆分方式"),
-        QStringList{QStringLiteral("跟随式"), QStringLiteral("笔画式"), QStringLiteral("描红")}, 1,
-        RadioGroup::Caption::Above);
+        panel, "rg1", QCoreApplication::translate("StrokeLookControls", "拆分方式"),
+        QStringList{QCoreApplication::translate("StrokeLookControls", "跟随式"),
+                    QCoreApplication::translate("StrokeLookControls", "笔画式"),
+                    QCoreApplication::translate("StrokeLookControls", "描红")},
+        1, RadioGroup::Caption::Above);
     splitMode->setItemIndex(1);
 
     auto* colours = makeControl<QWidget>(panel, "colours");
     QGridLayout* colourGrid = formColumn(colours);
-    auto* mainColourLabel = makeControl<QLabel>(colours, "lbl3", QStringLiteral("字颜色："));
+    auto* mainColourLabel = makeControl<QLabel>(
+        colours, "lbl3", QCoreApplication::translate("StrokeLookControls", "字颜色："));
     mainColour = makeSwatch(colours, "pnl3", mainColourLabel, QColor(0x00, 0x00, 0x00),
-                            QStringLiteral("汉字的主颜色"));
-    auto* tracingColourLabel = makeControl<QLabel>(colours, "lbl4", QStringLiteral("描红色："));
-    tracingColour = makeSwatch(colours, "pnl4", tracingColourLabel, QColor(0xC0, 0xC0, 0xC0),
-                               QStringLiteral("描红时汉字的底色或汉字的轮廓颜色"));
-    outline = makeControl<QCheckBox>(colours, "chk2", QStringLiteral("显示汉字轮廓"));
+                            QCoreApplication::translate("StrokeLookControls", "汉字的主颜色"));
+    auto* tracingColourLabel = makeControl<QLabel>(
+        colours, "lbl4", QCoreApplication::translate("StrokeLookControls", "描红色："));
+    tracingColour = makeSwatch(
+        colours, "pnl4", tracingColourLabel, QColor(0xC0, 0xC0, 0xC0),
+        QCoreApplication::translate("StrokeLookControls", "描红时汉字的底色或汉字的轮廓颜色"));
+    outline = makeControl<QCheckBox>(
+        colours, "chk2", QCoreApplication::translate("StrokeLookControls", "显示汉字轮廓"));
     colourGrid->addWidget(mainColourLabel, 0, 0);
     colourGrid->addWidget(mainColour, 0, 1);
     colourGrid->addWidget(tracingColourLabel, 1, 0);
@@ -42,19 +49,23 @@ QList<QWidget*> StrokeLookControls::createLookGroups(QWidget* panel) {
 
     sizes = makeControl<QWidget>(panel, "sizes");
     QGridLayout* sizeGrid = formColumn(sizes);
-    auto* glyphSizeLabel = makeControl<QLabel>(sizes, "lbl10", QStringLiteral("字号："));
+    auto* glyphSizeLabel = makeControl<QLabel>(
+        sizes, "lbl10", QCoreApplication::translate("StrokeLookControls", "字号："));
     glyphSize = makeNumberBox(sizes, "cbb5",
                               {QStringLiteral("14"), QStringLiteral("16"), QStringLiteral("22"),
                                QStringLiteral("26"), QStringLiteral("36"), QStringLiteral("50"),
                                QStringLiteral("72"), QStringLiteral("96"), QStringLiteral("120"),
                                QStringLiteral("150"), QStringLiteral("300"), QStringLiteral("500")},
                               QStringLiteral("72"));
-    auto* cellsPerRowLabel = makeControl<QLabel>(sizes, "lbl11", QStringLiteral("每行个数："));
+    auto* cellsPerRowLabel = makeControl<QLabel>(
+        sizes, "lbl11", QCoreApplication::translate("StrokeLookControls", "每行个数："));
     cellsPerRow =
         makeNumberBox(sizes, "cbb6", numbers(1, 10) << QStringLiteral("50"), QStringLiteral("8"));
-    auto* horizontalGapLabel = makeControl<QLabel>(sizes, "lbl2", QStringLiteral("字横间距："));
+    auto* horizontalGapLabel = makeControl<QLabel>(
+        sizes, "lbl2", QCoreApplication::translate("StrokeLookControls", "字横间距："));
     horizontalGap = makeList(sizes, "cbb3", numbers(0, 10), 10);
-    auto* verticalGapLabel = makeControl<QLabel>(sizes, "lbl6", QStringLiteral("字竖间距："));
+    auto* verticalGapLabel = makeControl<QLabel>(
+        sizes, "lbl6", QCoreApplication::translate("StrokeLookControls", "字竖间距："));
     verticalGap = makeList(sizes, "cbb4", numbers(0, 10), 10);
     const QList<QPair<QLabel*, QComboBox*>> rows{{glyphSizeLabel, glyphSize},
                                                  {cellsPerRowLabel, cellsPerRow}};
@@ -81,12 +92,17 @@ QList<QWidget*> StrokeLookControls::createLookGroups(QWidget* panel) {
 // under the sizes, just below the query row: the top row has no room to spare
 // at the designed width.
 QLayout* StrokeLookControls::createFactsRow(QWidget* parent) {
-    strokeNumbers = makeControl<QCheckBox>(parent, "chkStrokeNumbers", QStringLiteral("笔画序号"));
-    strokeNumbers->setToolTip(QStringLiteral("在每格的左上角写上笔画的序号"));
-    strokeNames = makeControl<QCheckBox>(parent, "chkStrokeNames", QStringLiteral("笔画名称"));
-    strokeNames->setToolTip(QStringLiteral("在每格下面写上这一格新写的笔画的名称"));
+    strokeNumbers = makeControl<QCheckBox>(
+        parent, "chkStrokeNumbers", QCoreApplication::translate("StrokeLookControls", "笔画序号"));
+    strokeNumbers->setToolTip(
+        QCoreApplication::translate("StrokeLookControls", "在每格的左上角写上笔画的序号"));
+    strokeNames = makeControl<QCheckBox>(
+        parent, "chkStrokeNames", QCoreApplication::translate("StrokeLookControls", "笔画名称"));
+    strokeNames->setToolTip(
+        QCoreApplication::translate("StrokeLookControls", "在每格下面写上这一格新写的笔画的名称"));
     // Short of room, the readings give way to the stroke count.
-    facts = new ElidingLabel(parent, QStringLiteral(" · "), QStringLiteral("… · 15画"));
+    facts = new ElidingLabel(parent, QStringLiteral(" · "),
+                             QCoreApplication::translate("StrokeLookControls", "… · 15画"));
     facts->setObjectName(QStringLiteral("lblPinyin"));
     QFont larger = facts->font();
     larger.setPointSizeF(QFontInfo(larger).pointSizeF() * 1.4);
@@ -107,14 +123,18 @@ QWidget* StrokeLookControls::createAidsColumn(QWidget* panel) {
     aidsGrid->setContentsMargins(3, 0, 3, 0);
     aidsGrid->setVerticalSpacing(2);
     highlightNewStroke =
-        makeControl<QCheckBox>(aidsColumn, "chkHighlightNewStroke", QStringLiteral("突出新笔画"));
-    highlightNewStroke->setToolTip(QStringLiteral("笔画式和描红时，每格新加的一笔用这个颜色显示"));
+        makeControl<QCheckBox>(aidsColumn, "chkHighlightNewStroke",
+                               QCoreApplication::translate("StrokeLookControls", "突出新笔画"));
+    highlightNewStroke->setToolTip(QCoreApplication::translate(
+        "StrokeLookControls", "笔画式和描红时，每格新加的一笔用这个颜色显示"));
     highlightColour =
         makeControl<ColorSwatch>(aidsColumn, "pnlHighlightColor", SheetSettings().highlightColor);
     highlightColour->setToolTip(highlightNewStroke->toolTip());
     radicalColour =
-        makeControl<QCheckBox>(aidsColumn, "chkRadicalColor", QStringLiteral("部首着色"));
-    radicalColour->setToolTip(QStringLiteral("部首的笔画用这个颜色显示"));
+        makeControl<QCheckBox>(aidsColumn, "chkRadicalColor",
+                               QCoreApplication::translate("StrokeLookControls", "部首着色"));
+    radicalColour->setToolTip(
+        QCoreApplication::translate("StrokeLookControls", "部首的笔画用这个颜色显示"));
     radicalColourSwatch =
         makeControl<ColorSwatch>(aidsColumn, "pnlRadicalColor", SheetSettings().radicalColor);
     radicalColourSwatch->setToolTip(radicalColour->toolTip());

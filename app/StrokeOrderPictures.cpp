@@ -97,7 +97,7 @@ bool StrokeOrderTab::saveStrokeSheetPicture(const QString& str, const QString& F
 
 QString StrokeOrderTab::characterToSave() {
     if (m_queryEdit->text().isEmpty()) {
-        dialogs().message(window(), QStringLiteral("请先输入汉字！"));
+        dialogs().message(window(), tr("请先输入汉字！"));
         return {};
     }
     if (!m_queryEdit->hasSelectedText())
@@ -108,7 +108,7 @@ QString StrokeOrderTab::characterToSave() {
         runQuery();
     QCoreApplication::processEvents();
     if (!supports(character)) {
-        dialogs().message(window(), QStringLiteral("该汉字不在标准字库中！"));
+        dialogs().message(window(), tr("该汉字不在标准字库中！"));
         return {};
     }
     return character;

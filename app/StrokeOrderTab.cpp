@@ -36,7 +36,7 @@
 StrokeOrderTab::StrokeOrderTab(SharedState& shared, QTabWidget* tabs)
     : QWidget(tabs), m_shared(shared) {
     setObjectName(QStringLiteral("ts1"));
-    tabs->addTab(this, QStringLiteral("学汉字笔顺"));
+    tabs->addTab(this, tr("学汉字笔顺"));
 }
 
 StrokeOrderTab::~StrokeOrderTab() = default;
@@ -44,26 +44,24 @@ StrokeOrderTab::~StrokeOrderTab() = default;
 void StrokeOrderTab::createControls() {
     m_settingsPanel = makeControl<QFrame>(this, "pnl2");
     m_settingsPanel->setFixedHeight(150);
-    auto* queryLabel = makeControl<QLabel>(m_settingsPanel, "lbl1", QStringLiteral("请输入汉字："));
+    auto* queryLabel = makeControl<QLabel>(m_settingsPanel, "lbl1", tr("请输入汉字："));
     m_queryEdit = makeControl<QueryBox>(m_settingsPanel, "edt1");
     m_queryEdit->setMinimumWidth(150);
     queryLabel->setBuddy(m_queryEdit);
-    m_queryButton = makeButton(m_settingsPanel, "btn1", QStringLiteral("查笔顺"));
-    m_queryButton->setToolTip(QStringLiteral("查询汉字笔顺，输入完汉字后可按回车查询"));
-    m_previousButton = makeButton(m_settingsPanel, "btn78", QStringLiteral("上一个"));
-    m_nextButton = makeButton(m_settingsPanel, "btn79", QStringLiteral("下一个"));
+    m_queryButton = makeButton(m_settingsPanel, "btn1", tr("查笔顺"));
+    m_queryButton->setToolTip(tr("查询汉字笔顺，输入完汉字后可按回车查询"));
+    m_previousButton = makeButton(m_settingsPanel, "btn78", tr("上一个"));
+    m_nextButton = makeButton(m_settingsPanel, "btn79", tr("下一个"));
     m_queryTypeGroup =
-        makeControl<RadioGroup>(m_settingsPanel, "rg11", QStringLiteral("查询类型"),
-                                QStringList{QStringLiteral("查询笔顺"), QStringLiteral("动画演示"),
-                                            QStringLiteral("逐笔显示")},
-                                3, RadioGroup::Caption::Beside);
+        makeControl<RadioGroup>(m_settingsPanel, "rg11", tr("查询类型"),
+                                QStringList{tr("查询笔顺"), tr("动画演示"), tr("逐笔显示")}, 3,
+                                RadioGroup::Caption::Beside);
     m_queryTypeGroup->setItemIndex(0);
-    m_fullScreenButton = makeButton(m_settingsPanel, "btn4", QStringLiteral("全屏模式"));
-    m_fullScreenButton->setToolTip(QStringLiteral("一般用于有投影仪的多媒体教学"));
-    m_batchExportButton = makeButton(m_settingsPanel, "btn69", QStringLiteral("批量导出"));
-    m_batchExportButton->setToolTip(
-        QStringLiteral("本功能可为开发Android或IOS以及第三方软件集成提供图片数据"));
-    m_aboutButton = makeButton(m_settingsPanel, "btn70", QStringLiteral("关于"));
+    m_fullScreenButton = makeButton(m_settingsPanel, "btn4", tr("全屏模式"));
+    m_fullScreenButton->setToolTip(tr("一般用于有投影仪的多媒体教学"));
+    m_batchExportButton = makeButton(m_settingsPanel, "btn69", tr("批量导出"));
+    m_batchExportButton->setToolTip(tr("本功能可为开发Android或IOS以及第三方软件集成提供图片数据"));
+    m_aboutButton = makeButton(m_settingsPanel, "btn70", tr("关于"));
 
     auto* queryRow = new QHBoxLayout;
     queryRow->setSpacing(6);
@@ -84,7 +82,7 @@ void StrokeOrderTab::createControls() {
     settingsRow->setStretchFactor(sizes, 1);
     const QFontMetrics facts(m_look.facts->font());
     sizes->setMaximumWidth(sizes->minimumSizeHint().width() +
-                           facts.horizontalAdvance(QStringLiteral("cháng / zhǎng · 15画")) -
+                           facts.horizontalAdvance(tr("cháng / zhǎng · 15画")) -
                            m_look.facts->minimumSizeHint().width());
 
     m_displayPanel = makeControl<QFrame>(this, "pnl10");
@@ -111,8 +109,8 @@ void StrokeOrderTab::createControls() {
 // the settings row.
 QList<QWidget*> StrokeOrderTab::createSettingsGroups() {
     QList<QWidget*> groups = m_look.createLookGroups(m_settingsPanel);
-    const SaveGroup save = makeSaveGroup(m_settingsPanel, {"grp2", "rg2", "rg3", "btn2"},
-                                         QStringLiteral("保存为图片"));
+    const SaveGroup save =
+        makeSaveGroup(m_settingsPanel, {"grp2", "rg2", "rg3", "btn2"}, tr("保存为图片"));
     m_savePictureGroup = save.group;
     m_pictureTypeGroup = save.type;
     m_resolutionGroup = save.resolution;
@@ -163,13 +161,13 @@ void StrokeOrderTab::showAnimationControls() {
 // it belongs with.
 void StrokeOrderTab::createPractice() {
     QWidget* aids = m_look.aidsColumn;
-    m_practiceButton = makeButton(aids, "btnPractice", QStringLiteral("练习书写"));
+    m_practiceButton = makeButton(aids, "btnPractice", tr("练习书写"));
     if (auto* grid = qobject_cast<QGridLayout*>(aids->layout())) {
         grid->setVerticalSpacing(0); // five rows in the panel's height
         grid->addWidget(m_practiceButton, grid->rowCount(), 0, 1, 2,
                         Qt::AlignLeft | Qt::AlignBottom);
     }
-    m_practiceButton->setToolTip(QStringLiteral("在田字格里一笔一笔地写，写错了会提示"));
+    m_practiceButton->setToolTip(tr("在田字格里一笔一笔地写，写错了会提示"));
     m_practiceCanvas = makeControl<PracticeCanvas>(m_displayPanel, "practice");
     m_practiceCanvas->attach(PracticeHost{
         m_practiceButton, m_queryEdit, [this] { runQuery(); },

@@ -8,16 +8,24 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
-QStringList numbers(int from, int to, const QString& suffix) {
+QStringList numbers(int from, int to) {
     QStringList items;
     for (int i = from; i <= to; ++i)
-        items << QString::number(i) + suffix;
+        items << QString::number(i);
+    return items;
+}
+
+QStringList rowCounts(int from, int to) {
+    QStringList items;
+    for (int i = from; i <= to; ++i)
+        items << QCoreApplication::translate("TabBuilding", "%n行", nullptr, i);
     return items;
 }
 
@@ -91,17 +99,24 @@ QGridLayout* formColumn(QWidget* owner) {
 
 GridGroup makeGridGroup(QWidget* parent, const GridGroupNames& names, bool stacked) {
     GridGroup made;
-    made.group = makeGroup(parent, names.group, QStringLiteral("装饰边框"));
+    made.group =
+        makeGroup(parent, names.group, QCoreApplication::translate("TabBuilding", "装饰边框"));
     QGridLayout* grid = formColumn(made.group);
-    made.style =
-        makeList(made.group, names.style,
-                 {QStringLiteral("无"), QStringLiteral("田字格"), QStringLiteral("米字格"),
-                  QStringLiteral("方格"), QStringLiteral("回宫格"), QStringLiteral("九宫格")},
-                 1);
-    made.lineStyle = makeList(
-        made.group, names.lineStyle,
-        {QStringLiteral("外实里虚"), QStringLiteral("外实里实"), QStringLiteral("外虚里虚")}, 0);
-    made.label = makeControl<QLabel>(made.group, names.label, QStringLiteral("框颜色："));
+    made.style = makeList(made.group, names.style,
+                          {QCoreApplication::translate("TabBuilding", "无"),
+                           QCoreApplication::translate("TabBuilding", "田字格"),
+                           QCoreApplication::translate("TabBuilding", "米字格"),
+                           QCoreApplication::translate("TabBuilding", "方格"),
+                           QCoreApplication::translate("TabBuilding", "回宫格"),
+                           QCoreApplication::translate("TabBuilding", "九宫格")},
+                          1);
+    made.lineStyle = makeList(made.group, names.lineStyle,
+                              {QCoreApplication::translate("TabBuilding", "外实里虚"),
+                               QCoreApplication::translate("TabBuilding", "外实里实"),
+                               QCoreApplication::translate("TabBuilding", "外虚里虚")},
+                              0);
+    made.label = makeControl<QLabel>(made.group, names.label,
+                                     QCoreApplication::translate("TabBuilding", "框颜色："));
     made.colour = makeSwatch(made.group, names.colour, made.label, QColor(0x80, 0x80, 0x00));
     const int colourRow = stacked ? 2 : 1;
     if (stacked) {
@@ -124,17 +139,18 @@ SaveGroup makeSaveGroup(QWidget* parent, const SaveGroupNames& names, const QStr
     made.group = makeGroup(parent, names.group, caption);
     QGridLayout* grid = formColumn(made.group);
     made.type = makeControl<RadioGroup>(
-        made.group, names.type, QStringLiteral("图片类型"),
+        made.group, names.type, QCoreApplication::translate("TabBuilding", "图片类型"),
         QStringList{QStringLiteral("bmp"), QStringLiteral("jpg"), QStringLiteral("png")}, 3,
         RadioGroup::Caption::Beside);
     made.type->setItemIndex(1);
     made.resolution = makeControl<RadioGroup>(
-        made.group, names.resolution, QStringLiteral("分辨率dpi"),
+        made.group, names.resolution, QCoreApplication::translate("TabBuilding", "分辨率dpi"),
         QStringList{QStringLiteral("96"), QStringLiteral("300"), QStringLiteral("600")}, 3,
         RadioGroup::Caption::Beside);
     made.resolution->setItemIndex(1);
-    made.save = makeControl<QPushButton>(made.group, names.save, QStringLiteral("保存"));
-    made.save->setToolTip(QStringLiteral("把笔顺保存为图片"));
+    made.save = makeControl<QPushButton>(made.group, names.save,
+                                         QCoreApplication::translate("TabBuilding", "保存"));
+    made.save->setToolTip(QCoreApplication::translate("TabBuilding", "把笔顺保存为图片"));
     made.save->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     grid->setContentsMargins(4, 0, 4, 2);
     grid->addWidget(made.type, 0, 0);
@@ -144,10 +160,11 @@ SaveGroup makeSaveGroup(QWidget* parent, const SaveGroupNames& names, const QStr
 }
 
 RadioGroup* makeHollowTracingGroup(QWidget* parent, const char* name) {
-    auto* group =
-        makeControl<RadioGroup>(parent, name, QStringLiteral("描红样式"),
-                                QStringList{QStringLiteral("实心"), QStringLiteral("空心")}, 2,
-                                RadioGroup::Caption::Beside);
+    auto* group = makeControl<RadioGroup>(
+        parent, name, QCoreApplication::translate("TabBuilding", "描红样式"),
+        QStringList{QCoreApplication::translate("TabBuilding", "实心"),
+                    QCoreApplication::translate("TabBuilding", "空心")},
+        2, RadioGroup::Caption::Beside);
     group->setItemIndex(0);
     // No frame and no room kept for a title: the items get the group's whole
     // height, so they are not cut in a row of a fixed height.

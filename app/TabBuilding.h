@@ -17,8 +17,10 @@ class RadioGroup;
 
 // Small builders that the main window's tabs share.
 
-// "1" … "15", or with a suffix: "1行" … "15行".
-QStringList numbers(int from, int to, const QString& suffix = {});
+// "1" … "15".
+QStringList numbers(int from, int to);
+// A choice of row counts: "1行" … "15行" in Chinese, "1 row" … "15 rows" in English.
+QStringList rowCounts(int from, int to);
 
 // A drop-down list with `items`, showing item `index`.
 QComboBox* makeList(QWidget* parent, const char* name, const QStringList& items, int index);

@@ -68,6 +68,33 @@
     </message>
 </context>
 <context>
+    <name>AnimationExportButton</name>
+    <message>
+        <source>导出动画</source>
+        <translation>Export animation</translation>
+    </message>
+    <message>
+        <source>把当前汉字的动画演示或逐笔显示保存为动画文件（GIF、APNG、SVG），可放进课件和网页；箭头里选择大小和循环播放</source>
+        <translation>Save the current character&apos;s Animation or Stroke by stroke as an animated file (GIF, APNG, SVG) for slides and web pages; choose the size and looping under the arrow</translation>
+    </message>
+    <message>
+        <source>大小（像素）</source>
+        <translation>Size (pixels)</translation>
+    </message>
+    <message>
+        <source>循环播放</source>
+        <translation>Loop</translation>
+    </message>
+    <message>
+        <source>用笔顺图的颜色和标注</source>
+        <translation>Use the sheet&apos;s colours and marks</translation>
+    </message>
+    <message>
+        <source>动画演示按笔顺图的颜色、描红和学习标注导出，而不是屏幕上动画的蓝色和绿格</source>
+        <translation>Export the Animation in the stroke-order sheet&apos;s colours, tracing and learning aids instead of the screen animation&apos;s blue and green grid</translation>
+    </message>
+</context>
+<context>
     <name>AssetError</name>
     <message>
         <source>字体“%1”无法载入</source>
@@ -342,6 +369,237 @@
     </message>
 </context>
 <context>
+    <name>ChineseCopybookTab</name>
+    <message>
+        <source>汉字字帖</source>
+        <translation>Chinese copybook</translation>
+    </message>
+    <message>
+        <source>请输入汉字：</source>
+        <translation>Enter characters:</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>字颜色：</source>
+        <translation>Ink:</translation>
+    </message>
+    <message>
+        <source>首字字范颜色</source>
+        <translation>Colour of the model character that starts each row</translation>
+    </message>
+    <message>
+        <source>描红色：</source>
+        <translation>Trace ink:</translation>
+    </message>
+    <message>
+        <source>描红汉字的颜色</source>
+        <translation>Colour of the characters to trace</translation>
+    </message>
+    <message>
+        <source>每个字：</source>
+        <translation>Per char:</translation>
+    </message>
+    <message>
+        <source>描红：</source>
+        <translation>Tracing:</translation>
+    </message>
+    <message>
+        <source>首字范</source>
+        <translation>Model copy</translation>
+    </message>
+    <message>
+        <source>显示页码</source>
+        <translation>Page numbers</translation>
+    </message>
+    <message>
+        <source>拼音格</source>
+        <translation>Pinyin grid (拼音格)</translation>
+    </message>
+    <message>
+        <source>一、不变调</source>
+        <translation>一/不 tone change</translation>
+    </message>
+    <message>
+        <source>古诗文读音</source>
+        <translation>Classical readings</translation>
+    </message>
+    <message>
+        <source>拼音用古诗文的读音（为 wéi、还 huán）；不选时按文本自动判断</source>
+        <translation>Pinyin in the classical readings (为 wéi, 还 huán); unticked: as the text reads</translation>
+    </message>
+    <message>
+        <source>笔顺</source>
+        <translation>Stroke order (笔顺)</translation>
+    </message>
+    <message>
+        <source>笔画名称</source>
+        <translation>Stroke names</translation>
+    </message>
+    <message>
+        <source>在笔顺的每一小格下面写上新写的笔画的名称</source>
+        <translation>Write each new stroke&apos;s name under its small cell in the stroke-order line</translation>
+    </message>
+    <message>
+        <source>版面类型</source>
+        <translation>Page layout</translation>
+    </message>
+    <message>
+        <source>A4整版</source>
+        <translation>Full A4</translation>
+    </message>
+    <message>
+        <source>A4两版</source>
+        <translation>2 per A4</translation>
+    </message>
+    <message>
+        <source>A4三版</source>
+        <translation>3 per A4</translation>
+    </message>
+    <message>
+        <source>排版</source>
+        <translation>Sides</translation>
+    </message>
+    <message>
+        <source>单面</source>
+        <translation>One-sided</translation>
+    </message>
+    <message>
+        <source>双面</source>
+        <translation>Two-sided</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>把全部页面保存为图片</source>
+        <translation>Save all pages as pictures</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>导出PDF</source>
+        <translation>Export PDF</translation>
+    </message>
+    <message>
+        <source>把全部页面保存为一个PDF文件</source>
+        <translation>Save all pages in one PDF file</translation>
+    </message>
+    <message>
+        <source>第</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>页</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>打开…</source>
+        <translation>Open…</translation>
+    </message>
+    <message>
+        <source>从文本文件读入词语表</source>
+        <translation>Read a word list from a text file</translation>
+    </message>
+    <message>
+        <source>另存为…</source>
+        <translation>Save as…</translation>
+    </message>
+    <message>
+        <source>把输入的文字保存为文本文件</source>
+        <translation>Save the text you typed as a text file</translation>
+    </message>
+    <message>
+        <source>内容：</source>
+        <translation>Content:</translation>
+    </message>
+    <message>
+        <source>单字</source>
+        <translation>Characters</translation>
+    </message>
+    <message>
+        <source>词语</source>
+        <translation>Words</translation>
+    </message>
+    <message>
+        <source>看拼音写词语</source>
+        <translation>Pinyin to words</translation>
+    </message>
+    <message>
+        <source>看词语写拼音</source>
+        <translation>Words to pinyin</translation>
+    </message>
+    <message>
+        <source>字块不跨页</source>
+        <translation>Keep together</translation>
+    </message>
+    <message>
+        <source>答案页</source>
+        <translation>Answer page</translation>
+    </message>
+    <message>
+        <source>答案红色</source>
+        <translation>Red answers</translation>
+    </message>
+    <message>
+        <source>一个字的几行在页末放不下时，整块移到下一页</source>
+        <translation>When a character&apos;s rows do not fit at the foot of a page, they all move to the next page</translation>
+    </message>
+    <message>
+        <source>字块不跨页只用于“单字”：词语和听写纸的字块总是不跨页</source>
+        <translation>“Keep together” is for “Characters” only: words and worksheets are always kept together</translation>
+    </message>
+    <message>
+        <source>每张听写纸后加一页答案</source>
+        <translation>Add an answer page after each worksheet</translation>
+    </message>
+    <message>
+        <source>答案页只用于“看拼音写词语”和“看词语写拼音”，请先在“内容”中选择</source>
+        <translation>“Answer page” is for “Pinyin to words” and “Words to pinyin” only: choose one under “Content” first</translation>
+    </message>
+    <message>
+        <source>答案页上填出的答案用红色，不用字颜色</source>
+        <translation>Fill in the answers on the answer pages in red, not in the ink colour</translation>
+    </message>
+    <message>
+        <source>答案红色只用于答案页：请先选择听写纸和“答案页”</source>
+        <translation>“Red answers” is for answer pages only: choose a worksheet and “Answer page” first</translation>
+    </message>
+    <message>
+        <source>共：%1 页A4纸</source>
+        <translation>A4 pages: %1</translation>
+    </message>
+    <message>
+        <source>打开词语表</source>
+        <translation>Open Word List</translation>
+    </message>
+    <message>
+        <source>文本文件(*.txt);;所有文件(*)</source>
+        <translation>Text files (*.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>词语表太长，只读入了前 %1 个字符。</source>
+        <translation>The word list is too long: only its first %1 characters were read.</translation>
+    </message>
+    <message>
+        <source>词语表.txt</source>
+        <translation>word list.txt</translation>
+    </message>
+    <message>
+        <source>保存词语表</source>
+        <translation>Save Word List</translation>
+    </message>
+    <message>
+        <source>文本文件(*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+</context>
+<context>
     <name>ChooseFolder</name>
     <message>
         <source>选择文件夹</source>
@@ -543,6 +801,112 @@ A new page could not be started.</translation>
     </message>
 </context>
 <context>
+    <name>LetterCopybookTab</name>
+    <message>
+        <source>字母/数字字帖</source>
+        <translation>Letter/digit copybook</translation>
+    </message>
+    <message>
+        <source>请输入字母或数字：</source>
+        <translation>Letters/digits:</translation>
+    </message>
+    <message>
+        <source>字帖类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>英文字母</source>
+        <translation>Letters</translation>
+    </message>
+    <message>
+        <source>数字</source>
+        <translation>Digits</translation>
+    </message>
+    <message>
+        <source>字颜色：</source>
+        <translation>Ink:</translation>
+    </message>
+    <message>
+        <source>首字字范的颜色</source>
+        <translation>Colour of the model copy that starts each row</translation>
+    </message>
+    <message>
+        <source>描红色：</source>
+        <translation>Trace ink:</translation>
+    </message>
+    <message>
+        <source>描红文字的颜色</source>
+        <translation>Colour of the copies to trace</translation>
+    </message>
+    <message>
+        <source>线颜色：</source>
+        <translation>Lines:</translation>
+    </message>
+    <message>
+        <source>每个字：</source>
+        <translation>Per char:</translation>
+    </message>
+    <message>
+        <source>描红：</source>
+        <translation>Tracing:</translation>
+    </message>
+    <message>
+        <source>首字范</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>显示页码</source>
+        <translation>Page no.</translation>
+    </message>
+    <message>
+        <source>第</source>
+        <translation>p.</translation>
+    </message>
+    <message>
+        <source>页</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>把全部页面保存为图片</source>
+        <translation>Save all pages as pictures</translation>
+    </message>
+    <message>
+        <source>导出PDF</source>
+        <translation>Export PDF</translation>
+    </message>
+    <message>
+        <source>把全部页面保存为一个PDF文件</source>
+        <translation>Save all pages in one PDF file</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>“%1”不是有效的页码，请输入 1 以上的整数。</source>
+        <translation>“%1” is not a valid page number. Please enter a whole number of 1 or more.</translation>
+    </message>
+    <message>
+        <source>共：%1 页</source>
+        <translation>Pages: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>墨苗汉字笔顺学习软件 v1.0</source>
+        <translation>Momiao Stroke Order v1.0</translation>
+    </message>
+</context>
+<context>
     <name>PictureFormat</name>
     <message>
         <source>内存不足，无法生成PNG图片</source>
@@ -567,6 +931,13 @@ A new page could not be started.</translation>
         <source>整体认读</source>
         <translation>Whole
 syllables</translation>
+    </message>
+</context>
+<context>
+    <name>PinyinChartTab</name>
+    <message>
+        <source>拼音字母</source>
+        <translation>Pinyin</translation>
     </message>
 </context>
 <context>
@@ -791,6 +1162,184 @@ syllables</translation>
     </message>
 </context>
 <context>
+    <name>StrokeLookControls</name>
+    <message>
+        <source>拆分方式</source>
+        <translation>Split mode</translation>
+    </message>
+    <message>
+        <source>跟随式</source>
+        <translation>Single stroke</translation>
+    </message>
+    <message>
+        <source>笔画式</source>
+        <translation>Build-up</translation>
+    </message>
+    <message>
+        <source>描红</source>
+        <translation>Tracing</translation>
+    </message>
+    <message>
+        <source>字颜色：</source>
+        <translation>Ink:</translation>
+    </message>
+    <message>
+        <source>汉字的主颜色</source>
+        <translation>The character&apos;s main colour</translation>
+    </message>
+    <message>
+        <source>描红色：</source>
+        <translation>Trace ink:</translation>
+    </message>
+    <message>
+        <source>描红时汉字的底色或汉字的轮廓颜色</source>
+        <translation>Colour of the strokes still to trace in Tracing, and of the outline</translation>
+    </message>
+    <message>
+        <source>显示汉字轮廓</source>
+        <translation>Show outline</translation>
+    </message>
+    <message>
+        <source>字号：</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>每行个数：</source>
+        <translation>Per row:</translation>
+    </message>
+    <message>
+        <source>字横间距：</source>
+        <translation>H gap:</translation>
+    </message>
+    <message>
+        <source>字竖间距：</source>
+        <translation>V gap:</translation>
+    </message>
+    <message>
+        <source>笔画序号</source>
+        <translation>Stroke numbers</translation>
+    </message>
+    <message>
+        <source>在每格的左上角写上笔画的序号</source>
+        <translation>Write each stroke&apos;s number in the top-left corner of its cell</translation>
+    </message>
+    <message>
+        <source>笔画名称</source>
+        <translation>Stroke names</translation>
+    </message>
+    <message>
+        <source>在每格下面写上这一格新写的笔画的名称</source>
+        <translation>Write the name of each cell&apos;s new stroke under the cell</translation>
+    </message>
+    <message>
+        <source>… · 15画</source>
+        <translation>… · 15 strokes</translation>
+    </message>
+    <message>
+        <source>突出新笔画</source>
+        <translation>Highlight new</translation>
+    </message>
+    <message>
+        <source>笔画式和描红时，每格新加的一笔用这个颜色显示</source>
+        <translation>In Build-up and Tracing, each cell&apos;s new stroke is shown in this colour</translation>
+    </message>
+    <message>
+        <source>部首着色</source>
+        <translation>Colour radical</translation>
+    </message>
+    <message>
+        <source>部首的笔画用这个颜色显示</source>
+        <translation>The radical&apos;s strokes are shown in this colour</translation>
+    </message>
+</context>
+<context>
+    <name>StrokeOrderTab</name>
+    <message>
+        <source>请先输入汉字！</source>
+        <translation>Enter a character first.</translation>
+    </message>
+    <message>
+        <source>该汉字不在标准字库中！</source>
+        <translation>This character is not in the standard character set.</translation>
+    </message>
+    <message>
+        <source>学汉字笔顺</source>
+        <translation>Learn stroke order</translation>
+    </message>
+    <message>
+        <source>请输入汉字：</source>
+        <translation>Enter characters:</translation>
+    </message>
+    <message>
+        <source>查笔顺</source>
+        <translation>Look up</translation>
+    </message>
+    <message>
+        <source>查询汉字笔顺，输入完汉字后可按回车查询</source>
+        <translation>Look up the stroke order; after typing you can also press Enter</translation>
+    </message>
+    <message>
+        <source>上一个</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>下一个</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>查询类型</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>查询笔顺</source>
+        <translation>Stroke order</translation>
+    </message>
+    <message>
+        <source>动画演示</source>
+        <translation>Animation</translation>
+    </message>
+    <message>
+        <source>逐笔显示</source>
+        <translation>Stroke by stroke</translation>
+    </message>
+    <message>
+        <source>全屏模式</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>一般用于有投影仪的多媒体教学</source>
+        <translation>For teaching in class with a projector</translation>
+    </message>
+    <message>
+        <source>批量导出</source>
+        <translation>Batch export</translation>
+    </message>
+    <message>
+        <source>本功能可为开发Android或IOS以及第三方软件集成提供图片数据</source>
+        <translation>Export pictures of many characters at once, e.g. for Android or iOS apps and other software</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>cháng / zhǎng · 15画</source>
+        <translation>cháng / zhǎng · 15 strokes</translation>
+    </message>
+    <message>
+        <source>保存为图片</source>
+        <translation>Save as picture</translation>
+    </message>
+    <message>
+        <source>练习书写</source>
+        <translation>Practise writing</translation>
+    </message>
+    <message>
+        <source>在田字格里一笔一笔地写，写错了会提示</source>
+        <translation>Write it stroke by stroke in a Tian grid (田字格); a wrong stroke is pointed out</translation>
+    </message>
+</context>
+<context>
     <name>StrokePicture</name>
     <message>
         <source>图片太大，无法生成！请减小字号、每行个数或分辨率。</source>
@@ -810,6 +1359,88 @@ syllables</translation>
     <message>
         <source>这个汉字未被支持！</source>
         <translation>This character is not supported.</translation>
+    </message>
+</context>
+<context>
+    <name>TabBuilding</name>
+    <message numerus="yes">
+        <source>%n行</source>
+        <translation>
+            <numerusform>%n row</numerusform>
+            <numerusform>%n rows</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>装饰边框</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>田字格</source>
+        <translation>Tian grid (田字格)</translation>
+    </message>
+    <message>
+        <source>米字格</source>
+        <translation>Mi grid (米字格)</translation>
+    </message>
+    <message>
+        <source>方格</source>
+        <translation>Fang grid (方格)</translation>
+    </message>
+    <message>
+        <source>回宫格</source>
+        <translation>Hui grid (回宫格)</translation>
+    </message>
+    <message>
+        <source>九宫格</source>
+        <translation>Jiu grid (九宫格)</translation>
+    </message>
+    <message>
+        <source>外实里虚</source>
+        <translation>Solid/dashed</translation>
+    </message>
+    <message>
+        <source>外实里实</source>
+        <translation>All solid</translation>
+    </message>
+    <message>
+        <source>外虚里虚</source>
+        <translation>All dashed</translation>
+    </message>
+    <message>
+        <source>框颜色：</source>
+        <translation>Colour:</translation>
+    </message>
+    <message>
+        <source>图片类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>分辨率dpi</source>
+        <translation>dpi</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>把笔顺保存为图片</source>
+        <translation>Save the stroke order as a picture</translation>
+    </message>
+    <message>
+        <source>描红样式</source>
+        <translation>Trace as</translation>
+    </message>
+    <message>
+        <source>实心</source>
+        <translation>Filled</translation>
+    </message>
+    <message>
+        <source>空心</source>
+        <translation>Outline</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The English translation: every window but the main window, and the
-// messages, read in English once it is installed; only content (a character,
-// a stroke's name, a term a learner should know) stays Chinese.
+// The English translation: every window, the main window's four tabs among
+// them, and the messages read in English once it is installed; only content
+// (a character, a stroke's name, a term a learner should know) stays Chinese.
 #include "app/MainWindow.h"
 #include "app/Program.h"
 #include "assets/AssetError.h"
@@ -18,6 +18,7 @@
 #include "strokes/SheetSettings.h"
 #include "tests/support/ScopedSeams.h"
 #include "tests/support/UntranslatedTexts.h"
+#include "tests/translations/ContentInEnglish.h"
 #include "ui/QtTranslations.h"
 #include "windows/AboutContent.h"
 #include "windows/AboutDialog.h"
@@ -25,8 +26,11 @@
 #include "windows/FullScreenWindow.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
@@ -86,6 +90,35 @@ TEST_F(EnglishInterface, EveryWindowButTheMainWindowReadsInEnglish) {
     const QString credits = aboutCreditsHtml();
     EXPECT_TRUE(credits.startsWith(QStringLiteral("<h3>Credits and licences</h3>")));
     EXPECT_FALSE(holdsChineseBeyond(credits, ContentInWindows));
+}
+
+TEST_F(EnglishInterface, TheMainWindowsFourTabsReadInEnglish) {
+    ScopedSeams seams;
+    const ProgramWindows windows = createProgramWindows(*qApp);
+    const MainWindow* window = windows.mainWindow.get();
+    // Content the tabs show in English too: the grids' names beside their
+    // English, the readings the hints give as examples and the sample texts in
+    // the text boxes. (The motto, drawn on the welcome screen, is no text.)
+    QStringList content = chineseContentInEnglish();
+    content << window->findChild<QLineEdit*>("edt1")->text()
+            << window->findChild<QLineEdit*>("edt2")->text();
+    EXPECT_GT(shownTexts(window).size(), 100);
+    EXPECT_EQ(untranslatedTexts(window, content), QStringList());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Momiao Stroke Order v1.0"));
+    const auto* tabs = window->findChild<QTabWidget*>();
+    ASSERT_NE(tabs, nullptr);
+    const QStringList captions{QStringLiteral("Learn stroke order"), QStringLiteral("Pinyin"),
+                               QStringLiteral("Chinese copybook"),
+                               QStringLiteral("Letter/digit copybook")};
+    ASSERT_EQ(tabs->count(), captions.size());
+    for (int i = 0; i < tabs->count(); ++i)
+        EXPECT_EQ(tabs->tabText(i), captions[i]) << i;
+    // The row counts in the plural English asks for.
+    const auto* rows = window->findChild<QComboBox*>("cbb10");
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->itemText(0), QStringLiteral("0 rows"));
+    EXPECT_EQ(rows->itemText(1), QStringLiteral("1 row"));
+    EXPECT_EQ(rows->itemText(15), QStringLiteral("15 rows"));
 }
 
 TEST_F(EnglishInterface, TheProgressDialogsReadInEnglish) {

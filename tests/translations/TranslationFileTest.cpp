@@ -38,8 +38,10 @@ QList<Message> readMessages(const QString& path) {
         } else if (xml.name() == QLatin1String("translation")) {
             const QString type = xml.attributes().value(QLatin1String("type")).toString();
             messages.back().finished = type.isEmpty();
-            const QString text =
-                xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+            // A blank that is typed (a space) is a translation: a word English
+            // does not say, such as the "页" after the page box.
+            const QString typed = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            const QString text = typed.trimmed().isEmpty() ? typed : typed.trimmed();
             if (!text.isEmpty())
                 messages.back().translations << text;
         }

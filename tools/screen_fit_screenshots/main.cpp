@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Shows 永 in the maximised main window, its two copybook tabs, and the
+// Shows 永 in the maximised main window, its pinyin and copybook tabs, and the
 // full-screen window with its stroke numbers, and saves the whole screen each
-// time, so what lies off the screen, overlaps or is cut can be seen.
+// time, so what lies off the screen, overlaps or is cut can be seen, in
+// either language.
 #include "app/MainWindow.h"
 #include "app/Program.h"
 #include "ui/Controls.h"
@@ -33,13 +34,19 @@ bool saveScreen(const QDir& folder, const QString& name) {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: momiao-screen-screenshots <folder> <name prefix>\n");
+    // In the language the program would speak: the locale's, or --lang's.
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    const LanguageChoice language = takeLanguageOption(arguments);
+    if (arguments.size() != 2 || !language.error.isEmpty()) {
+        std::fprintf(stderr,
+                     "%s\nusage: momiao-screen-screenshots [--lang zh|en] <folder> "
+                     "<name prefix>\n",
+                     qPrintable(language.error));
         return 2;
     }
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
-    const QString prefix = QString::fromLocal8Bit(argv[2]);
-    installQtChineseTranslations(application);
+    const QDir folder(arguments[0]);
+    const QString prefix = arguments[1];
+    installProgramLanguage(application, language.language);
     ProgramWindows windows = createProgramWindows(application);
     MainWindow& form = *windows.mainWindow;
     // Maximised; without a window manager the geometry says it on its own.
@@ -50,10 +57,11 @@ int main(int argc, char* argv[]) {
     findControl<QLineEdit>(form, "edt1")->setText(QStringLiteral("永"));
     form.strokeOrderTab().runQuery();
     bool saved = saveScreen(folder, prefix + QStringLiteral("-main-window.png"));
-    // The copybook tabs, whose save groups are the tightest.
+    // The pinyin chart, and the copybook tabs, whose save groups are the tightest.
     auto* tabs = findControl<QTabWidget>(form, "pgc1");
     for (const auto& [tab, name] :
-         {std::pair{"ts3", "-copybook-tab.png"}, std::pair{"ts4", "-letter-tab.png"}}) {
+         {std::pair{"ts2", "-pinyin-tab.png"}, std::pair{"ts3", "-copybook-tab.png"},
+          std::pair{"ts4", "-letter-tab.png"}}) {
         tabs->setCurrentWidget(findControl<QWidget>(form, tab));
         saved &= saveScreen(folder, prefix + QLatin1String(name));
     }
