@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <algorithm>
 
 namespace {
 
@@ -89,12 +91,18 @@ void LetterCopybookTab::createControls() {
     m_letterGridColourSwatch = placeSwatch(m_letterSettingsPanel, "pnl20", gridColourLabel,
                                            QColor(0x80, 0x80, 0x00), QRect(168, 99, 40, 20));
 
+    // The row boxes are fitted to "15行"; a translation's longer "15 rows"
+    // widens them by the difference, into the room before the check boxes.
+    const QFontMetrics metrics(m_letterSettingsPanel->font());
+    const int extra = std::clamp(metrics.horizontalAdvance(rowCounts(15, 15).value(0)) -
+                                     metrics.horizontalAdvance(QStringLiteral("15行")),
+                                 0, 370 - 295 - 49 - 3);
     auto* rowsLabel = placeLabel(m_letterSettingsPanel, "lbl21", tr("每个字："), 241, 43);
     m_letterRowsBox = placeList(m_letterSettingsPanel, "cbb11", rowsLabel, rowCounts(1, 15), 2,
-                                QRect(295, 39, 49, 21));
+                                QRect(295, 39, 49 + extra, 21));
     auto* tracingRowsLabel = placeLabel(m_letterSettingsPanel, "lbl22", tr("描红："), 241, 72);
     m_letterTracingRowsBox = placeList(m_letterSettingsPanel, "cbb12", tracingRowsLabel,
-                                       rowCounts(0, 15), 1, QRect(295, 68, 49, 21));
+                                       rowCounts(0, 15), 1, QRect(295, 68, 49 + extra, 21));
 
     m_letterModelFirstCheck = makeControl<QCheckBox>(m_letterSettingsPanel, "chk6", tr("首字范"));
     m_letterModelFirstCheck->setChecked(true);
