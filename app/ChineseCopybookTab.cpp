@@ -157,14 +157,12 @@ QList<QWidget*> ChineseCopybookTab::createSettingsGroups() {
     layoutColumn->addWidget(m_copybookPageTypeGroup);
     layoutColumn->addWidget(m_copybookArrangementGroup);
 
-    const SaveGroup save =
-        makeSaveGroup(m_copybookSettingsPanel, {"grp4", "rg6", "rg7", "btn72"}, tr("保存"));
+    const SaveGroup save = makeSaveGroup(m_copybookSettingsPanel, {"grp4", "rg6", "rg7", "btn72"},
+                                         tr("保存"), tr("把全部页面保存为图片"));
     m_copybookSaveGroup = save.group;
     m_copybookPictureTypeGroup = save.type;
     m_copybookResolutionGroup = save.resolution;
     m_copybookSaveButton = save.save;
-    // It saves the pages, as tab 4's does, not a stroke-order picture.
-    m_copybookSaveButton->setToolTip(tr("把全部页面保存为图片"));
     m_copybookSaveButton->setFixedWidth(48);
     tighten(m_copybookPictureTypeGroup);
     tighten(m_copybookResolutionGroup);

@@ -137,13 +137,12 @@ void LetterCopybookTab::createControls() {
 
     // The save group as on the Chinese tab: each row's caption beside its
     // items, so captions, circles and texts keep their full height.
-    const SaveGroup save =
-        makeSaveGroup(m_letterSettingsPanel, {"grp5", "rg9", "rg10", "btn74"}, tr("保存"));
+    const SaveGroup save = makeSaveGroup(m_letterSettingsPanel, {"grp5", "rg9", "rg10", "btn74"},
+                                         tr("保存"), tr("把全部页面保存为图片"));
     m_letterSaveGroup = save.group;
     m_letterPictureTypeGroup = save.type;
     m_letterResolutionGroup = save.resolution;
     m_letterSaveButton = save.save;
-    m_letterSaveButton->setToolTip(tr("把全部页面保存为图片"));
     m_letterSaveButton->setFixedWidth(44);
     for (RadioGroup* group : {m_letterPictureTypeGroup, m_letterResolutionGroup}) {
         static_cast<QGridLayout*>(group->layout())->setHorizontalSpacing(4);

@@ -109,8 +109,8 @@ void StrokeOrderTab::createControls() {
 // the settings row.
 QList<QWidget*> StrokeOrderTab::createSettingsGroups() {
     QList<QWidget*> groups = m_look.createLookGroups(m_settingsPanel);
-    const SaveGroup save =
-        makeSaveGroup(m_settingsPanel, {"grp2", "rg2", "rg3", "btn2"}, tr("保存为图片"));
+    const SaveGroup save = makeSaveGroup(m_settingsPanel, {"grp2", "rg2", "rg3", "btn2"},
+                                         tr("保存为图片"), tr("把笔顺保存为图片"));
     m_savePictureGroup = save.group;
     m_pictureTypeGroup = save.type;
     m_resolutionGroup = save.resolution;

@@ -134,7 +134,8 @@ GridGroup makeGridGroup(QWidget* parent, const GridGroupNames& names, bool stack
     return made;
 }
 
-SaveGroup makeSaveGroup(QWidget* parent, const SaveGroupNames& names, const QString& caption) {
+SaveGroup makeSaveGroup(QWidget* parent, const SaveGroupNames& names, const QString& caption,
+                        const QString& hint) {
     SaveGroup made;
     made.group = makeGroup(parent, names.group, caption);
     QGridLayout* grid = formColumn(made.group);
@@ -150,7 +151,7 @@ SaveGroup makeSaveGroup(QWidget* parent, const SaveGroupNames& names, const QStr
     made.resolution->setItemIndex(1);
     made.save = makeControl<QPushButton>(made.group, names.save,
                                          QCoreApplication::translate("TabBuilding", "保存"));
-    made.save->setToolTip(QCoreApplication::translate("TabBuilding", "把笔顺保存为图片"));
+    made.save->setToolTip(hint);
     made.save->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     grid->setContentsMargins(4, 0, 4, 2);
     grid->addWidget(made.type, 0, 0);

@@ -70,7 +70,7 @@ struct GridGroupNames {
 GridGroup makeGridGroup(QWidget* parent, const GridGroupNames& names, bool stacked = false);
 
 // A picture-saving group: picture type and resolution beside the save button
-// "保存" (hint "把笔顺保存为图片"); "jpg" and "300" chosen.
+// "保存" with the hint `hint`, what it saves; "jpg" and "300" chosen.
 struct SaveGroup {
     QGroupBox* group;
     RadioGroup* type;       // "图片类型"
@@ -83,7 +83,8 @@ struct SaveGroupNames {
     const char* resolution;
     const char* save;
 };
-SaveGroup makeSaveGroup(QWidget* parent, const SaveGroupNames& names, const QString& caption);
+SaveGroup makeSaveGroup(QWidget* parent, const SaveGroupNames& names, const QString& caption,
+                        const QString& hint);
 
 // A "描红样式" group, caption beside its items "实心" (chosen) and "空心":
 // tracing copies filled or as outlines.

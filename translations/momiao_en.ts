@@ -1338,6 +1338,10 @@ syllables</translation>
         <source>在田字格里一笔一笔地写，写错了会提示</source>
         <translation>Write it stroke by stroke in a Tian grid (田字格); a wrong stroke is pointed out</translation>
     </message>
+    <message>
+        <source>把笔顺保存为图片</source>
+        <translation>Save the stroke order as a picture</translation>
+    </message>
 </context>
 <context>
     <name>StrokePicture</name>
@@ -1425,10 +1429,6 @@ syllables</translation>
     <message>
         <source>保存</source>
         <translation>Save</translation>
-    </message>
-    <message>
-        <source>把笔顺保存为图片</source>
-        <translation>Save the stroke order as a picture</translation>
     </message>
     <message>
         <source>描红样式</source>
